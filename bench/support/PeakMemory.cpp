@@ -1,0 +1,38 @@
+#include "support/PeakMemory.h"
+
+#include "engine/base/Files.h"
+#include "pack/Packer.h"
+#include "support/Paths.h"
+#include "support/Process.h"
+#include "support/TestGame.h"
+
+namespace nox::bench {
+namespace {
+
+// The process reports on itself: the figure that its parent can ask for includes the parent's own memory.
+constexpr const char* MAIN = R"lua(
+require('testing')
+function nox.update()
+    if E.Time.frameCount < 60 then return end
+    local kibibytes = io.open('/proc/self/status'):read('a'):match('VmHWM:%s*(%d+)')
+    Host.FileUtils.CreateFile(Host.FileUtils.MakeWritablePath('peak'), kibibytes)
+    E.Application.Quit()
+end)lua";
+
+} // namespace
+
+void MeasurePeakMemory(benchmark::State& state, test::Files files) {
+    const test::TempFolder folder;
+    files["content/src/main.lua"] = MAIN;
+    test::WriteFiles(folder / "source", test::GameSource(std::move(files)));
+    Pack(folder / "source", folder / "out");
+    for ([[maybe_unused]] auto iteration : state) {
+        test::Process run(
+            {test::ExecutablePath(), "run", folder / "out/game", "--data", folder / "data", "--headless"});
+        if (run.Wait() != 0)
+            return state.SkipWithError(run.Output().c_str());
+        state.counters["MiB"] = std::stod(ReadWholeFile(folder / "data/peak")) / 1024;
+    }
+}
+
+} // namespace nox::bench

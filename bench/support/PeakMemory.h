@@ -1,0 +1,13 @@
+#pragma once
+
+#include "support/TempFolder.h"
+
+#include <benchmark/benchmark.h>
+
+namespace nox::bench {
+
+/// Runs the real executable headless for a second of game time, on the game of `files`, and sets the counter
+/// "MiB" to the most memory it held. The game's `main` is supplied here.
+void MeasurePeakMemory(benchmark::State& state, test::Files files);
+
+} // namespace nox::bench

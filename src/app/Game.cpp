@@ -1,0 +1,92 @@
+#include "app/Game.h"
+
+#include "app/Register.h"
+#include "engine/base/Error.h"
+#include "engine/base/Settings.h"
+#include "engine/content/Content.h"
+#include "engine/content/Package.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Screen.h"
+#include "scripting/LuaManager.h"
+#include "shell/UiManager.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace nox {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string UserDataFolder(const std::string& identifier) {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return fmt::format("{}/{}", data, identifier);
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fmt::format("{}/.local/share/{}", home, identifier);
+    throw Error("HOME is not set, so there is no data folder: give one with --data");
+}
+
+void DescribeApplication(const GameOptions& options, const GameManifest& manifest) {
+    const std::string dataFolder =
+        options.dataFolder.empty() ? UserDataFolder(manifest.identifier) : options.dataFolder;
+    fs::create_directories(dataFolder);
+
+    Application& application = Application::Instance();
+    application.identifier = manifest.identifier;
+    application.version = manifest.version;
+    application.packageFolder = fs::canonical(options.gameFolder);
+    application.dataFolder = fs::canonical(dataFolder);
+    application.isHeadless = options.isHeadless;
+    Screen::Instance() = {options.width, options.height};
+    Settings::Instance().Open(application.dataFolder + "/settings.json");
+}
+
+} // namespace
+
+Game::Game(const GameOptions& options) {
+    try {
+        Start(options);
+    } catch (const std::exception&) {
+        Stop();
+        throw;
+    }
+}
+
+Game::~Game() {
+    Application::NotifyQuit();
+    Stop();
+}
+
+void Game::Start(const GameOptions& options) {
+    const GameManifest manifest = GameManifest::Read(options.gameFolder);
+    DescribeApplication(options, manifest);
+    RegisterEverything();
+    if (options.prepare)
+        options.prepare();
+
+    const std::string& package = Application::Instance().packageFolder;
+    Content::Instance().Initialize(package + PackageLayout::CATALOG, package + PackageLayout::BUNDLES);
+    LuaManager::start();
+    SceneLoader::Load(manifest.firstScene);
+    UiManager::start();
+}
+
+// The scene goes first, while the scripts can still hear of it; then the scripts, while every service is
+// still there for their finalizers; and last, with the scope, the services.
+void Game::Stop() {
+    Scene::Instance().Clear();
+    LuaManager::Instance().Stop();
+    Scene::Instance().Clear();
+}
+
+void Game::Step(double seconds) {
+    FrameLoop::Instance().Step(seconds);
+}
+
+bool Game::WantsToQuit() const {
+    return Application::Instance().WantsToQuit();
+}
+
+} // namespace nox

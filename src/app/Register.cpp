@@ -1,0 +1,25 @@
+#include "app/Register.h"
+
+#include "assets/Register.h"
+#include "engine/content/Register.h"
+#include "engine/reflect/ClassRegistry.h"
+#include "engine/reflect/Register.h"
+#include "engine/scene/Register.h"
+#include "scripting/Register.h"
+#include "shell/Register.h"
+
+namespace nox {
+
+void RegisterEverything() {
+    ClassRegistry& classes = ClassRegistry::Instance();
+
+    RegisterReflect(classes);
+    RegisterScene(classes);
+    RegisterContent(classes);
+
+    RegisterShell(classes);
+    RegisterScripting(classes);
+    RegisterAssets(classes);
+}
+
+} // namespace nox

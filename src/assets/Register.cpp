@@ -1,0 +1,12 @@
+#include "assets/Register.h"
+
+#include "assets/ResManager.h"
+#include "engine/reflect/ClassRegistry.h"
+
+namespace nox {
+
+void RegisterAssets(ClassRegistry& classes) {
+    classes.Add<ResManager>();
+}
+
+} // namespace nox

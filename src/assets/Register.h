@@ -1,0 +1,9 @@
+#pragma once
+
+namespace nox {
+
+class ClassRegistry;
+
+void RegisterAssets(ClassRegistry& classes);
+
+} // namespace nox

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Whole-file operations. Any thread may call them; a failure is an `Error` that names the path.
+
+namespace nox {
+
+/// Ends the name of a file that `WriteWholeFile` has not finished, as a killed process may leave one.
+inline constexpr std::string_view PARTIAL_FILE_SUFFIX = ".partial";
+
+bool IsFile(const std::string& path);
+bool IsFolder(const std::string& path);
+
+std::string ReadWholeFile(const std::string& path);
+
+/// Creates or replaces the file, and creates missing folders above it. Whenever the process dies, the
+/// path holds either what it held before or all of `bytes`.
+void WriteWholeFile(const std::string& path, std::string_view bytes);
+
+/// Replaces `to` in one step, even from another file system. A file moved onto itself stays.
+void MoveFile(const std::string& from, const std::string& to);
+
+/// The files at any depth below `folder`, relative to it and sorted. None when the folder is missing.
+std::vector<std::string> ListFiles(const std::string& folder);
+
+} // namespace nox

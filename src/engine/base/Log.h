@@ -1,0 +1,54 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <exception>
+#include <functional>
+#include <string_view>
+
+namespace nox {
+
+enum class LogLevel { Info, Warning, Error };
+
+/// The log. Any thread may write to it.
+class Log {
+public:
+    using Sink = std::function<void(LogLevel level, std::string_view message)>;
+
+    static void Write(LogLevel level, std::string_view message);
+
+    static void Info(std::string_view message) { Write(LogLevel::Info, message); }
+    static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
+    static void Error(std::string_view message) { Write(LogLevel::Error, message); }
+
+    template <class T, class... Ts>
+    static void Info(fmt::format_string<const T&, const Ts&...> format, const T& first, const Ts&... rest) {
+        Info(fmt::format(format, first, rest...));
+    }
+
+    template <class T, class... Ts>
+    static void Warning(fmt::format_string<const T&, const Ts&...> format, const T& first,
+                        const Ts&... rest) {
+        Warning(fmt::format(format, first, rest...));
+    }
+
+    template <class T, class... Ts>
+    static void Error(fmt::format_string<const T&, const Ts&...> format, const T& first, const Ts&... rest) {
+        Error(fmt::format(format, first, rest...));
+    }
+
+    /// Sends entries to `sink`, one at a time, in place of standard error. An empty sink undoes that.
+    static void Redirect(Sink sink);
+};
+
+/// Runs a callback on the engine's behalf: what it throws is logged, and the caller carries on.
+template <class Function>
+void Guarded(Function&& callback) {
+    try {
+        callback();
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+    }
+}
+
+} // namespace nox

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+// Space is left-handed: x points right, y up and z away from the viewer. Angles are in degrees.
+// A default vector is zero; a default quaternion or matrix is the identity.
+
+namespace nox {
+
+using Vector2 = glm::vec2;
+using Vector3 = glm::vec3;
+using Vector4 = glm::vec4;
+using Quaternion = glm::quat;
+using Matrix4 = glm::mat4;
+
+/// A rectangle by its bottom-left corner and its size.
+struct Rect {
+    float x = 0;
+    float y = 0;
+    float width = 0;
+    float height = 0;
+
+    Vector2 Min() const { return {x, y}; }
+    Vector2 Max() const { return {x + width, y + height}; }
+    Vector2 Size() const { return {width, height}; }
+    Vector2 Center() const { return Min() + Size() / 2.0f; }
+    bool Contains(Vector2 point) const {
+        return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
+    }
+
+    bool operator==(const Rect&) const = default;
+};
+
+/// The vector at length 1, or zero when it is too short to have a direction.
+template <class Vector>
+Vector Normalized(const Vector& vector) {
+    const float length = glm::length(vector);
+    return length > 1e-5f ? vector / length : Vector();
+}
+
+/// The point a fraction `t` of the way from `from` to `to`, with `t` held between 0 and 1.
+template <class T>
+T Lerp(const T& from, const T& to, float t) {
+    return from + (to - from) * glm::clamp(t, 0.0f, 1.0f);
+}
+
+/// Drops the fraction. Unlike a cast, it is defined for every number: what is out of range gives the
+/// nearest integer, and what is not a number gives 0.
+int Truncate(double value);
+
+Quaternion AngleAxis(float degrees, Vector3 axis);
+
+/// The rotation about z, then x, then y.
+Quaternion FromEuler(Vector3 degrees);
+
+/// The angles that `FromEuler` takes, each from 0 up to 360.
+Vector3 ToEuler(Quaternion rotation);
+
+} // namespace nox

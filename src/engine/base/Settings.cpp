@@ -1,0 +1,61 @@
+#include "engine/base/Settings.h"
+
+#include "engine/base/Files.h"
+#include "engine/base/Json.h"
+#include "engine/base/Log.h"
+#include "engine/base/Services.h"
+
+#include <nlohmann/json.hpp>
+
+namespace nox {
+
+Settings& Settings::Instance() {
+    return Service<Settings>();
+}
+
+void Settings::Open(std::string path) {
+    _path = std::move(path);
+    _values.clear();
+    if (!IsFile(_path))
+        return;
+    try {
+        for (const auto& [key, value] : JsonValue::Parse(ReadWholeFile(_path), _path).Members())
+            _values[key] = value.IsText() ? Value(value.AsText()) : static_cast<int>(value.AsInteger());
+    } catch (const std::exception& error) {
+        Log::Warning("the settings start empty: {}", error.what());
+        _values.clear();
+    }
+}
+
+template <class T>
+T Settings::Get(const std::string& key, const T& fallback) const {
+    const auto entry = _values.find(key);
+    const T* value = entry == _values.end() ? nullptr : std::get_if<T>(&entry->second);
+    return value ? *value : fallback;
+}
+
+int Settings::GetInt(const std::string& key, int fallback) const {
+    return Get(key, fallback);
+}
+
+std::string Settings::GetText(const std::string& key, const std::string& fallback) const {
+    return Get(key, fallback);
+}
+
+void Settings::Change(const std::string& key, const std::optional<Value>& value) {
+    auto changed = _values;
+    if (value)
+        changed[key] = *value;
+    else
+        changed.erase(key);
+    if (changed == _values)
+        return;
+
+    auto file = nlohmann::json::object();
+    for (const auto& entry : changed)
+        std::visit([&](const auto& held) { file[entry.first] = held; }, entry.second);
+    WriteWholeFile(_path, file.dump(2) + '\n');
+    _values = std::move(changed);
+}
+
+} // namespace nox

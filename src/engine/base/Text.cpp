@@ -1,0 +1,90 @@
+#include "engine/base/Text.h"
+
+#include <optional>
+
+namespace nox {
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+    std::vector<std::string> parts;
+    for (size_t end = text.find(separator); end != text.npos; end = text.find(separator)) {
+        parts.emplace_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    parts.emplace_back(text);
+    return parts;
+}
+
+std::string Join(const std::vector<std::string>& parts, std::string_view separator) {
+    std::string text;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            text += separator;
+        text += parts[i];
+    }
+    return text;
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result;
+    for (size_t at = text.find(from); at != text.npos && !from.empty(); at = text.find(from)) {
+        result.append(text.substr(0, at)).append(to);
+        text.remove_prefix(at + from.size());
+    }
+    return result.append(text);
+}
+
+std::string WithSuffix(std::string_view text, std::string_view suffix) {
+    std::string result(text);
+    if (!text.ends_with(suffix))
+        result += suffix;
+    return result;
+}
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view MARK = "\xEF\xBB\xBF";
+    return text.starts_with(MARK) ? text.substr(MARK.size()) : text;
+}
+
+bool MatchesWildcard(std::string_view text, std::string_view pattern) {
+    const auto skipCharacter = [](std::string_view& rest) {
+        do
+            rest.remove_prefix(1);
+        while (!rest.empty() && (rest.front() & 0xC0) == 0x80);
+    };
+    // What follows the last star, and where in the text it is being tried.
+    std::optional<std::string_view> afterStar;
+    std::string_view retry;
+    while (!text.empty()) {
+        if (pattern.starts_with('*')) {
+            pattern.remove_prefix(1);
+            afterStar = pattern;
+            retry = text;
+        } else if (pattern.starts_with('?')) {
+            pattern.remove_prefix(1);
+            skipCharacter(text);
+        } else if (pattern.starts_with(text.front())) {
+            pattern.remove_prefix(1);
+            text.remove_prefix(1);
+        } else if (afterStar) {
+            skipCharacter(retry);
+            text = retry;
+            pattern = *afterStar;
+        } else {
+            return false;
+        }
+    }
+    return pattern.find_first_not_of('*') == pattern.npos;
+}
+
+std::string ToHex(std::string_view bytes) {
+    constexpr std::string_view DIGITS = "0123456789abcdef";
+    std::string text;
+    text.reserve(bytes.size() * 2);
+    for (const unsigned char byte : bytes) {
+        text += DIGITS[byte >> 4];
+        text += DIGITS[byte & 15];
+    }
+    return text;
+}
+
+} // namespace nox

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/reflect/Object.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+struct zip;
+
+namespace nox {
+
+/// An open bundle file: a ZIP archive of asset files. Any thread may read from it.
+/// A failure is an `Error` that names the file.
+class Bundle : public Object {
+    NOX_CLASS(Bundle, Object);
+
+public:
+    /// The bytes of a bundle of these files, by path. The same files always give the same bytes.
+    static std::string Pack(const std::map<std::string, std::string>& files);
+
+    explicit Bundle(std::string path);
+
+    std::vector<std::string> Files() const;
+    /// Reads that one file and no other.
+    std::string Read(const std::string& file) const;
+
+private:
+    std::string _path;
+    std::unique_ptr<zip, void (*)(zip*)> _archive;
+    mutable std::mutex _mutex;
+};
+
+} // namespace nox

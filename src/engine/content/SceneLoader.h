@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/base/Json.h"
+#include "engine/content/Asset.h"
+#include "engine/scene/Scene.h"
+
+namespace nox {
+
+/// A ".scene" file of the content.
+class SceneAsset : public Asset {
+    NOX_CLASS(SceneAsset, Asset);
+
+public:
+    explicit SceneAsset(JsonValue file) : json(std::move(file)) {}
+
+    const JsonValue json;
+};
+
+/// A change of scene that is under way.
+class SceneLoad : public Object {
+    NOX_CLASS(SceneLoad, Object);
+
+public:
+    /// From 0 to 1.
+    float progress = 0;
+    bool isDone = false;
+};
+
+/// Changes scenes. The old scene goes only once the new one has been read without fault. Main thread only.
+class SceneLoader {
+public:
+    static SceneLoader& Instance();
+
+    SceneLoader();
+
+    /// Loads a scene of the package, by name. Throws when it is missing or damaged.
+    static void Load(const std::string& name);
+
+    /// The same over the next frames. A missing scene throws here; a damaged one is logged later.
+    std::shared_ptr<SceneLoad> LoadAsync(const std::string& name);
+
+private:
+    struct Job {
+        std::shared_ptr<SceneLoad> load;
+        std::string name;
+        std::optional<Scene::Objects> objects;
+    };
+
+    static void Advance(Job& job);
+
+    std::vector<Job> _jobs;
+};
+
+} // namespace nox

@@ -1,0 +1,189 @@
+#include "engine/lua/LuaState.h"
+
+#include "engine/base/Text.h"
+#include "engine/lua/LuaValue.h"
+
+#include <lauxlib.h>
+#include <lualib.h>
+
+#include <utility>
+
+namespace nox {
+namespace {
+
+LuaState*& OwnerOf(lua_State* L) {
+    return *static_cast<LuaState**>(lua_getextraspace(L));
+}
+
+int AddTraceback(lua_State* L) {
+    const bool isText = lua_isstring(L, 1);
+    luaL_tolstring(L, 1, nullptr);
+    // An error that has crossed the host once already carries the deeper traceback.
+    if (isText && LuaType<std::string_view>::Get(L, -1).find("\nstack traceback:") != std::string_view::npos)
+        return 1;
+    luaL_traceback(L, L, "", 1);
+    lua_concat(L, 2);
+    return 1;
+}
+
+// Source text only: Lua does not verify precompiled chunks, and a damaged one can crash it.
+void Compile(lua_State* L, std::string_view source, const std::string& chunkName) {
+    if (luaL_loadbufferx(L, source.data(), source.size(), chunkName.c_str(), "t") != LUA_OK)
+        lua_error(L);
+}
+
+void Compile(lua_State* L, const LuaModule& module) {
+    Compile(L, WithoutByteOrderMark(module.source), '@' + module.fileName);
+}
+
+} // namespace
+
+LuaState::LuaState() : _main(luaL_newstate()) {
+    if (!_main)
+        throw std::bad_alloc();
+    OwnerOf(_main) = this;
+    luaL_openlibs(_main);
+
+    // Files in the working folder must not stand in for modules that the game does not ship.
+    lua_getglobal(_main, "package");
+    lua_getfield(_main, -1, "searchers");
+    lua_createtable(_main, 2, 0);
+    lua_rawgeti(_main, -2, 1);
+    lua_rawseti(_main, -2, 1);
+    lua_pushcfunction(_main, SearchModule);
+    lua_rawseti(_main, -2, 2);
+    lua_setfield(_main, -3, "searchers");
+    lua_settop(_main, 0);
+}
+
+LuaState::~LuaState() {
+    _isDisposed = true;
+    Close();
+}
+
+LuaState& LuaState::Of(lua_State* L) {
+    return *OwnerOf(L);
+}
+
+void LuaState::Dispose() {
+    _isDisposed = true;
+    if (_runningCalls == 0)
+        Close();
+}
+
+void LuaState::Close() {
+    if (_main)
+        lua_close(std::exchange(_main, nullptr));
+    _loaders.clear();
+}
+
+void LuaState::Execute(std::string_view source, const std::string& chunkName, const LuaTable& globals) {
+    Run([&](lua_State* L) {
+        Compile(L, source, chunkName);
+        if (globals) {
+            globals.Push(L);
+            lua_setupvalue(L, -2, 1);
+        }
+        lua_call(L, 0, 0);
+    });
+}
+
+void LuaState::CheckSyntax(const LuaModule& module) {
+    try {
+        Run([&](lua_State* L) { Compile(L, module); });
+    } catch (const ScriptError& error) {
+        throw Error(Split(error.what(), '\n').front());
+    }
+}
+
+LuaTable LuaState::Globals() {
+    LuaTable globals;
+    Run([&](lua_State* L) {
+        lua_pushglobaltable(L);
+        globals = LuaTable(L, -1);
+    });
+    return globals;
+}
+
+void LuaState::AddLoader(LuaLoader loader) {
+    _loaders.push_back(std::move(loader));
+}
+
+int LuaState::SearchModule(lua_State* L) {
+    const std::string name = luaL_checkstring(L, 1);
+    LuaState& state = Of(L);
+    try {
+        for (size_t i = 0; i < state._loaders.size() && !state._isDisposed; ++i) {
+            if (const std::optional<LuaModule> module = state._loaders[i](name)) {
+                Compile(L, *module);
+                PushToLua(L, module->fileName);
+                return 2;
+            }
+        }
+    } catch (const std::exception& error) {
+        return luaL_error(L, "%s", error.what());
+    }
+    lua_pushliteral(L, "no such script in the search paths");
+    return 1;
+}
+
+void LuaState::Enter(Entry entry) {
+    if (_isDisposed)
+        return;
+    if (!lua_checkstack(_main, 3))
+        throw ScriptError("stack overflow");
+    const std::shared_ptr<LuaState> keepAlive = shared_from_this();
+
+    // Calls run on the main Lua thread even from inside a coroutine, which may be gone by the next one.
+    const int top = lua_gettop(_main);
+    lua_pushcfunction(_main, AddTraceback);
+    lua_pushcfunction(_main, RunEntry);
+    lua_pushlightuserdata(_main, &entry);
+    ++_runningCalls;
+    const int status = lua_pcall(_main, 1, 0, top + 1);
+    --_runningCalls;
+    const std::string message = status == LUA_OK ? std::string() : LuaType<std::string>::Get(_main, -1);
+    lua_settop(_main, top);
+
+    if (_isDisposed && _runningCalls == 0)
+        Close();
+    if (status != LUA_OK)
+        throw ScriptError(ReplaceAll(message, {"", 1}, "\\0"));
+}
+
+int LuaState::RunEntry(lua_State* L) {
+    const Entry entry = *static_cast<const Entry*>(lua_touserdata(L, 1));
+    lua_pop(L, 1);
+    try {
+        entry.call(L, entry.data);
+    } catch (const std::exception& error) {
+        // Lua would swallow the exception and lose its message.
+        return luaL_error(L, "%s", error.what());
+    }
+    return 0;
+}
+
+void LuaState::Housekeep() {
+    Run([this](lua_State* L) { ReleaseDropped(L); });
+}
+
+int LuaState::Reference(lua_State* L, int index) {
+    luaL_checkstack(L, 3, nullptr);
+    ReleaseDropped(L);
+    lua_pushvalue(L, index);
+    return luaL_ref(L, LUA_REGISTRYINDEX);
+}
+
+void LuaState::Drop(int reference) {
+    const std::lock_guard lock(_droppedMutex);
+    _dropped.push_back(reference);
+}
+
+void LuaState::ReleaseDropped(lua_State* L) {
+    const std::lock_guard lock(_droppedMutex);
+    for (const int reference : _dropped)
+        luaL_unref(L, LUA_REGISTRYINDEX, reference);
+    _dropped.clear();
+}
+
+} // namespace nox

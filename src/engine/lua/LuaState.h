@@ -1,0 +1,99 @@
+#pragma once
+
+#include "engine/base/Error.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct lua_State;
+
+namespace nox {
+
+class LuaTable;
+
+/// An error that came out of Lua. Its message ends with the traceback.
+class ScriptError : public Error {
+public:
+    using Error::Error;
+};
+
+struct LuaModule {
+    /// What error messages call the module.
+    std::string fileName;
+    std::string source;
+};
+
+/// Answers `require`: the module of that name, or none when this loader does not have it.
+using LuaLoader = std::function<std::optional<LuaModule>(const std::string& moduleName)>;
+
+/// One Lua state with the standard libraries. References share this object, so it outlives the state
+/// itself, which `Dispose` closes. One thread uses it at a time. Make it with `std::make_shared`.
+class LuaState : public std::enable_shared_from_this<LuaState> {
+public:
+    LuaState();
+    ~LuaState();
+    LuaState(const LuaState&) = delete;
+    LuaState& operator=(const LuaState&) = delete;
+
+    /// The state that a Lua thread belongs to.
+    static LuaState& Of(lua_State* L);
+
+    /// Makes every reference inert at once, and closes the state as soon as no call is running in it.
+    void Dispose();
+    bool IsDisposed() const { return _isDisposed; }
+
+    /// Compiles and runs source text, with `globals` as its global table when that is set.
+    void Execute(std::string_view source, const std::string& chunkName, const LuaTable& globals);
+
+    /// Throws when the module does not compile. It runs nothing.
+    void CheckSyntax(const LuaModule& module);
+
+    LuaTable Globals();
+
+    /// `require` asks the loaders in the order they were added. It searches no folders of its own.
+    void AddLoader(LuaLoader loader);
+
+    /// Lets go of the values whose references have been dropped, so that Lua can collect them.
+    /// Making a reference does the same, so they never pile up.
+    void Housekeep();
+
+    /// The one way into Lua: runs `body(L)` on an empty stack and turns a Lua error into a `ScriptError`.
+    /// Does nothing once the state is disposed.
+    template <class Body>
+    void Run(const Body& body) {
+        Enter({[](lua_State* L, const void* data) { (*static_cast<const Body*>(data))(L); }, &body});
+    }
+
+    /// For `LuaValue`: keeps the value at `index` alive and answers its key in the registry.
+    int Reference(lua_State* L, int index);
+    /// For `LuaValue`: queues a key for `Housekeep`. Any thread may call it.
+    void Drop(int reference);
+
+private:
+    struct Entry {
+        void (*call)(lua_State* L, const void* data);
+        const void* data;
+    };
+
+    static int RunEntry(lua_State* L);
+    static int SearchModule(lua_State* L);
+
+    void Enter(Entry entry);
+    void ReleaseDropped(lua_State* L);
+    void Close();
+
+    lua_State* _main;
+    int _runningCalls = 0;
+    std::atomic<bool> _isDisposed = false;
+    std::vector<LuaLoader> _loaders;
+    std::mutex _droppedMutex;
+    std::vector<int> _dropped;
+};
+
+} // namespace nox

@@ -1,0 +1,27 @@
+#include "engine/lua/LuaType.h"
+
+namespace nox {
+
+std::string DescribeLuaValue(lua_State* L, int index) {
+    if (lua_isnone(L, index))
+        return "nothing";
+    if (lua_type(L, index) == LUA_TNUMBER)
+        return fmt::format("the number {}", lua_tonumber(L, index));
+    if (lua_type(L, index) == LUA_TUSERDATA && luaL_getmetafield(L, index, "__name") != LUA_TNIL) {
+        std::string name = LuaType<std::string>::Get(L, -1);
+        lua_pop(L, 1);
+        return name;
+    }
+    return luaL_typename(L, index);
+}
+
+Printed LuaType<Printed>::Get(lua_State* L, int index) {
+    if (lua_isnoneornil(L, index))
+        return {};
+    luaL_tolstring(L, index, nullptr);
+    Printed printed{LuaType<std::string>::Get(L, -1)};
+    lua_pop(L, 1);
+    return printed;
+}
+
+} // namespace nox

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "engine/reflect/MathsTypes.h"
+#include "engine/reflect/Thunks.h"
+
+namespace nox {
+
+/// The part of `ClassBuilder` that does not depend on the class.
+class ClassBuilderBase {
+protected:
+    using Creator = std::unique_ptr<Object> (*)();
+
+    explicit ClassBuilderBase(std::string_view fullName);
+
+    void SetObject(const Class* base, Creator create);
+    void AddConstructor(std::string_view signature, std::unique_ptr<Overload> overload);
+    nox::Method& AddMethod(std::string_view signature, bool isStatic, std::unique_ptr<Overload> overload);
+    void AddProperty(std::string_view name, bool isStatic, bool isField,
+                     std::unique_ptr<nox::Property> property);
+    void AddEnumerator(std::string_view name, int64_t value);
+
+    Class _class;
+};
+
+/// Describes the class T, a line for each member.
+///
+/// A *signature* is a name with its parameter names: "Play(key, loop)". A *function* is a member function,
+/// a plain function or a lambda; the last two take the object first unless the member is static. Values
+/// after it are the defaults of its last parameters. Describing a name again adds an overload, and a call
+/// takes the first that fits. A *getter* is a data member or a function without parameters.
+template <class T>
+class ClassBuilder : private ClassBuilderBase {
+public:
+    /// State that Lua reads and writes, a scene file sets and a clone gets.
+    template <class Getter, class Setter = AssignInPlace>
+    void Field(std::string_view name, Getter getter, Setter setter = {}) {
+        Add<T>(name, true, getter, setter);
+    }
+
+    /// Like a field, but a clone does not get it: it is derived from fields, or means nothing in a copy.
+    template <class Getter, class Setter = AssignInPlace>
+    void Property(std::string_view name, Getter getter, Setter setter = {}) {
+        Add<T>(name, false, getter, setter);
+    }
+
+    template <class Getter>
+    void ReadOnly(std::string_view name, Getter getter) {
+        Add<T>(name, false, getter, NoSetter());
+    }
+
+    template <class Getter, class Setter = AssignInPlace>
+    void StaticProperty(std::string_view name, Getter getter, Setter setter = {}) {
+        Add<void>(name, false, getter, setter);
+    }
+
+    template <class Getter>
+    void StaticReadOnly(std::string_view name, Getter getter) {
+        Add<void>(name, false, getter, NoSetter());
+    }
+
+    template <class Value>
+    void Constant(std::string_view name, Value value) {
+        StaticReadOnly(name, [value] { return value; });
+    }
+
+    void Enumerator(std::string_view name, auto value) { AddEnumerator(name, static_cast<int64_t>(value)); }
+
+    template <class Function, class... Defaults>
+    void Method(std::string_view signature, Function function, Defaults... defaults) {
+        AddMethod(signature, false, Make<T>(function, defaults...));
+    }
+
+    /// Also for the operators of a record, under the name of their metamethod: "__add(a, b)".
+    template <class Function, class... Defaults>
+    void Static(std::string_view signature, Function function, Defaults... defaults) {
+        AddMethod(signature, true, Make<void>(function, defaults...));
+    }
+
+    /// A method that the class of the function's first parameter gets.
+    template <class Function>
+    void Extension(std::string_view signature, Function function) {
+        using Target = std::remove_cvref_t<decltype(FirstOf(typename ParametersOf<Function>::List()))>;
+        AddMethod(signature, false, Make<Target>(function)).extends = &ClassOf<Target>;
+    }
+
+    /// What calling the class table does. The function answers a record, or an object that is owned.
+    template <class Function, class... Defaults>
+    void Constructor(std::string_view signature, Function function, Defaults... defaults) {
+        AddConstructor(signature, Make<void>(function, defaults...));
+    }
+
+    /// An `Event` member that scripts subscribe to as `object:name("+", fn)`, and leave with "-".
+    template <class EventType, class Owner>
+    void Subscription(std::string_view name, EventType Owner::*event) {
+        const auto change = [event](T& self, std::string_view operation,
+                                    typename EventType::Listener listener) {
+            (self.*event).Subscribe(operation, std::move(listener));
+        };
+        AddMethod(std::string(name) + "(operation, listener)", false, Make<T>(change)).isEvent = true;
+    }
+
+    /// For `NOX_DESCRIBE`.
+    static Class Build(std::string_view fullName, void (*describe)(ClassBuilder&)) {
+        ClassBuilder builder(fullName);
+        describe(builder);
+        return std::move(builder._class);
+    }
+
+private:
+    explicit ClassBuilder(std::string_view fullName) : ClassBuilderBase(fullName) {
+        if constexpr (std::same_as<T, Object>) {
+            SetObject(nullptr, nullptr);
+        } else if constexpr (ObjectType<T>) {
+            Creator create = nullptr;
+            if constexpr (std::is_default_constructible_v<T>)
+                create = [] { return std::unique_ptr<Object>(new T()); };
+            SetObject(&ClassOf<typename T::DescribedBase>(), create);
+        } else if constexpr (std::is_class_v<T>) {
+            if constexpr (!std::is_trivially_destructible_v<T>)
+                _class.destroyRecord = [](void* self) { static_cast<T*>(self)->~T(); };
+            if constexpr (std::equality_comparable<T>) {
+                _class.compareRecords = [](const void* left, const void* right) {
+                    return *static_cast<const T*>(left) == *static_cast<const T*>(right);
+                };
+            }
+        }
+    }
+
+    template <class Self, class Function, class... Defaults>
+    static std::unique_ptr<Overload> Make(Function function, Defaults... defaults) {
+        return MakeOverload<Self>(function, CallerParameters<Self, Function>(), defaults...);
+    }
+
+    template <class Self, class Getter, class Setter>
+    void Add(std::string_view name, bool isField, Getter getter, Setter setter) {
+        AddProperty(name, std::is_void_v<Self>, isField,
+                    std::unique_ptr<nox::Property>(new PropertyThunk<Self, Getter, Setter>(getter, setter)));
+    }
+};
+
+} // namespace nox
+
+/// Begins the description of `Type`, which scripts find as `Host.<fullName>`. The body gets the builder `c`.
+#define NOX_DESCRIBE(Type, fullName)                                                                         \
+    void Describe(::nox::ClassBuilder<Type>& c);                                                             \
+    const ::nox::Class& DescriptionOf(::nox::Tag<Type>) {                                                    \
+        static const ::nox::Class description = ::nox::ClassBuilder<Type>::Build(fullName, Describe);        \
+        return description;                                                                                  \
+    }                                                                                                        \
+    void Describe([[maybe_unused]] ::nox::ClassBuilder<Type>& c)

@@ -1,0 +1,75 @@
+#include "engine/reflect/Event.h"
+
+#include "engine/reflect/ClassBuilder.h"
+
+namespace nox {
+namespace {
+
+Argument ReadArgument(const JsonValue& json, References& references) {
+    if (json.IsNull())
+        return {};
+    if (json.IsBool())
+        return json.AsBool();
+    if (json.IsInteger())
+        return json.AsInteger();
+    if (json.IsNumber())
+        return json.AsNumber();
+    if (json.IsText())
+        return json.AsText();
+    return Handle<Object>(references.Resolve(json, ClassOf<Object>()));
+}
+
+} // namespace
+
+NOX_DESCRIBE(EventBase, "Engine.Event") {
+    c.Method("AddListener(listener)", &EventBase::AddScriptListener);
+    c.Method("RemoveListener(listener)", &EventBase::RemoveScriptListener);
+    c.Method("RemoveAllListeners()", &EventBase::RemoveAllListeners);
+    c.Method("Invoke(first, second)",
+             [](const EventBase& self, const LuaValue& first, const LuaValue& second) {
+                 self.InvokeFromScript({first, second});
+             });
+}
+
+void EventBase::Read(const JsonValue& json, References& references) {
+    _wired.clear();
+    for (const JsonValue& entry : json.Elements()) {
+        entry.AllowOnly({"object", "component", "method", "arguments"});
+        WiredListener listener{references.ResolveListener(entry), entry["method"].AsText()};
+        if (const auto arguments = entry.Find("arguments")) {
+            listener.arguments.emplace();
+            for (const JsonValue& argument : arguments->Elements())
+                listener.arguments->push_back(ReadArgument(argument, references));
+        }
+        _wired.push_back(std::move(listener));
+    }
+}
+
+void EventBase::CopyFrom(const EventBase& other, const CloneMap& clones) {
+    _wired = other._wired;
+    for (WiredListener& listener : _wired) {
+        listener.target = clones.Map(listener.target.Get());
+        if (!listener.arguments)
+            continue;
+        for (Argument& argument : *listener.arguments) {
+            if (auto* object = std::get_if<Handle<Object>>(&argument))
+                *object = clones.Map(object->Get());
+        }
+    }
+}
+
+void EventBase::InvokeWired(std::span<const Argument> eventArguments) const {
+    for (const WiredListener& listener : std::vector(_wired)) {
+        Object* target = listener.target.Get();
+        if (!target)
+            continue;
+        const bool isCalled = listener.arguments ? CallByName(*target, listener.method, *listener.arguments)
+                                                 : CallByName(*target, listener.method, eventArguments) ||
+                                                       CallByName(*target, listener.method, {});
+        if (!isCalled)
+            throw Error("{}.{} does not take the arguments it is wired with", target->GetClass().Name(),
+                        listener.method);
+    }
+}
+
+} // namespace nox

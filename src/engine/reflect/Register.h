@@ -1,0 +1,10 @@
+#pragma once
+
+namespace nox {
+
+class ClassRegistry;
+
+/// The classes of this folder, and those of the folders beneath it, which cannot describe their own.
+void RegisterReflect(ClassRegistry& classes);
+
+} // namespace nox

@@ -1,0 +1,14 @@
+#include "engine/scene/Register.h"
+
+#include "engine/reflect/ClassRegistry.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Screen.h"
+
+namespace nox {
+
+void RegisterScene(ClassRegistry& classes) {
+    classes.Add<SceneObject, ObjectTemplate, Component, Transform, Application, Screen>();
+}
+
+} // namespace nox

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/scene/Routine.h"
+
+#include <memory>
+#include <vector>
+
+namespace nox {
+
+class Component;
+
+/// Steps the started routines. Components reach it through `StartRoutine` and `StopRoutine`.
+class RoutineScheduler {
+public:
+    static RoutineScheduler& Instance();
+
+    RoutineScheduler();
+
+    /// Runs the first step at once.
+    RoutineId Start(const Component& host, Routine routine);
+
+    /// A routine may stop itself: it then runs on to its next wait, and no further.
+    void Stop(RoutineId id);
+    void StopAll(const Component& host);
+
+private:
+    struct Task {
+        RoutineId id;
+        const Component* host;
+        /// Empty once the routine has ended.
+        std::optional<Routine> routine;
+        RoutineState state;
+        bool isRunning = false;
+        bool isStopped = false;
+    };
+
+    static void Resume(Task& task);
+    static void End(Task& task);
+
+    void Step(bool isEndOfFrame);
+
+    std::vector<std::unique_ptr<Task>> _tasks;
+    uint64_t _lastId = 0;
+};
+
+} // namespace nox

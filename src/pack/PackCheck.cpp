@@ -1,0 +1,51 @@
+#include "pack/PackCheck.h"
+
+#include "engine/base/Files.h"
+#include "engine/content/Content.h"
+#include "engine/content/Package.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/lua/LuaState.h"
+#include "engine/scene/Application.h"
+#include "scripting/LuaAsset.h"
+
+namespace nox {
+namespace {
+
+template <class T>
+std::shared_ptr<T> Get(const std::string& file) {
+    return std::static_pointer_cast<T>(Content::Instance().Get(Catalog::KeyOf(file), ClassOf<T>()));
+}
+
+void CheckContentFile(const std::string& file, LuaState& compiler) {
+    AssetKinds::Instance().DecoderFor(file);
+    if (file.ends_with(".lua"))
+        compiler.CheckSyntax({file, Get<LuaAsset>(file)->GetDecodeBytes().value()});
+    else if (file.ends_with(".prefab"))
+        Get<ObjectTemplate>(file);
+    else if (file.ends_with(".scene"))
+        ReadScene(Get<SceneAsset>(file)->json, Content::Instance().Source());
+}
+
+} // namespace
+
+void CheckPackedGame(const std::string& gameFolder, const std::string& serverFolder) {
+    Application::Instance().packageFolder = gameFolder;
+    // The server's folder has every bundle, those of the sub-packages too.
+    const std::string catalogPath = gameFolder + PackageLayout::CATALOG;
+    Content::Instance().Initialize(catalogPath, serverFolder);
+
+    const auto compiler = std::make_shared<LuaState>();
+    const Catalog catalog = Catalog::Parse(ReadWholeFile(catalogPath), catalogPath);
+    for (const Catalog::BundleInfo& bundle : catalog.Bundles()) {
+        for (const std::string& file : bundle.files)
+            CheckContentFile(file, *compiler);
+    }
+    for (const std::string& file : ListFiles(gameFolder + PackageLayout::RESOURCES))
+        AssetKinds::Instance().DecoderFor("resources/" + file);
+    for (const std::string& file : ListFiles(gameFolder + PackageLayout::SCENES)) {
+        const std::string text = ReadWholeFile(gameFolder + PackageLayout::SCENES + '/' + file);
+        ReadScene(JsonValue::Parse(text, "scenes/" + file), Content::Instance().Source());
+    }
+}
+
+} // namespace nox

@@ -1,0 +1,209 @@
+#include "shell/FileUtils.h"
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/content/Asset.h"
+#include "engine/content/Package.h"
+#include "engine/reflect/ClassBuilder.h"
+#include "engine/scene/Application.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+namespace nox {
+namespace {
+
+namespace fs = std::filesystem;
+
+void RequireFolders(const std::string& srcPath, const std::string& dstPath) {
+    for (const std::string& folder : {srcPath, dstPath}) {
+        if (!IsFolder(folder))
+            throw ArgumentError("there is no folder {}", folder);
+    }
+}
+
+/// A copy, since the callers change the folder as they go.
+std::vector<fs::directory_entry> EntriesOf(const fs::path& folder) {
+    return {fs::directory_iterator(folder), fs::directory_iterator()};
+}
+
+void MoveTree(const fs::path& from, std::string_view pattern, const fs::path& to, const fs::path& topTarget) {
+    for (const fs::directory_entry& entry : EntriesOf(from)) {
+        const fs::path target = to / entry.path().filename();
+        if (entry.is_symlink() || !entry.is_directory()) {
+            if (MatchesWildcard(entry.path().filename().string(), pattern))
+                MoveFile(entry.path(), target);
+        } else if (!fs::equivalent(entry, topTarget)) {
+            fs::create_directories(target);
+            MoveTree(entry, pattern, target, topTarget);
+        }
+    }
+}
+
+template <class Read>
+std::optional<std::string> ReadSafely(const std::string& filePath, const Read& read) {
+    try {
+        return read();
+    } catch (const std::exception& error) {
+        Log::Error("ReadAllBytesSafely failed! path = {} with err = {}", filePath, error.what());
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+NOX_DESCRIBE(FileUtils, "FileUtils") {
+    c.Static("GetWritePath()", &FileUtils::GetWritePath);
+    c.Static("GetAddressWritePath()", &FileUtils::GetAddressWritePath);
+    c.Static("MakeStreamingLoadPath(path)", &FileUtils::MakeStreamingLoadPath);
+    c.Static("MakePersistentLoadPath(path)", &FileUtils::MakePersistentLoadPath);
+    c.Static("MakeWritablePath(path)", &FileUtils::MakeWritablePath);
+    c.Static("ConvertToWWWPath(path)", &FileUtils::ConvertToWWWPath);
+    c.Static("GetRegularPath(path)", &FileUtils::GetRegularPath);
+    c.Static("GetDirectory(filePath)", &FileUtils::GetDirectory);
+    c.Static("ParsePath(path)", &FileUtils::ParsePath);
+    c.Static("GetSelectFilePath(title, path, ext)", &FileUtils::GetSelectFilePath);
+    c.Static("Exists(filePath)", &FileUtils::Exists);
+    c.Static("ReadFile(filePath)", &FileUtils::ReadFile);
+    c.Static("CreateFile(filePath, content)", &FileUtils::CreateFile);
+    c.Static("DeleteFile(filePath)", &FileUtils::DeleteFile);
+    c.Static("CreateFileDirectory(filePath)", &FileUtils::CreateFileDirectory);
+    c.Static("CreateDirectory(directory)", &FileUtils::CreateDirectory);
+    c.Static("DeleteDirectory(directory)", &FileUtils::DeleteDirectory);
+    c.Static("GetFileSize(filePath)", &FileUtils::GetFileSize);
+    c.Static("GetDirectorFileNum(path, count)", &FileUtils::GetDirectorFileNum, 0.0f);
+    c.Static("ReadAllBytesSafely(filePath)", &FileUtils::ReadAllBytesSafely);
+    c.Static("ReadBytesFromRes(filePath)", &FileUtils::ReadBytesFromRes);
+    c.Static("MoveFilesToDirectory(srcPath, pattern, dstPath)", &FileUtils::MoveFilesToDirectory);
+    c.Static("CopyFilesToDirectory(srcPath, pattern, dstPath)", &FileUtils::CopyFilesToDirectory);
+}
+
+std::string FileUtils::GetWritePath() {
+    return MakeWritablePath("");
+}
+
+std::string FileUtils::GetAddressWritePath() {
+    return MakeWritablePath("Android");
+}
+
+std::string FileUtils::MakeStreamingLoadPath(std::string_view path) {
+    return fmt::format("{0}/{1}", Application::Instance().packageFolder, path);
+}
+
+std::string FileUtils::MakePersistentLoadPath(std::string_view path) {
+    return fmt::format("{0}/Sandbox/{1}", Application::Instance().dataFolder, path);
+}
+
+std::string FileUtils::MakeWritablePath(std::string_view path) {
+    return fmt::format("{0}/{1}", Application::Instance().dataFolder, path);
+}
+
+std::string FileUtils::GetRegularPath(std::string_view path) {
+    return ReplaceAll(path, "\\", "/");
+}
+
+std::string FileUtils::GetDirectory(const std::string& filePath) {
+    return GetRegularPath(fs::path(filePath).parent_path().string());
+}
+
+std::string FileUtils::CombineAssetPath(const std::string& root, const std::string& location) {
+    return root.empty() ? location : root + '/' + location;
+}
+
+std::string FileUtils::ParsePath(std::string_view path) {
+    std::vector<std::string> parts = Split(path, '/');
+    for (std::string& part : parts) {
+        const size_t first = part.find('%');
+        const size_t last = part.rfind('%');
+        if (last - first < 2)
+            continue;
+        const char* value = std::getenv(part.substr(first + 1, last - first - 1).c_str());
+        part = value ? value : "";
+    }
+    return Join(parts, "/");
+}
+
+std::string FileUtils::FindDatabaseAssetPath(std::string_view) {
+    return "";
+}
+
+std::string FileUtils::GetSelectFilePath(std::string_view, std::string_view, std::string_view) {
+    return "";
+}
+
+bool FileUtils::Exists(const std::string& filePath) {
+    return IsFile(filePath);
+}
+
+std::string FileUtils::ReadFile(const std::string& filePath) {
+    return IsFile(filePath) ? std::string(WithoutByteOrderMark(ReadWholeFile(filePath))) : "";
+}
+
+void FileUtils::CreateFile(const std::string& filePath, std::string_view content) {
+    WriteWholeFile(filePath, content);
+}
+
+void FileUtils::DeleteFile(const std::string& filePath) {
+    if (IsFile(filePath))
+        fs::remove(filePath);
+}
+
+void FileUtils::CreateFileDirectory(const std::string& filePath) {
+    if (const fs::path folder = fs::path(filePath).parent_path(); !folder.empty())
+        fs::create_directories(folder);
+}
+
+void FileUtils::CreateDirectory(const std::string& directory) {
+    fs::create_directories(directory);
+}
+
+void FileUtils::DeleteDirectory(const std::string& directory) {
+    // With a separator at its end, the name of a link would stand for the folder behind it.
+    if (IsFolder(directory))
+        fs::remove_all(directory.substr(0, directory.find_last_not_of('/') + 1));
+}
+
+int64_t FileUtils::GetFileSize(const std::string& filePath) {
+    return static_cast<int64_t>(fs::file_size(filePath));
+}
+
+void FileUtils::GetDirectorFileNum(const std::string& path, float& count) {
+    RequireFolders(path, path);
+    count += static_cast<float>(ListFiles(path).size());
+}
+
+std::optional<std::string> FileUtils::ReadAllBytesSafely(const std::optional<std::string>& filePath) {
+    if (!filePath || !IsFile(*filePath))
+        return std::nullopt;
+    // A file that is not ours to change may still be ours to read.
+    std::error_code ignored;
+    fs::permissions(*filePath, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add,
+                    ignored);
+    return ReadSafely(*filePath, [&] { return ReadWholeFile(*filePath); });
+}
+
+std::optional<std::string> FileUtils::ReadBytesFromRes(const std::string& filePath) {
+    return ReadSafely(filePath, [&] {
+        const auto resource = Resources::Load<TextAsset>(filePath);
+        return resource ? std::optional(resource->bytes) : std::nullopt;
+    });
+}
+
+void FileUtils::MoveFilesToDirectory(const std::string& srcPath, std::string_view pattern,
+                                     const std::string& dstPath) {
+    RequireFolders(srcPath, dstPath);
+    MoveTree(srcPath, pattern, dstPath, dstPath);
+}
+
+void FileUtils::CopyFilesToDirectory(const std::string& srcPath, std::string_view pattern,
+                                     const std::string& dstPath) {
+    RequireFolders(srcPath, dstPath);
+    for (const fs::directory_entry& entry : EntriesOf(srcPath)) {
+        const fs::path name = entry.path().filename();
+        if (entry.is_regular_file() && MatchesWildcard(name.string(), pattern))
+            WriteWholeFile(dstPath / name, ReadWholeFile(entry.path()));
+    }
+}
+
+} // namespace nox

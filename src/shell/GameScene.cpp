@@ -1,0 +1,76 @@
+#include "shell/GameScene.h"
+
+#include "engine/base/Log.h"
+#include "engine/lua/Chunk.h"
+#include "engine/reflect/ClassBuilder.h"
+#include "scripting/LuaManager.h"
+
+namespace nox {
+
+NOX_DESCRIBE(GameScene, "GameScene") {
+    c.StaticReadOnly("Instance", &GameScene::Instance);
+    c.Field("sceneName", &GameScene::sceneName);
+    c.ReadOnly("async", &GameScene::async);
+    c.Method("LoadSceneLogic(name)", &GameScene::LoadSceneLogic);
+    c.Method("LoadSceneAsync(name)", &GameScene::LoadSceneAsync);
+    c.Method("WriteSceneData(data)", &GameScene::WriteSceneData);
+    c.Method("ReadSceneData()", &GameScene::ReadSceneData);
+    c.Method("ToLoadingScene(sceneName, param)", &GameScene::ToLoadingScene, std::nullopt);
+    c.Method("OpenGm()", &GameScene::OpenGm);
+}
+
+void GameScene::LoadSceneLogic(const std::string& name) {
+    Log::Info("LoadSceneLogic {}", name);
+    LuaManager::Instance().DoString(fmt::format("UiManager:showScene({})", ChunkText(name)));
+}
+
+void GameScene::LoadSceneAsync(const std::string& name) {
+    StartRoutine(LoadScenes(name));
+}
+
+Routine GameScene::LoadScenes(std::string name) {
+    Log::Info("GameScene onLoadSecenes{}", name);
+    const std::shared_ptr<SceneLoad> load = async = SceneLoader::Instance().LoadAsync(name);
+    while (!load->isDone) {
+        Log::Info("GameScene onLoadSecenes{}", name);
+        co_await EndOfFrame();
+    }
+    Log::Info("GameScene onLoadDone{}", name);
+}
+
+void GameScene::WriteSceneData(std::optional<std::string> data) {
+    if (sceneOneshotData)
+        Log::Error("切换数据不为空，上一次切换场景的数据没有被读取");
+    sceneOneshotData = std::move(data);
+}
+
+std::optional<std::string> GameScene::ReadSceneData() {
+    return std::exchange(sceneOneshotData, std::nullopt);
+}
+
+void GameScene::ToLoadingScene(const std::string& name, std::optional<std::string> param) {
+    WriteSceneData(std::move(param));
+    SceneLoader::Load(name);
+}
+
+void GameScene::OpenGm() {
+    LuaManager::Instance().Emit("show_game_debug_button");
+}
+
+void GameScene::OnStart() {
+    LoadSceneLogic(sceneName);
+}
+
+void GameScene::OnApplicationQuit() {
+    LuaManager::Instance().Emit("evt_onApplicationQuit");
+}
+
+void GameScene::OnApplicationPause(bool isPaused) {
+    LuaManager::Instance().Emit("evt_onApplicationPause", ChunkBool(isPaused));
+}
+
+void GameScene::OnApplicationFocus(bool hasFocus) {
+    LuaManager::Instance().Emit("evt_onApplicationFocus", ChunkBool(hasFocus));
+}
+
+} // namespace nox

@@ -1,0 +1,65 @@
+#include "shell/NLog.h"
+
+#include "engine/base/Log.h"
+#include "engine/reflect/ClassBuilder.h"
+
+#include <array>
+#include <cmath>
+
+namespace nox {
+namespace {
+
+constexpr std::string_view WHITE = "FFFFFF";
+constexpr std::array<std::string_view, 6> PALETTE = {"FF0000", "FFE900", "00EAFF",
+                                                     "07FF00", "9800FF", "FF00D2"};
+
+} // namespace
+
+NOX_DESCRIBE(ColorType, "ColorType") {
+    c.Enumerator("Red", ColorType::Red);
+    c.Enumerator("Yellow", ColorType::Yellow);
+    c.Enumerator("Blue", ColorType::Blue);
+    c.Enumerator("Green", ColorType::Green);
+    c.Enumerator("Purple", ColorType::Purple);
+    c.Enumerator("Pink", ColorType::Pink);
+}
+
+NOX_DESCRIBE(NLog, "NLog") {
+    c.Static("Log(log)", [](const Printed& log) { NLog::Log(log.text); });
+    c.Static("Log(color, log)", [](Color color, const Printed& log) { NLog::Log(color, log.text); });
+    c.Static("Log(hexColor, log)",
+             [](std::string_view hex, const Printed& log) { NLog::Log(hex, log.text); });
+    c.Static("Log(type, log)", [](ColorType type, const Printed& log) { NLog::Log(type, log.text); });
+    c.Static("HexToColor(colorStr)", &NLog::HexToColor);
+    c.Extension("ToHexColor()", &NLog::ToHexColor);
+}
+
+void NLog::Log(std::string_view log) {
+    Log(WHITE, log);
+}
+
+void NLog::Log(Color color, std::string_view log) {
+    Log(ToHexColor(color), log);
+}
+
+void NLog::Log(std::string_view hexColor, std::string_view log) {
+    nox::Log::Info("<color=#{}>{}</color>", hexColor, log);
+}
+
+void NLog::Log(ColorType type, std::string_view log) {
+    const auto index = static_cast<size_t>(type);
+    Log(index < PALETTE.size() ? PALETTE[index] : WHITE, log);
+}
+
+std::string NLog::ToHexColor(Color color) {
+    const auto toByte = [](float channel) {
+        return static_cast<uint32_t>(Truncate(std::nearbyint(channel * 255)));
+    };
+    return fmt::format("{:02X}{:02X}{:02X}", toByte(color.r), toByte(color.g), toByte(color.b));
+}
+
+Color NLog::HexToColor(std::string_view colorStr) {
+    return Color::Parse(colorStr).value_or(Color::Clear());
+}
+
+} // namespace nox

@@ -1,0 +1,48 @@
+#include "shell/ScheduleManager.h"
+
+#include "assets/ResManager.h"
+#include "engine/base/Time.h"
+#include "engine/reflect/ClassBuilder.h"
+#include "scripting/LuaManager.h"
+#include "shell/FirstInstance.h"
+
+namespace nox {
+namespace {
+
+Routine CallLater(ScheduleManager::Callback cb, float delay) {
+    co_await WaitSeconds(delay);
+    cb();
+}
+
+} // namespace
+
+NOX_DESCRIBE(ScheduleManager, "ScheduleManager") {
+    c.StaticReadOnly("Instance", &FirstInstance<ScheduleManager>::Find);
+    c.Method("Once(cb, delay)", &ScheduleManager::Once);
+}
+
+ScheduleManager& ScheduleManager::Instance() {
+    ScheduleManager* pump = FirstInstance<ScheduleManager>::Find();
+    if (!pump)
+        throw Error("there is no ScheduleManager in the scene");
+    return *pump;
+}
+
+void ScheduleManager::Once(Callback cb, float delay) {
+    StartRoutine(CallLater(std::move(cb), delay));
+}
+
+void ScheduleManager::OnCreate() {
+    FirstInstance<ScheduleManager>::Claim(*this);
+}
+
+void ScheduleManager::OnUpdate() {
+    LuaManager::Instance().Update(Time::Delta());
+    ResManager::Instance().Update();
+}
+
+void ScheduleManager::OnFixedStep() {
+    LuaManager::Instance().FixedUpdate();
+}
+
+} // namespace nox

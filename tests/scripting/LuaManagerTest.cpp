@@ -1,0 +1,157 @@
+#include "scripting/LuaManager.h"
+
+#include "engine/lua/Chunk.h"
+#include "support/Probe.h"
+
+namespace nox::test {
+namespace {
+
+constexpr const char* MAIN = R"(
+require('testing')
+lua = Host.LuaManager.Instance
+runs = (runs or 0) + 1
+function __G__TRACKBACK__(text) handled = text; record('handler') end)";
+
+class LuaManagerTest : public testing::Test {
+protected:
+    TestGame game{{{"content/src/main.lua", MAIN},
+                   {"content/src/ui/login.lua", "\xEF\xBB\xBFreturn 'login'"},
+                   {"content/lua/extra.lua", "error('broken')"},
+                   {"content/src/HotFixManager.lua",
+                    "HotFixManager = {starHotfix = function(self) record(self == HotFixManager) end}"},
+                   {"content/data.txt", "data"}},
+                  Probe::Options()};
+    LuaManager& lua = LuaManager::Instance();
+};
+
+TEST_F(LuaManagerTest, AnyTextCrossesAChunkUnchanged) {
+    std::string text = "]] ') os.exit() --\x01"
+                       "1 你好";
+    for (int byte = 0; byte < 256; ++byte)
+        text += static_cast<char>(byte);
+    lua.Emit("evt_text", ChunkText(text));
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("evt_text " + text));
+
+    std::erase(text, '\0');
+    lua.DoString("error(" + ChunkText(text) + ", 0)");
+    const Lines errors = game.TakeErrors();
+    ASSERT_THAT(errors, ElementsAre(testing::StartsWith(text + "\nstack traceback:")));
+    EXPECT_EQ(game.Eval("handled"), errors[0]);
+}
+
+TEST_F(LuaManagerTest, TheChannelContainsErrorsButNotThoseOfTheHandler) {
+    lua.DoString("not lua");
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("handler"));
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("\"chunk\"")));
+
+    game.Run("env = {error = error}; lua:DoString('x = 1; error({})', 'mine', env)");
+    EXPECT_EQ(game.Eval("env.x, x, #trace"), "1 nil 0");
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("table: ")));
+
+    game.Run("function __G__TRACKBACK__() error('worse') end");
+    EXPECT_THAT(MessageOf([&] { lua.DoString("error('bad')"); }), HasSubstr("worse"));
+}
+
+TEST_F(LuaManagerTest, NothingRunsBeforeTheStart) {
+    lua.Stop();
+    lua.DoString("error('ran')");
+    lua.InvokeLuaFunc("onStart", 0, nullptr);
+    EXPECT_THAT(game.TakeWarnings(), ElementsAre("ObjectPool 过早的调用未初始化Lua环境"));
+}
+
+TEST_F(LuaManagerTest, ARepeatedFrameErrorIsHandledOnceAndLoggedAlways) {
+    game.Run("message = 'first'; function nox.update() error(message) end; nox.fixedUpdate = nox.update");
+    game.Step(3);
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("handler"));
+    EXPECT_THAT(game.TakeErrors(), testing::SizeIs(5));
+    game.Run("message = 'second'");
+    game.Step();
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("handler"));
+    game.TakeErrors();
+}
+
+TEST_F(LuaManagerTest, ModulesAreFoundBySearchPath) {
+    EXPECT_EQ(game.Eval("require('ui.login')"), "login src/ui/login.lua");
+    EXPECT_THAT(game.ErrorOf("lua:DoFile('extra')"), HasSubstr("module 'extra' not found"));
+    EXPECT_THAT(game.ErrorOf("lua:AddSearchPath('lua'); lua:DoFile('extra')"),
+                HasSubstr("lua/extra.lua:1: broken"));
+    EXPECT_EQ(game.Eval("lua:LoadFileData('data.txt'), #lua:LoadFileData('none')"), "data 0");
+    game.Run("lua:InitHotFixLua()");
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("true"));
+}
+
+TEST_F(LuaManagerTest, ARestartDropsTheCachesAndRunsMainOnlyIfUnloaded) {
+    game.Run("nox.update = recorder('old')");
+    lua.Update(0.5);
+    game.Run("nox = {update = recorder('new')}");
+    lua.Update(0.5);
+    lua.InitLuaEnv();
+    lua.Update(0.25);
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("old 0.5", "old 0.5", "new 0.25"));
+    EXPECT_EQ(game.Eval("runs"), "1");
+
+    game.Run("AddrHotUpdate = {unLoadPakage = function() package.loaded.main = nil end}; lua:InitLuaEnv()");
+    EXPECT_EQ(game.Eval("runs"), "2");
+}
+
+TEST_F(LuaManagerTest, AScriptMayReplaceTheStateItRunsIn) {
+    game.Run(R"(
+        E.SceneObject('Holder'):AddComponent('Probe').changed:AddListener(function() error('stale') end)
+        Host.ScheduleManager.Instance:Once(function() error('stale') end, 0.1)
+        closer = setmetatable({}, {__gc = function() E.Log.Info('closed') end})
+        function nox.update()
+            coroutine.wrap(function() lua:ReInitLuaEnv() end)()
+            collectgarbage()
+            E.Log.Info('still running ' .. tostring(E.SceneObject.Find('Holder')))
+        end)");
+    game.TakeInfos();
+    game.Step(10);
+    EXPECT_THAT(game.TakeInfos(), ElementsAre("still running SceneObject(Holder)", "closed"));
+    EXPECT_EQ(game.Eval("runs, closer"), "1 nil");
+    game.Run("E.SceneObject.Find('Holder'):GetComponent('Probe').changed:Invoke(1)");
+}
+
+TEST_F(LuaManagerTest, HousekeepingReleasesDroppedFunctionsOnItsInterval) {
+    game.Run(R"(
+        Host.LuaManager.SetGCInterval(2)
+        local probe = E.SceneObject():AddComponent('Probe')
+        local event = probe.changed
+        probe.enabled = false
+        watch = setmetatable({recorder('unused')}, {__mode = 'v'})
+        event:AddListener(watch[1])
+        nox.update, nox.fixedUpdate = function() end, function() end
+        Host.ScheduleManager.Instance:Once(function() event:RemoveAllListeners() end, 1))");
+    // Asked through the log: reading a global from here would make a reference, and that releases too.
+    const auto isReleased = [&] {
+        game.Run("collectgarbage(); if not watch[1] then E.Log.Warning('released') end");
+        return !game.TakeWarnings().empty();
+    };
+
+    game.Step(119);
+    EXPECT_FALSE(isReleased());
+    game.Step(3);
+    EXPECT_TRUE(isReleased());
+}
+
+TEST_F(LuaManagerTest, TheBridgeWritesTheTableThenCalls) {
+    game.Run("o = E.SceneObject('o'); nox.invokePool = record; lua:InvokeLuaFunc('noTableYet', 0, o); "
+             "lua:PushLuaArg(1, 1)");
+    game.Run(R"(
+        ObjectPool, UiManager = {onI18n = function(self, ...) record(self.curObj, ...) end}, {}
+        lua:InvokeUiFunc('noDispatcherYet', o)
+        function nox.invokeUi(name) record(name, UiManager.curUi) end
+        lua:InvokeUiFunc('onStart', nil)
+        lua:CallLuaFuncString('onI18n', "it's", o)
+        lua:PushLuaArg('x', 11); lua:InvokeLuaFunc('buy', 2, nil); record(ObjectPool.curObj, ObjectPool.arg11)
+        lua:CallLuaFunc('onI18n', nil))");
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("onStart SceneObject(o)", "SceneObject(o) it's", "buy 2",
+                                              "SceneObject(o) x", "nil"));
+    EXPECT_THAT(game.ErrorOf("lua:PushLuaArg(1, -1)"), HasSubstr("no argument slot -1"));
+
+    game.Run("nox.invokeUi = error; lua:Clear(); lua:InvokeUiFunc('bad', o); lua:InvokeUiFunc('bad', o)");
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("handler", "handler"));
+    EXPECT_THAT(game.TakeErrors(), testing::SizeIs(2));
+}
+
+} // namespace
+} // namespace nox::test

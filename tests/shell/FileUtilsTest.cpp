@@ -1,0 +1,87 @@
+#include "engine/base/Files.h"
+#include "support/TestGame.h"
+
+#include <filesystem>
+
+namespace nox::test {
+namespace {
+
+class FileUtilsTest : public testing::Test {
+protected:
+    FileUtilsTest() { game.Run("F = Host.FileUtils; d = F.GetWritePath()"); }
+
+    TestGame game{{{"resources/lists/names.txt", "a\nb"}}};
+    const std::string data = game.DataFolder();
+};
+
+TEST_F(FileUtilsTest, PathsAreBuilt) {
+    setenv("NOX_TEST_HOME", "/home/x", 1);
+    const std::pair<std::string, std::string> cases[] = {
+        {"F.GetAddressWritePath()", data + "/Android"},
+        {"F.MakePersistentLoadPath('a')", data + "/Sandbox/a"},
+        {"F.MakeStreamingLoadPath('a')", game.GameFolder() + "/a"},
+        {"F.GetDirectory('a\\\\b/c/d.txt')", "a/b/c"},
+        {"F.ParsePath('%NOX_TEST_HOME%/docs')", "/home/x/docs"},
+        {"F.ParsePath('/a/x%NOX_TEST_UNSET%y/50%/%%')", "/a//50%/%%"},
+    };
+    for (const auto& [expression, expected] : cases)
+        EXPECT_EQ(game.Eval(expression), expected);
+}
+
+TEST_F(FileUtilsTest, FilesAreWrittenReadAndCounted) {
+    game.Run("F.CreateFile(d .. 'a/b/c.txt', 'old'); F.CreateFile(d .. 'a/b/c.txt', '新\\0'); F.CreateFile(d "
+             ".. 'a/e', '')");
+    EXPECT_EQ(
+        game.Eval(
+            "F.ReadFile(d .. 'a/b/c.txt') == '新\\0', F.GetFileSize(d .. 'a/b/c.txt'), F.Exists(d .. 'a')"),
+        "true 4 false");
+    EXPECT_EQ(game.Eval("F.GetDirectorFileNum(d .. 'a', 10)"), "12.0");
+    EXPECT_EQ(
+        game.Eval("F.ReadAllBytesSafely(d .. 'none'), F.ReadAllBytesSafely(nil), #F.ReadFile(d .. 'none')"),
+        "nil nil 0");
+    EXPECT_EQ(game.Eval("F.ReadBytesFromRes('lists/names'), F.ReadBytesFromRes('names')"), "a\nb nil");
+    for (const char* chunk : {"F.GetFileSize(d .. 'none')", "F.GetDirectorFileNum(d .. 'none', 0)",
+                              "F.CopyFilesToDirectory(d .. 'a', '*', d .. 'none')"})
+        EXPECT_THAT(game.ErrorOf(chunk), HasSubstr(data + "/none"));
+}
+
+TEST_F(FileUtilsTest, AWriteThatFailsKeepsTheOldContent) {
+    WriteFiles(data, {{"save", "old"}, {"save" + std::string(PARTIAL_FILE_SUFFIX) + "/blocker", ""}});
+    EXPECT_THAT(game.ErrorOf("F.CreateFile(d .. 'save', 'new')"), HasSubstr("cannot write"));
+    EXPECT_EQ(ReadWholeFile(data + "/save"), "old");
+}
+
+TEST_F(FileUtilsTest, MovesDescendAndCopiesDoNot) {
+    WriteFiles(data, {{"from/一.txt", "1"},
+                      {"from/ab.txt", "2"},
+                      {"from/sub/c.txt", "3"},
+                      {"to/一.txt", "old"},
+                      {"copy/ab.txt", "old"}});
+    game.Run("F.CopyFilesToDirectory(d .. 'from', '*b*.txt', d .. 'copy'); F.MoveFilesToDirectory(d .. "
+             "'from', '?.t*', d .. 'to')");
+    EXPECT_EQ(ReadFiles(data + "/copy"), (Files{{"ab.txt", "2"}}));
+    EXPECT_EQ(ReadFiles(data + "/to"), (Files{{"一.txt", "1"}, {"sub/c.txt", "3"}}));
+    EXPECT_EQ(ReadFiles(data + "/from"), (Files{{"ab.txt", "2"}}));
+    EXPECT_TRUE(IsFolder(data + "/from/sub"));
+}
+
+TEST_F(FileUtilsTest, MovingOntoOrIntoItselfLosesNothing) {
+    WriteFiles(data + "/a", {{"f", "1"}, {"in/g", "2"}});
+    game.Run(
+        "F.MoveFilesToDirectory(d .. 'a', '*', d .. 'a/.'); F.CopyFilesToDirectory(d .. 'a', '*', d .. 'a')");
+    game.Run("F.MoveFilesToDirectory(d .. 'a', '*', d .. 'a/in')");
+    EXPECT_EQ(ReadFiles(data + "/a"), (Files{{"in/f", "1"}, {"in/g", "2"}}));
+}
+
+TEST_F(FileUtilsTest, DeletingAFolderNeverFollowsALink) {
+    WriteFiles(data, {{"precious/f", "1"}, {"doomed/sub/g", "2"}});
+    std::filesystem::create_directory_symlink(data + "/precious", data + "/doomed/link");
+    std::filesystem::create_directory_symlink(data + "/precious", data + "/link");
+    game.Run(
+        "F.DeleteDirectory(d .. 'doomed'); F.DeleteDirectory(d .. 'link/'); F.DeleteDirectory(d .. 'none')");
+    EXPECT_TRUE(IsFile(data + "/precious/f"));
+    EXPECT_FALSE(IsFolder(data + "/doomed") || IsFolder(data + "/link"));
+}
+
+} // namespace
+} // namespace nox::test

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/base/Log.h"
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace nox::test {
+
+using Lines = std::vector<std::string>;
+
+/// Collects the log while it exists. An error line that the test has not taken fails it.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+
+    /// The lines of a level since they were last taken.
+    Lines TakeInfos() { return Take(LogLevel::Info); }
+    Lines TakeWarnings() { return Take(LogLevel::Warning); }
+    Lines TakeErrors() { return Take(LogLevel::Error); }
+
+private:
+    Lines Take(LogLevel level);
+
+    std::mutex _mutex;
+    Lines _lines[3];
+};
+
+} // namespace nox::test

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace nox::test {
+
+/// The `nox` of this build.
+std::string ExecutablePath();
+
+/// A file of the source tree.
+std::string SourcePath(const std::string& relative);
+
+} // namespace nox::test

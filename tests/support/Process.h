@@ -1,0 +1,31 @@
+#pragma once
+
+#include "support/TempFolder.h"
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace nox::test {
+
+/// A child process whose output and errors are collected. One that still runs at the end is killed.
+class Process {
+public:
+    explicit Process(std::vector<std::string> command);
+    ~Process();
+
+    /// The exit status, or 128 plus the signal that ended it.
+    int Wait();
+    void Kill(int signal) const;
+
+    /// What it has written so far.
+    std::string Output() const;
+
+private:
+    TempFolder _folder;
+    pid_t _id = 0;
+    int _status = 0;
+};
+
+} // namespace nox::test
