@@ -1,9 +1,9 @@
 #include "app/Game.h"
 
 #include "app/Register.h"
+#include "assets/AddrHotUpdate.h"
 #include "engine/base/Error.h"
 #include "engine/base/Settings.h"
-#include "engine/content/Content.h"
 #include "engine/content/Package.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/scene/Application.h"
@@ -66,8 +66,7 @@ void Game::Start(const GameOptions& options) {
     if (options.prepare)
         options.prepare();
 
-    const std::string& package = Application::Instance().packageFolder;
-    Content::Instance().Initialize(package + PackageLayout::CATALOG, package + PackageLayout::BUNDLES);
+    AddrHotUpdate::start();
     LuaManager::start();
     SceneLoader::Load(manifest.firstScene);
     UiManager::start();

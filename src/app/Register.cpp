@@ -5,6 +5,8 @@
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/reflect/Register.h"
 #include "engine/scene/Register.h"
+#include "engine/web/Register.h"
+#include "net/Register.h"
 #include "scripting/Register.h"
 #include "shell/Register.h"
 
@@ -15,11 +17,13 @@ void RegisterEverything() {
 
     RegisterReflect(classes);
     RegisterScene(classes);
+    RegisterWeb(classes);
     RegisterContent(classes);
 
     RegisterShell(classes);
     RegisterScripting(classes);
     RegisterAssets(classes);
+    RegisterNet(classes);
 }
 
 } // namespace nox

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/content/Catalog.h"
+
 namespace nox {
 
 /// The names of the files on the update server.
@@ -9,6 +11,9 @@ struct AddrDef {
     static constexpr const char* fileListNameSub = "0filelist{0}.txt";
     /// With ".json" the catalog, with ".hash" its hash.
     static constexpr const char* catalogName = "catalog_0.8.8";
+
+    static std::string CatalogData() { return std::string(catalogName) + Catalog::DATA_ENDING; }
+    static std::string CatalogHash() { return std::string(catalogName) + Catalog::HASH_ENDING; }
 };
 
 } // namespace nox

@@ -1,5 +1,6 @@
 #include "assets/Register.h"
 
+#include "assets/AddrHotUpdate.h"
 #include "assets/ResManager.h"
 #include "engine/reflect/ClassRegistry.h"
 
@@ -7,6 +8,7 @@ namespace nox {
 
 void RegisterAssets(ClassRegistry& classes) {
     classes.Add<ResManager>();
+    classes.Add<AddrHotUpdate>();
 }
 
 } // namespace nox

@@ -1,6 +1,7 @@
 #include "pack/PackCheck.h"
 
 #include "engine/base/Files.h"
+#include "engine/content/Catalogs.h"
 #include "engine/content/Content.h"
 #include "engine/content/Package.h"
 #include "engine/content/SceneLoader.h"
@@ -31,12 +32,10 @@ void CheckContentFile(const std::string& file, LuaState& compiler) {
 void CheckPackedGame(const std::string& gameFolder, const std::string& serverFolder) {
     Application::Instance().packageFolder = gameFolder;
     // The server's folder has every bundle, those of the sub-packages too.
-    const std::string catalogPath = gameFolder + PackageLayout::CATALOG;
-    Content::Instance().Initialize(catalogPath, serverFolder);
+    const auto locator = Catalogs::Instance().Initialize(gameFolder + PackageLayout::CATALOG, serverFolder);
 
     const auto compiler = std::make_shared<LuaState>();
-    const Catalog catalog = Catalog::Parse(ReadWholeFile(catalogPath), catalogPath);
-    for (const Catalog::BundleInfo& bundle : catalog.Bundles()) {
+    for (const Catalog::BundleInfo& bundle : locator->catalog.Bundles()) {
         for (const std::string& file : bundle.files)
             CheckContentFile(file, *compiler);
     }

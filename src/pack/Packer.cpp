@@ -94,9 +94,8 @@ private:
 
     // No list ends with a line feed: clients take every line as a key.
     void WriteLists(const std::vector<Catalog::BundleInfo>& bundles) const {
-        const std::string catalog = AddrDef::catalogName;
         std::map<std::string, std::vector<std::string>> lists = {
-            {AddrDef::fileListName, {catalog + ".hash", catalog + ".json"}}};
+            {AddrDef::fileListName, {AddrDef::CatalogHash(), AddrDef::CatalogData()}}};
         std::vector<std::string> subBundles;
         for (const Catalog::BundleInfo& bundle : bundles) {
             if (bundle.subPackage)
@@ -115,8 +114,8 @@ private:
     void WriteCatalog(const Catalog& catalog) const {
         const std::string json = catalog.ToJson();
         WriteWholeFile(_game + PackageLayout::CATALOG, json);
-        WriteWholeFile(fmt::format("{}/{}.json", _server, AddrDef::catalogName), json);
-        WriteWholeFile(fmt::format("{}/{}.hash", _server, AddrDef::catalogName), Sha256(json));
+        WriteWholeFile(_server + '/' + AddrDef::CatalogData(), json);
+        WriteWholeFile(_server + '/' + AddrDef::CatalogHash(), Sha256(json));
     }
 
     std::string _source;

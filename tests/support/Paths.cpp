@@ -6,6 +6,10 @@ std::string ExecutablePath() {
     return NOX_EXECUTABLE;
 }
 
+std::string KillSwitchPath() {
+    return NOX_KILL_SWITCH;
+}
+
 std::string SourcePath(const std::string& relative) {
     return NOX_SOURCE_DIR "/" + relative;
 }

@@ -38,19 +38,23 @@ bool IsFolder(const std::string& path) {
 }
 
 std::string ReadWholeFile(const std::string& path) {
-    const File file(std::fopen(path.c_str(), "rbe"));
-    if (!file)
-        throw LastError("read", path);
     std::string bytes;
     std::error_code noSize;
     if (const auto size = fs::file_size(path, noSize); !noSize)
         bytes.reserve(size);
+    ReadInBlocks(path, [&](std::string_view block) { bytes += block; });
+    return bytes;
+}
+
+void ReadInBlocks(const std::string& path, const std::function<void(std::string_view)>& take) {
+    const File file(std::fopen(path.c_str(), "rbe"));
+    if (!file)
+        throw LastError("read", path);
     std::array<char, 65536> block;
     while (const size_t count = std::fread(block.data(), 1, block.size(), file.get()))
-        bytes.append(block.data(), count);
+        take({block.data(), count});
     if (std::ferror(file.get()))
         throw LastError("read", path);
-    return bytes;
 }
 
 void WriteWholeFile(const std::string& path, std::string_view bytes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,9 @@ bool IsFile(const std::string& path);
 bool IsFolder(const std::string& path);
 
 std::string ReadWholeFile(const std::string& path);
+
+/// Hands the file to `take` a block at a time, so that it is never in memory as a whole.
+void ReadInBlocks(const std::string& path, const std::function<void(std::string_view)>& take);
 
 /// Creates or replaces the file, and creates missing folders above it. Whenever the process dies, the
 /// path holds either what it held before or all of `bytes`.

@@ -83,6 +83,16 @@ Bundle::Bundle(std::string path) : _path(std::move(path)), _archive(nullptr, zip
         throw Error("cannot open the bundle {}: {}", _path, TextOfError(code));
 }
 
+Bundle::Bundle(std::string path, std::string bytes)
+    : _path(std::move(path)), _bytes(std::move(bytes)), _archive(nullptr, zip_discard) {
+    zip_source_t* source = zip_source_buffer_create(_bytes.data(), _bytes.size(), 0, nullptr);
+    _archive.reset(zip_open_from_source(source, ZIP_RDONLY, nullptr));
+    if (!_archive) {
+        zip_source_free(source);
+        throw Error("cannot open the bundle {}", _path);
+    }
+}
+
 std::vector<std::string> Bundle::Files() const {
     const std::lock_guard lock(_mutex);
     std::vector<std::string> files;

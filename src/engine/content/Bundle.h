@@ -22,6 +22,8 @@ public:
     static std::string Pack(const std::map<std::string, std::string>& files);
 
     explicit Bundle(std::string path);
+    /// A bundle that is held in memory; `path` says where it came from.
+    Bundle(std::string path, std::string bytes);
 
     std::vector<std::string> Files() const;
     /// Reads that one file and no other.
@@ -29,6 +31,7 @@ public:
 
 private:
     std::string _path;
+    std::string _bytes;
     std::unique_ptr<zip, void (*)(zip*)> _archive;
     mutable std::mutex _mutex;
 };

@@ -31,6 +31,10 @@ public:
     /// The keys of assets, by the label that stands for them all.
     using Labels = std::map<std::string, std::vector<std::string>>;
 
+    /// The endings of an updatable catalog's file, and of the file beside it that holds its SHA-256.
+    static constexpr const char* DATA_ENDING = ".json";
+    static constexpr const char* HASH_ENDING = ".hash";
+
     /// A file's key: its path, less the ending for scenes and atlases.
     static std::string KeyOf(const std::string& file);
 

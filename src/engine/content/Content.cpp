@@ -1,10 +1,10 @@
 #include "engine/content/Content.h"
 
 #include "engine/base/Error.h"
-#include "engine/base/Files.h"
 #include "engine/base/ScopeExit.h"
 #include "engine/base/Services.h"
 #include "engine/content/Asset.h"
+#include "engine/content/Catalogs.h"
 #include "engine/scene/FrameLoop.h"
 
 namespace nox {
@@ -20,11 +20,6 @@ Content::Content() {
     });
 }
 
-void Content::Initialize(const std::string& catalogPath, std::string bundleFolder) {
-    _catalog = std::make_shared<const Catalog>(Catalog::Parse(ReadWholeFile(catalogPath), catalogPath));
-    _bundleFolder = std::move(bundleFolder);
-}
-
 LoadHandle Content::Load(std::string key, const Class& wanted) {
     LoadHandle handle;
     handle._load = std::make_shared<LoadHandle::Load>();
@@ -35,9 +30,7 @@ LoadHandle Content::Load(std::string key, const Class& wanted) {
 }
 
 std::shared_ptr<Object> Content::Get(const std::string& key, const Class& wanted) {
-    if (!_catalog)
-        throw Error("cannot load \"{}\": there is no catalog yet", key);
-    const std::span<const Catalog::Entry> entries = _catalog->Find(key);
+    const std::span<const Catalog::Entry> entries = Catalogs::Instance().Find(key);
     for (const Catalog::Entry& entry : entries) {
         if (auto asset = AssetAs(GetEntry(entry), wanted))
             return asset;
@@ -74,7 +67,7 @@ std::shared_ptr<Object> Content::GetEntry(const Catalog::Entry& entry) {
 const Bundle& Content::Open(const std::string& bundleName) {
     std::shared_ptr<Bundle>& bundle = _bundles[bundleName];
     if (!bundle)
-        bundle = std::make_shared<Bundle>(_bundleFolder + '/' + bundleName);
+        bundle = Catalogs::Instance().OpenBundle(bundleName);
     return *bundle;
 }
 

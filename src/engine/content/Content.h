@@ -9,16 +9,13 @@
 
 namespace nox {
 
-/// Loads assets by key, through the catalog and its bundles. While anything holds an asset, every load of
+/// Loads assets by key, through `Catalogs` and their bundles. While anything holds an asset, every load of
 /// it gives that same object. Main thread only.
 class Content {
 public:
     static Content& Instance();
 
     Content();
-
-    /// Reads the catalog, whose bundles are the files of that name in `bundleFolder`.
-    void Initialize(const std::string& catalogPath, std::string bundleFolder);
 
     /// Starts loading the asset of a key, or a label's first of the wanted class. It finishes in a later
     /// frame, or when it is waited for. Whatever goes wrong shows in the handle, and is not logged.
@@ -46,8 +43,6 @@ private:
     std::shared_ptr<Object> GetEntry(const Catalog::Entry& entry);
     const Bundle& Open(const std::string& bundleName);
 
-    std::shared_ptr<const Catalog> _catalog;
-    std::string _bundleFolder;
     TextMap<std::shared_ptr<Bundle>> _bundles;
     /// By bundle and file, so that an updated asset is never taken for the one it replaces.
     TextMap<std::weak_ptr<Object>> _loaded;

@@ -1,0 +1,211 @@
+#include "assets/AddrHotUpdate.h"
+
+#include "assets/AddrDef.h"
+#include "assets/HotUpdateRun.h"
+#include "assets/HotUpdateState.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/Settings.h"
+#include "engine/content/Package.h"
+#include "engine/reflect/ClassBuilder.h"
+#include "engine/scene/Application.h"
+#include "net/HttpManager.h"
+#include "scripting/LuaManager.h"
+#include "shell/ScheduleManager.h"
+
+namespace nox {
+namespace {
+
+constexpr const char* FULL_VERSION_KEY = "app_full_version";
+constexpr const char* UPDATE_VERSION_KEY = "app_update_version";
+
+HotUpdateState& State() {
+    return HotUpdateState::Instance();
+}
+
+std::string KeptBundlesFolder() {
+    return AddrHotUpdate::GetAddressWritePath() + "_sub_tmp";
+}
+
+void SetSubPackagesAside() {
+    try {
+        for (const std::string& line : Split(FileUtils::ReadBytesFromRes("subbundles").value_or(""), '\n')) {
+            const std::string bundle = AddrHotUpdate::GetAddressWritePath() + '/' + line;
+            if (!IsFile(bundle))
+                continue;
+            const std::string kept = KeptBundlesFolder() + '/' + line;
+            FileUtils::CreateFileDirectory(kept);
+            MoveFile(bundle, kept);
+        }
+    } catch (const std::exception& error) {
+        Log::Info(error.what());
+    }
+}
+
+// The version is stored last, so an upgrade that is cut short is done again.
+void DiscardUpdatesOfOtherVersion() {
+    SetSubPackagesAside();
+    FileUtils::DeleteDirectory(AddrHotUpdate::GetAddressWritePath());
+    FileUtils::DeleteDirectory(AddrHotUpdate::GetAddressWriteTempPath());
+    FileUtils::DeleteDirectory(HotUpdateState::SubPackageFolder());
+    Settings::Instance().SetText(UPDATE_VERSION_KEY, "");
+    Settings::Instance().SetText(FULL_VERSION_KEY, Application::Instance().version);
+}
+
+void UpdateCatalogsAndRestart() {
+    Catalogs& catalogs = Catalogs::Instance();
+    for (auto& locator : Catalogs::ReadUpdates(catalogs.CheckForUpdates().get()).get())
+        catalogs.Add(std::move(locator));
+    State().isReload = true;
+    LuaManager::Instance().InitLuaEnv();
+}
+
+std::string LocateCatalogFile(const std::string& internalId, const std::string& name) {
+    if (!internalId.ends_with(name))
+        return internalId;
+    const std::string staged = AddrHotUpdate::GetAddressWriteTempPath() + '/' + name;
+    if (State().canReadTmpCatalog && IsFile(staged))
+        return staged;
+    return AddrHotUpdate::GetAddressWritePath() + '/' + name;
+}
+
+} // namespace
+
+NOX_DESCRIBE(AddrHotUpdate, "AddrHotUpdate") {
+    c.Constructor("AddrHotUpdate()", [] { return std::make_shared<AddrHotUpdate>(); });
+    c.StaticReadOnly("Instance", &AddrHotUpdate::Instance);
+    c.Constant("isOpen", AddrHotUpdate::isOpen);
+    c.StaticProperty("playMode", []() -> int& { return State().playMode; });
+    c.StaticProperty("isReload", []() -> bool& { return State().isReload; });
+    c.StaticProperty("totalNum", []() -> int& { return State().totalNum; });
+    c.StaticProperty("curNum", []() -> int& { return State().curNum; });
+    c.Method("DoDownLoad(url, onComplete, onProgress)", &AddrHotUpdate::DoDownLoad);
+    c.Method("DoSlientDownload(url, onComplete, onProgress)", &AddrHotUpdate::DoSlientDownload);
+    c.Method("DoDownloadSubPackage(url, index, onComplete, onProgress)",
+             &AddrHotUpdate::DoDownloadSubPackage);
+    c.Static("ExecuteSlient(isInit)", &AddrHotUpdate::ExecuteSlient);
+    c.Static("GetAddressWritePath()", &AddrHotUpdate::GetAddressWritePath);
+    c.Static("GetAddressWriteTempPath()", &AddrHotUpdate::GetAddressWriteTempPath);
+    c.Static("GetAddressLoadPath()", &AddrHotUpdate::GetAddressLoadPath);
+    c.Method("GetContentRuntimePath(isWWw)", &AddrHotUpdate::GetContentRuntimePath, false);
+}
+
+AddrHotUpdate& AddrHotUpdate::Instance() {
+    return Service<AddrHotUpdate>();
+}
+
+void AddrHotUpdate::SetInternalIdTransform() {
+    const bool isUpgrade = Settings::Instance().GetText(FULL_VERSION_KEY) != Application::Instance().version;
+    if (isUpgrade)
+        DiscardUpdatesOfOtherVersion();
+    // Also without an upgrade: the last start may have died before it got here.
+    if (IsFolder(KeptBundlesFolder()))
+        UpdateFolder(KeptBundlesFolder()).MoveInto(GetAddressWritePath());
+    if (!isUpgrade)
+        ExecuteSlient(true);
+
+    Locations::Instance().transform = MyCustomTransform;
+    Locations::Instance().webRequestHook = EditWebRequestURL;
+
+    const std::string& package = Application::Instance().packageFolder;
+    State().initLocator =
+        Catalogs::Instance().Initialize(package + PackageLayout::CATALOG, package + PackageLayout::BUNDLES,
+                                        package + PackageLayout::CONTENT + '/' + AddrDef::catalogName);
+    const std::vector<std::string>& keys = State().initLocator->catalog.Keys();
+    State().initKeys.insert(keys.begin(), keys.end());
+}
+
+bool AddrHotUpdate::ExecuteSlient(bool isInit) {
+    const std::string mark = Settings::Instance().GetText(HotUpdateState::PENDING_KEY);
+    Log::Info("[AddrHotUpdate] hot_slient_result {}", mark);
+    if (mark != HotUpdateState::PENDING)
+        return false;
+    try {
+        Settings::Instance().Delete(HotUpdateState::PENDING_KEY);
+        UpdateFolder(GetAddressWriteTempPath()).MoveInto(GetAddressWritePath());
+        Log::Info("[AddrHotUpdate] ExecuteSlient {}", mark);
+        if (!isInit)
+            UpdateCatalogsAndRestart();
+        return true;
+    } catch (const std::exception& error) {
+        Log::Info(error.what());
+        return false;
+    }
+}
+
+void AddrHotUpdate::DoDownLoad(const std::string& url, OnComplete onComplete, OnProgress onProgress) {
+    const auto run =
+        HotUpdateRun::Begin(GetAddressWriteTempPath(), std::move(onComplete), std::move(onProgress));
+    if (!run)
+        return;
+    State().hostUrl = url;
+    Log::Info("==== ggg AddrHotUpdate hostUrl {}", url);
+    ScheduleManager::Instance().StartRoutine(HotUpdateRun::StartDownload(run));
+}
+
+void AddrHotUpdate::DoSlientDownload(const std::string& url, OnComplete onComplete, OnProgress onProgress) {
+    const auto run =
+        HotUpdateRun::Begin(GetAddressWriteTempPath(), std::move(onComplete), std::move(onProgress));
+    if (!run)
+        return;
+    State().hostUrl = url;
+    Log::Info("[AddrHotUpdate] DoSlientDownload hostUrl {}", url);
+    HttpManager::Instance().get(url + '/' + AddrDef::fileListName, [run](std::string_view list) {
+        ScheduleManager::Instance().StartRoutine(HotUpdateRun::StartSlientDownload(run, Split(list, '\n')));
+    });
+}
+
+void AddrHotUpdate::DoDownloadSubPackage(const std::string& url, int index, OnComplete onComplete,
+                                         OnProgress onProgress) {
+    const auto run =
+        HotUpdateRun::Begin(HotUpdateState::SubPackageFolder(), std::move(onComplete), std::move(onProgress));
+    if (!run)
+        return;
+    State().hostUrlSub = url;
+    Log::Info("[AddrHotUpdate] DoDownloadSubPackage hostUrl {} {}", url, index);
+    HttpManager::Instance().get(
+        url + '/' + fmt::format(AddrDef::fileListNameSub, index),
+        [run, index](std::string_view list) {
+            ScheduleManager::Instance().StartRoutine(
+                HotUpdateRun::StartSubpackageDownload(run, Split(list, '\n'), index));
+        },
+        [url](std::string_view failure) {
+            Log::Info("[AddrHotUpdate] DoDownloadSubPackage fail! {} {}", url, failure);
+        });
+}
+
+std::string AddrHotUpdate::MyCustomTransform(const Location& location) {
+    if (location.kind == Location::Kind::CatalogData)
+        return LocateCatalogFile(location.internalId, AddrDef::CatalogData());
+    if (location.kind == Location::Kind::CatalogHash)
+        return LocateCatalogFile(location.internalId, AddrDef::CatalogHash());
+    const std::string applied = GetAddressWritePath() + '/' + location.primaryKey;
+    return IsFile(applied) ? applied : GetAddressLoadPath() + location.primaryKey;
+}
+
+void AddrHotUpdate::EditWebRequestURL(HttpRequest& request) {
+    HotUpdateState& state = State();
+    std::string& url = request.query.url;
+    if (const size_t slash = url.rfind('/'); state.replaceUrl.empty() && slash != url.npos)
+        state.replaceUrl = url.substr(0, slash);
+    if (!state.hostUrl.empty() && !state.replaceUrl.empty())
+        url = ReplaceAll(url, state.replaceUrl, state.hostUrl);
+}
+
+std::string AddrHotUpdate::GetAddressWritePath() {
+    return FileUtils::GetWritePath() + "hot";
+}
+
+std::string AddrHotUpdate::GetAddressWriteTempPath() {
+    return FileUtils::GetWritePath() + "hot_temp";
+}
+
+std::string AddrHotUpdate::GetAddressLoadPath() {
+    return Application::Instance().packageFolder + PackageLayout::BUNDLES + '/';
+}
+
+std::string AddrHotUpdate::GetContentRuntimePath(bool isWWw) const {
+    return isWWw ? fmt::format("file://{0}", GetAddressWritePath()) : GetAddressWritePath();
+}
+
+} // namespace nox

@@ -1,0 +1,43 @@
+#include "engine/content/Locations.h"
+
+#include "engine/base/Error.h"
+#include "engine/base/Files.h"
+#include "engine/base/Services.h"
+
+namespace nox {
+namespace {
+
+// Whoever reads the file waits for it, and must not wait for ever.
+constexpr int DOWNLOAD_TIMEOUT = 60;
+
+} // namespace
+
+bool LocatedFile::IsMissing() const {
+    return !download && !IsFile(address);
+}
+
+std::string LocatedFile::Read() const {
+    if (!download)
+        return ReadWholeFile(address);
+    download->Wait();
+    if (!download->IsSuccess())
+        throw Error("cannot fetch {}: {}", address, download->ErrorText());
+    return std::string(download->Bytes());
+}
+
+Locations& Locations::Instance() {
+    return Service<Locations>();
+}
+
+LocatedFile Locations::Resolve(const Location& location) const {
+    std::string address = transform ? transform(location) : location.internalId;
+    if (!IsWebAddress(address))
+        return {std::move(address)};
+    const auto request = HttpRequest::Make({std::move(address), DOWNLOAD_TIMEOUT});
+    if (webRequestHook)
+        webRequestHook(*request);
+    request->Send();
+    return {request->query.url, request};
+}
+
+} // namespace nox

@@ -1,0 +1,204 @@
+#include "engine/web/HttpClient.h"
+
+#include "engine/base/Error.h"
+#include "engine/base/Services.h"
+#include "engine/base/Text.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <map>
+#include <utility>
+
+namespace nox {
+namespace {
+
+constexpr const char* PROTOCOLS = "http,https";
+constexpr const char* CANCELLED = "the request was cancelled";
+constexpr long MAX_REDIRECTS = 20;
+constexpr long RECEIVE_BUFFER_SIZE = 256 << 10;
+// The length that a server announces is believed only this far.
+constexpr curl_off_t MAX_RESERVED_SIZE = 256 << 20;
+// How long an abandoned transfer on a silent connection can linger.
+constexpr int BUSY_POLL_MILLISECONDS = 1000;
+
+/// A transfer as libcurl runs it. Its end answers the request.
+class Exchange {
+public:
+    explicit Exchange(std::shared_ptr<HttpTransfer> transfer) : _transfer(std::move(transfer)) {
+        const HttpQuery& query = _transfer->query;
+        Set(CURLOPT_URL, ReplaceAll(query.url, " ", "%20").c_str());
+        Set(CURLOPT_PROTOCOLS_STR, PROTOCOLS);
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
+        Set(CURLOPT_FOLLOWLOCATION, 1L);
+        Set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+        Set(CURLOPT_TIMEOUT, static_cast<long>(std::clamp(query.timeout, 0, INT_MAX / 1000)));
+        Set(CURLOPT_NOSIGNAL, 1L);
+        Set(CURLOPT_BUFFERSIZE, RECEIVE_BUFFER_SIZE);
+        Set(CURLOPT_ERRORBUFFER, _detail.data());
+        Set(CURLOPT_WRITEFUNCTION, &Receive);
+        Set(CURLOPT_WRITEDATA, this);
+        if (query.body)
+            SetBody(*query.body);
+        else if (!query.form.empty())
+            SetForm(query.form);
+    }
+
+    ~Exchange() { _transfer->response.set_value(std::move(_response)); }
+
+    CURL* Handle() const { return _handle.get(); }
+    bool IsAbandoned() const { return _transfer->isAbandoned; }
+
+    void Finish(CURLcode result) {
+        long status = 0;
+        curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+        if (result != CURLE_OK)
+            _response.error = _detail.front() ? _detail.data() : curl_easy_strerror(result);
+        else
+            _response.error = status / 100 == 2 ? "" : fmt::format("HTTP status {}", status);
+    }
+
+private:
+    static size_t Receive(const char* bytes, size_t, size_t count, void* exchange) {
+        try {
+            static_cast<Exchange*>(exchange)->Append({bytes, count});
+            return count;
+        } catch (const std::bad_alloc&) {
+            return 0;
+        }
+    }
+
+    void Append(std::string_view bytes) {
+        curl_off_t length = -1;
+        curl_easy_getinfo(Handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        std::string& body = _response.body;
+        if (body.empty() && length > 0)
+            body.reserve(static_cast<size_t>(std::min(length, MAX_RESERVED_SIZE)));
+        body += bytes;
+        if (length > 0)
+            _transfer->progress =
+                std::min(static_cast<float>(body.size()) / static_cast<float>(length), 1.0f);
+    }
+
+    void Set(CURLoption option, auto value) const { curl_easy_setopt(Handle(), option, value); }
+
+    void SetBody(const std::string& body) {
+        Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+        Set(CURLOPT_POSTFIELDS, body.data());
+        // Or libcurl would declare the body a form.
+        _headers.reset(curl_slist_append(nullptr, "Content-Type:"));
+        Set(CURLOPT_HTTPHEADER, _headers.get());
+    }
+
+    void SetForm(const std::vector<FormSection>& form) {
+        _form.reset(curl_mime_init(Handle()));
+        for (const FormSection& section : form) {
+            curl_mimepart* part = curl_mime_addpart(_form.get());
+            curl_mime_name(part, section.name.c_str());
+            curl_mime_data(part, section.content.data(), section.content.size());
+            if (section.fileName)
+                curl_mime_filename(part, section.fileName->c_str());
+        }
+        Set(CURLOPT_MIMEPOST, _form.get());
+    }
+
+    std::shared_ptr<HttpTransfer> _transfer;
+    HttpResponse _response{CANCELLED};
+    std::array<char, CURL_ERROR_SIZE> _detail{};
+    std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headers{nullptr, curl_slist_free_all};
+    std::unique_ptr<curl_mime, void (*)(curl_mime*)> _form{nullptr, curl_mime_free};
+    std::unique_ptr<CURL, void (*)(CURL*)> _handle{curl_easy_init(), curl_easy_cleanup};
+};
+
+} // namespace
+
+/// libcurl's multi handle. Between its making and its end it is the network thread's, except for `Wake`.
+class HttpClient::Connections {
+public:
+    Connections() {
+        if (curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK)
+            _multi.reset(curl_multi_init());
+        if (!_multi)
+            throw Error("the HTTP client cannot start");
+    }
+
+    ~Connections() {
+        while (!_running.empty())
+            Remove(_running.begin()->first);
+        _multi.reset();
+        curl_global_cleanup();
+    }
+
+    void Add(std::shared_ptr<HttpTransfer> transfer) {
+        auto exchange = std::make_unique<Exchange>(std::move(transfer));
+        if (CURL* handle = exchange->Handle(); curl_multi_add_handle(_multi.get(), handle) == CURLM_OK)
+            _running.emplace(handle, std::move(exchange));
+        else
+            exchange->Finish(CURLE_FAILED_INIT);
+    }
+
+    void Wake() const { curl_multi_wakeup(_multi.get()); }
+
+    /// Moves the transfers on, then sleeps until there is more to do.
+    void Step() {
+        int count = 0;
+        curl_multi_perform(_multi.get(), &count);
+        while (const CURLMsg* message = curl_multi_info_read(_multi.get(), &count)) {
+            _running.at(message->easy_handle)->Finish(message->data.result);
+            Remove(message->easy_handle);
+        }
+        for (auto next = _running.begin(); next != _running.end();) {
+            if (const Exchange& exchange = *next++->second; exchange.IsAbandoned())
+                Remove(exchange.Handle());
+        }
+        curl_multi_poll(_multi.get(), nullptr, 0, _running.empty() ? INT_MAX : BUSY_POLL_MILLISECONDS,
+                        nullptr);
+    }
+
+private:
+    void Remove(CURL* handle) {
+        curl_multi_remove_handle(_multi.get(), handle);
+        _running.erase(handle);
+    }
+
+    std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> _multi{nullptr, curl_multi_cleanup};
+    std::map<CURL*, std::unique_ptr<Exchange>> _running;
+};
+
+HttpClient& HttpClient::Instance() {
+    return Service<HttpClient>();
+}
+
+HttpClient::HttpClient()
+    : _connections(std::make_unique<Connections>()),
+      _thread([this](const std::stop_token& stop) { Work(stop); }) {}
+
+HttpClient::~HttpClient() {
+    _thread.request_stop();
+    _connections->Wake();
+    _thread.join();
+    for (const auto& transfer : _waiting)
+        transfer->response.set_value({CANCELLED});
+}
+
+void HttpClient::Start(std::shared_ptr<HttpTransfer> transfer) {
+    const std::lock_guard lock(_mutex);
+    _waiting.push_back(std::move(transfer));
+    _connections->Wake();
+}
+
+void HttpClient::Work(const std::stop_token& stop) {
+    const auto takeWaiting = [this] {
+        const std::lock_guard lock(_mutex);
+        return std::exchange(_waiting, {});
+    };
+    while (!stop.stop_requested()) {
+        for (auto& transfer : takeWaiting())
+            _connections->Add(std::move(transfer));
+        _connections->Step();
+    }
+}
+
+} // namespace nox

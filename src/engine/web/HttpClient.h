@@ -1,0 +1,68 @@
+#pragma once
+
+#include <atomic>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace nox {
+
+/// A part of a multipart form: a text field, or with a file name, a file.
+struct FormSection {
+    std::string name;
+    std::string content;
+    std::optional<std::string> fileName;
+};
+
+/// What to ask of a server: a POST when there is a body or a form, and otherwise a GET.
+struct HttpQuery {
+    std::string url;
+    /// For the whole request, in seconds of real time; 0 or less means none.
+    int timeout = 0;
+    /// Sent as it is, without a content type.
+    std::optional<std::string> body;
+    std::vector<FormSection> form;
+};
+
+struct HttpResponse {
+    /// Empty for a success. A status outside 200 to 299 is a failure, and still has its body.
+    std::string error;
+    std::string body;
+};
+
+/// What a request shares with the network thread.
+struct HttpTransfer {
+    HttpQuery query;
+    std::promise<HttpResponse> response;
+    std::atomic<float> progress = 0;
+    std::atomic<bool> isAbandoned = false;
+};
+
+/// Runs all transfers on one network thread, over connections that it keeps open. It speaks only http and
+/// https, also when redirected, and verifies certificates. Main thread only; use it through `HttpRequest`.
+class HttpClient {
+public:
+    static HttpClient& Instance();
+
+    HttpClient();
+    /// Fails the transfers that still run.
+    ~HttpClient();
+
+    void Start(std::shared_ptr<HttpTransfer> transfer);
+
+private:
+    class Connections;
+
+    void Work(const std::stop_token& stop);
+
+    std::unique_ptr<Connections> _connections;
+    std::mutex _mutex;
+    std::vector<std::shared_ptr<HttpTransfer>> _waiting;
+    std::jthread _thread;
+};
+
+} // namespace nox

@@ -1,0 +1,109 @@
+#include "engine/web/HttpRequest.h"
+
+#include "engine/reflect/ClassBuilder.h"
+#include "engine/scene/Background.h"
+
+#include <curl/curl.h>
+
+namespace nox {
+
+bool IsWebAddress(std::string_view text) {
+    const auto hasScheme = [&](std::string_view scheme) {
+        return text.size() >= scheme.size() && curl_strnequal(text.data(), scheme.data(), scheme.size());
+    };
+    return hasScheme("http://") || hasScheme("https://");
+}
+
+std::string EscapeUrlPath(std::string_view path) {
+    std::vector<std::string> parts = Split(path, '/');
+    for (std::string& part : parts) {
+        const std::unique_ptr<char, void (*)(void*)> escaped(
+            curl_easy_escape(nullptr, part.c_str(), static_cast<int>(part.size())), curl_free);
+        if (!escaped)
+            throw std::bad_alloc();
+        part = escaped.get();
+    }
+    return Join(parts, "/");
+}
+
+NOX_DESCRIBE(HttpRequest, "Engine.HttpRequest") {
+    c.Constructor(
+        "HttpRequest(url, timeout)",
+        [](std::string url, int timeout) {
+            return HttpRequest::Make({std::move(url), timeout});
+        },
+        0);
+    c.Method("Send()", &HttpRequest::Send);
+    c.ReadOnly("url", [](const HttpRequest& self) { return self.query.url; });
+    c.ReadOnly("isDone", &HttpRequest::IsDone);
+    c.ReadOnly("progress", &HttpRequest::Progress);
+    c.ReadOnly("isSuccess", &HttpRequest::IsSuccess);
+    c.ReadOnly("error", &HttpRequest::ErrorText);
+    c.ReadOnly("bytes", &HttpRequest::Bytes);
+    c.ReadOnly("text", &HttpRequest::Text);
+}
+
+std::shared_ptr<HttpRequest> HttpRequest::Make(HttpQuery query) {
+    auto request = std::make_shared<HttpRequest>();
+    request->query = std::move(query);
+    return request;
+}
+
+Routine HttpRequest::Perform(std::shared_ptr<HttpRequest> request, Callback<void(float)> onProgress) {
+    request->Send();
+    while (true) {
+        co_await NextFrame();
+        if (request->IsDone())
+            break;
+        if (const float progress = request->Progress(); progress > 0)
+            onProgress(progress);
+    }
+}
+
+HttpRequest::~HttpRequest() {
+    if (_transfer)
+        _transfer->isAbandoned = true;
+}
+
+void HttpRequest::Send() {
+    if (_transfer)
+        throw Error("the request has been sent already");
+    _transfer = std::make_shared<HttpTransfer>();
+    _transfer->query = query;
+    _response = _transfer->response.get_future();
+    // libcurl would guess a missing scheme, and stop reading at a zero byte.
+    if (IsWebAddress(query.url) && query.url.find('\0') == std::string::npos)
+        HttpClient::Instance().Start(_transfer);
+    else
+        _transfer->response.set_value({"that is no http or https address"});
+}
+
+void HttpRequest::Wait() const {
+    if (!_transfer)
+        throw Error("the request has not been sent");
+    _response.wait();
+}
+
+bool HttpRequest::IsDone() const {
+    return _transfer && IsReady(_response);
+}
+
+float HttpRequest::Progress() const {
+    if (!_transfer)
+        return 0;
+    return IsSuccess() ? 1 : _transfer->progress.load();
+}
+
+std::string_view HttpRequest::ErrorText() const {
+    return IsDone() ? _response.get().error : std::string_view();
+}
+
+std::string_view HttpRequest::Bytes() const {
+    return IsDone() ? _response.get().body : std::string_view();
+}
+
+std::string_view HttpRequest::Text() const {
+    return WithoutByteOrderMark(Bytes());
+}
+
+} // namespace nox

@@ -1,0 +1,125 @@
+#include "net/HttpManager.h"
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/reflect/ClassBuilder.h"
+#include "engine/scene/Background.h"
+#include "engine/scene/ScriptRoutine.h"
+#include "net/Download.h"
+#include "shell/FirstInstance.h"
+
+namespace nox {
+namespace {
+
+constexpr int TEXT_GET_TIMEOUT = 10;
+
+Routine Report(std::shared_ptr<HttpRequest> request, HttpManager::OnText onSuc, HttpManager::OnFail onFail) {
+    co_await HttpRequest::Perform(request);
+    if (request->IsSuccess())
+        onSuc(request->Text());
+    else
+        onFail();
+}
+
+} // namespace
+
+NOX_DESCRIBE(HttpManager, "HttpManager") {
+    using OnText = HttpManager::OnText;
+    using OnFail = HttpManager::OnFail;
+    using Header = HttpManager::Header;
+    using TextGet = void (HttpManager::*)(std::string, OnText, OnText);
+    using TimedGet = void (HttpManager::*)(std::string, OnText, OnFail, int, const Header&);
+
+    c.StaticReadOnly("Instance", &HttpManager::Instance);
+    c.Field("downloadProgress", &HttpManager::downloadProgress);
+    c.Method("get(url, onSuc, onFail)", static_cast<TextGet>(&HttpManager::get));
+    c.Method("get(url, onSuc, onFail, timeout, header)", static_cast<TimedGet>(&HttpManager::get));
+    c.Method("post(url, data, onSuc, onFail, timeout, header)", &HttpManager::post, "", OnText(), OnFail(), 0,
+             Header());
+    c.Method("postFile(url, filepath, name, onSuc, onFail, timeout, header)", &HttpManager::postFile, "", 0,
+             0, 0, Header());
+    c.Method("downLoadFile(url, destFolder, onSuc, onFail)", &HttpManager::downLoadFile);
+    c.Method("ShowDownloadProgress(www)", [](const HttpManager&, std::shared_ptr<HttpRequest> www) {
+        if (!www)
+            throw ArgumentError("there is no request");
+        return std::make_shared<ScriptRoutine>(HttpManager::ShowDownloadProgress(std::move(www)));
+    });
+}
+
+HttpManager& HttpManager::Instance() {
+    HttpManager* manager = FirstInstance<HttpManager>::Find();
+    if (!manager)
+        throw Error("there is no HttpManager in the scene");
+    return *manager;
+}
+
+void HttpManager::OnCreate() {
+    FirstInstance<HttpManager>::Claim(*this);
+}
+
+void HttpManager::get(std::string url, OnText onSuc, OnText onFail) {
+    StartRoutine(_get(std::move(url), std::move(onSuc), std::move(onFail)));
+}
+
+void HttpManager::get(std::string url, OnText onSuc, OnFail onFail, int timeout, const Header&) {
+    StartRoutine(_get(std::move(url), std::move(onSuc), std::move(onFail), timeout));
+}
+
+void HttpManager::post(std::string url, std::string data, OnText onSuc, OnFail onFail, int timeout,
+                       const Header&) {
+    StartRoutine(_post(std::move(url), std::move(data), std::move(onSuc), std::move(onFail), timeout));
+}
+
+void HttpManager::postFile(std::string url, std::string filepath, std::string name, int, int, int timeout,
+                           const Header&) {
+    StartRoutine(_postFile(std::move(url), std::move(filepath), std::move(name), timeout));
+}
+
+void HttpManager::downLoadFile(std::string url, std::string destFolder, OnDownload onSuc, OnFail onFail) {
+    StartRoutine(_downLoadFile(std::move(url), std::move(destFolder), std::move(onSuc), std::move(onFail)));
+}
+
+Routine HttpManager::_get(std::string url, OnText onSuc, OnText onFail) {
+    const auto request = HttpRequest::Make({std::move(url), TEXT_GET_TIMEOUT});
+    co_await HttpRequest::Perform(request);
+    if (request->IsSuccess())
+        onSuc(request->Text());
+    else
+        onFail(FailureText(*request));
+}
+
+Routine HttpManager::_get(std::string url, OnText onSuc, OnFail onFail, int timeout) {
+    return Report(HttpRequest::Make({std::move(url), timeout}), std::move(onSuc), std::move(onFail));
+}
+
+Routine HttpManager::_post(std::string url, std::string data, OnText onSuc, OnFail onFail, int timeout) {
+    return Report(HttpRequest::Make({std::move(url), timeout, std::move(data)}), std::move(onSuc),
+                  std::move(onFail));
+}
+
+Routine HttpManager::_postFile(std::string url, std::string filepath, std::string name, int timeout) {
+    std::string content = co_await InBackground(ReadWholeFile, filepath);
+    const auto request = HttpRequest::Make({std::move(url), timeout});
+    request->query.form.push_back({"name", std::move(name)});
+    request->query.form.push_back({"filename", filepath});
+    request->query.form.push_back({"file", std::move(content), filepath});
+    co_await HttpRequest::Perform(request);
+    Log::Info(request->IsSuccess() ? std::string(request->Text()) : FailureText(*request));
+}
+
+Routine HttpManager::_downLoadFile(std::string url, std::string destFolder, OnDownload onSuc, OnFail onFail) {
+    const auto download = co_await Download(url, destFolder);
+    if (download)
+        onSuc(download);
+    else
+        onFail();
+}
+
+Routine HttpManager::ShowDownloadProgress(std::shared_ptr<HttpRequest> www) {
+    while (!www->IsDone()) {
+        Log::Info("Downloaded {:.1f}%", www->Progress() * 100);
+        co_await NextFrame();
+    }
+}
+
+} // namespace nox

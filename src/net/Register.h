@@ -1,0 +1,9 @@
+#pragma once
+
+namespace nox {
+
+class ClassRegistry;
+
+void RegisterNet(ClassRegistry& classes);
+
+} // namespace nox

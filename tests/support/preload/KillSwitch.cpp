@@ -1,0 +1,36 @@
+// Preloaded into a process, this kills it just before it renames or deletes a file for the n-th time, n being
+// the environment's NOX_KILL_AT. Files get their names by renaming, so those are all the moments that differ.
+
+#include <dlfcn.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+
+namespace {
+
+std::atomic<int> changeCount = 0;
+
+template <class... Args>
+int CountAndCall(const char* name, Args... args) {
+    if (const char* fatal = std::getenv("NOX_KILL_AT"); fatal && ++changeCount == std::atoi(fatal))
+        std::raise(SIGKILL);
+    return reinterpret_cast<int (*)(Args...)>(dlsym(RTLD_NEXT, name))(args...);
+}
+
+} // namespace
+
+extern "C" {
+
+int rename(const char* from, const char* to) noexcept {
+    return CountAndCall("rename", from, to);
+}
+
+int remove(const char* path) noexcept {
+    return CountAndCall("remove", path);
+}
+
+int unlinkat(int folder, const char* path, int flags) noexcept {
+    return CountAndCall("unlinkat", folder, path, flags);
+}
+}
