@@ -6,7 +6,7 @@
 namespace nox {
 
 /// A folder in which downloads wait until they have been checked and can be put to use. Any thread may use
-/// it; a failure is an `Error`.
+/// it, except for the routine, which the object must outlive. A failure is an `Error`.
 class UpdateFolder {
 public:
     /// SHA-256 digests by bundle name.
