@@ -2,11 +2,13 @@
 
 #include "assets/Register.h"
 #include "engine/content/Register.h"
+#include "engine/motion/Register.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/reflect/Register.h"
 #include "engine/scene/Register.h"
 #include "engine/web/Register.h"
 #include "net/Register.h"
+#include "fx/Register.h"
 #include "scripting/Register.h"
 #include "shell/Register.h"
 
@@ -19,11 +21,13 @@ void RegisterEverything() {
     RegisterScene(classes);
     RegisterWeb(classes);
     RegisterContent(classes);
+    RegisterMotion(classes);
 
     RegisterShell(classes);
     RegisterScripting(classes);
     RegisterAssets(classes);
     RegisterNet(classes);
+    RegisterFx(classes);
 }
 
 } // namespace nox

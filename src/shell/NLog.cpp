@@ -16,12 +16,7 @@ constexpr std::array<std::string_view, 6> PALETTE = {"FF0000", "FFE900", "00EAFF
 } // namespace
 
 NOX_DESCRIBE(ColorType, "ColorType") {
-    c.Enumerator("Red", ColorType::Red);
-    c.Enumerator("Yellow", ColorType::Yellow);
-    c.Enumerator("Blue", ColorType::Blue);
-    c.Enumerator("Green", ColorType::Green);
-    c.Enumerator("Purple", ColorType::Purple);
-    c.Enumerator("Pink", ColorType::Pink);
+    c.Enumerators({"Red", "Yellow", "Blue", "Green", "Purple", "Pink"});
 }
 
 NOX_DESCRIBE(NLog, "NLog") {

@@ -129,6 +129,11 @@ std::vector<JsonValue> JsonValue::Elements() const {
     return elements;
 }
 
+std::vector<JsonValue> JsonValue::ElementsOf(const std::string& key) const {
+    const auto list = Find(key);
+    return list ? list->Elements() : std::vector<JsonValue>();
+}
+
 std::vector<std::pair<std::string, JsonValue>> JsonValue::Members() const {
     Expect(IsObject(), "an object");
     std::vector<std::pair<std::string, JsonValue>> members;

@@ -35,6 +35,9 @@ public:
 
     std::vector<JsonValue> Elements() const;
 
+    /// Those of the member `key`; none when there is no such member.
+    std::vector<JsonValue> ElementsOf(const std::string& key) const;
+
     /// In the order of the file.
     std::vector<std::pair<std::string, JsonValue>> Members() const;
     std::optional<JsonValue> Find(const std::string& key) const;

@@ -48,6 +48,11 @@ T Lerp(const T& from, const T& to, float t) {
     return from + (to - from) * glm::clamp(t, 0.0f, 1.0f);
 }
 
+/// Outside 0 to 1, the curve runs on past its ends.
+inline Vector3 QuadraticBezier(Vector3 start, Vector3 control, Vector3 end, float t) {
+    return glm::mix(glm::mix(start, control, t), glm::mix(control, end, t), t);
+}
+
 /// Drops the fraction. Unlike a cast, it is defined for every number: what is out of range gives the
 /// nearest integer, and what is not a number gives 0.
 int Truncate(double value);

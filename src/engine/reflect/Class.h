@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reflect/Argument.h"
+#include "engine/reflect/Channels.h"
 #include "engine/reflect/Object.h"
 
 #include <cstdint>
@@ -70,6 +71,12 @@ struct Property : Member {
     virtual void Copy(void* from, void* to, const CloneMap& clones) const = 0;
     virtual std::string TypeName() const = 0;
 
+    /// For animation by name. They do nothing unless `channelCount` is above 0.
+    virtual Channels GetChannels(void* self) const = 0;
+    virtual void SetChannels(void* self, const Channels& channels) const = 0;
+
+    /// How many numbers the value consists of; 0 when it is something else, or cannot be written.
+    size_t channelCount = 0;
     bool isWritable = false;
     /// Part of the object's state, so a clone gets it.
     bool isField = false;

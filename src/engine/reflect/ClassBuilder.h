@@ -65,6 +65,12 @@ public:
 
     void Enumerator(std::string_view name, auto value) { AddEnumerator(name, static_cast<int64_t>(value)); }
 
+    /// Those that count up from 0.
+    void Enumerators(std::initializer_list<std::string_view> names) {
+        for (int64_t value = 0; const std::string_view name : names)
+            AddEnumerator(name, value++);
+    }
+
     template <class Function, class... Defaults>
     void Method(std::string_view signature, Function function, Defaults... defaults) {
         AddMethod(signature, false, Make<T>(function, defaults...));
@@ -77,10 +83,10 @@ public:
     }
 
     /// A method that the class of the function's first parameter gets.
-    template <class Function>
-    void Extension(std::string_view signature, Function function) {
+    template <class Function, class... Defaults>
+    void Extension(std::string_view signature, Function function, Defaults... defaults) {
         using Target = std::remove_cvref_t<decltype(FirstOf(typename ParametersOf<Function>::List()))>;
-        AddMethod(signature, false, Make<Target>(function)).extends = &ClassOf<Target>;
+        AddMethod(signature, false, Make<Target>(function, defaults...)).extends = &ClassOf<Target>;
     }
 
     /// What calling the class table does. The function answers a record, or an object that is owned.

@@ -100,4 +100,14 @@ NOX_DESCRIBE(Rect, "Engine.Rect") {
     c.Method("Contains(point)", &Rect::Contains);
 }
 
+NOX_DESCRIBE(Ease, "Engine.Ease") {
+    int number = 0;
+    c.Enumerator("Linear", number);
+    for (const char* family :
+         {"Sine", "Quad", "Cubic", "Quart", "Quint", "Expo", "Circ", "Elastic", "Back", "Bounce"}) {
+        for (const std::string form : {"In", "Out", "InOut"})
+            c.Enumerator(form + family, ++number);
+    }
+}
+
 } // namespace nox

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Color.h"
+#include "engine/base/Easing.h"
 #include "engine/base/Maths.h"
 #include "engine/reflect/HostTypes.h"
 
@@ -12,5 +13,6 @@ NOX_DESCRIBED(Vector4);
 NOX_DESCRIBED(Quaternion);
 NOX_DESCRIBED(Color);
 NOX_DESCRIBED(Rect);
+NOX_DESCRIBED(Ease);
 
 } // namespace nox

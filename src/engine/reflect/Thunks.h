@@ -176,6 +176,7 @@ class PropertyThunk final : public Property {
 public:
     PropertyThunk(Getter getter, Setter setter) : _getter(getter), _setter(setter) {
         isWritable = IS_WRITABLE;
+        channelCount = IS_ANIMATABLE ? CHANNEL_COUNT<Value> : 0;
     }
 
     void Push(lua_State* L, void* self) const override { PushToLua(L, InvokeOn<Self>(self, _getter)); }
@@ -210,6 +211,19 @@ public:
         }
     }
 
+    Channels GetChannels([[maybe_unused]] void* self) const override {
+        if constexpr (IS_ANIMATABLE)
+            return ToChannels<Value>(InvokeOn<Self>(self, _getter));
+        return {};
+    }
+
+    void SetChannels([[maybe_unused]] void* self, [[maybe_unused]] const Channels& channels) const override {
+        if constexpr (IS_ANIMATABLE && IS_IN_PLACE)
+            InvokeOn<Self>(self, _getter) = FromChannels<Value>(channels);
+        else if constexpr (IS_ANIMATABLE)
+            InvokeOn<Self>(self, _setter, FromChannels<Value>(channels));
+    }
+
     std::string TypeName() const override { return LuaType<Value>::Name(); }
 
 private:
@@ -217,6 +231,7 @@ private:
 
     static constexpr bool IS_WRITABLE = !std::same_as<Setter, NoSetter>;
     static constexpr bool IS_IN_PLACE = std::same_as<Setter, AssignInPlace>;
+    static constexpr bool IS_ANIMATABLE = IS_WRITABLE && CHANNEL_COUNT<Value> > 0;
 
     Getter _getter;
     Setter _setter;

@@ -55,18 +55,13 @@ private:
                 AddComponent(object, *type);
             _unread.emplace_back(object.GetTransform(), *transform);
         }
-        for (const JsonValue& component : ListAt(json, "components"))
+        for (const JsonValue& component : json.ElementsOf("components"))
             _unread.emplace_back(AddComponent(object, component["type"]), component);
-        for (const JsonValue& childJson : ListAt(json, "children")) {
+        for (const JsonValue& childJson : json.ElementsOf("children")) {
             SceneObject& child = object.Adopt(std::make_unique<SceneObject>(childJson["name"].AsText()));
             child.AddComponent(object.GetTransform().GetClass());
             BuildTree(child, childJson);
         }
-    }
-
-    static std::vector<JsonValue> ListAt(const JsonValue& json, const std::string& key) {
-        const auto list = json.Find(key);
-        return list ? list->Elements() : std::vector<JsonValue>();
     }
 
     SceneObject& FindObject(const JsonValue& json) const {

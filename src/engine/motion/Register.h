@@ -1,0 +1,9 @@
+#pragma once
+
+namespace nox {
+
+class ClassRegistry;
+
+void RegisterMotion(ClassRegistry& classes);
+
+} // namespace nox

@@ -1,0 +1,48 @@
+#include "engine/motion/Tweener.h"
+
+#include "engine/reflect/ClassBuilder.h"
+
+namespace nox {
+
+NOX_DESCRIBE(Tweener, "Engine.Tweener") {}
+
+NOX_DESCRIBE(Vector3Tweener, "Engine.Vector3Tweener") {
+    c.Method("SetAxes(axes)", [](Vector3Tweener& self, AxisConstraint axes) -> Tween& {
+        self.axes = axes;
+        return self;
+    });
+}
+
+Tweener::Tweener(Motion motion, float duration)
+    : _range(std::move(motion.range)),
+      _apply(std::make_shared<const std::function<void(Channels)>>(std::move(motion.apply))),
+      _target(motion.target), _hasTarget(motion.target != nullptr),
+      _duration(std::isfinite(duration) ? std::max(duration, 0.0f) : 0) {}
+
+void Tweener::Kill() {
+    Tween::Kill();
+    _apply = nullptr;
+}
+
+void Tweener::Begin() {
+    std::tie(_from, _to) = _range();
+}
+
+void Tweener::Show(float progress, int64_t pass) {
+    if (parameters.loopType == LoopType::Incremental)
+        progress += static_cast<float>(pass);
+    Channels value;
+    for (size_t i = 0; i < value.size(); ++i)
+        value[i] = std::lerp(_from[i], _to[i], progress);
+    (*std::shared_ptr(_apply))(value);
+}
+
+void Vector3Tweener::Begin() {
+    Tweener::Begin();
+    for (size_t axis = 0; axis < 3 && axes != AxisConstraint::None; ++axis) {
+        if (!(static_cast<int>(axes) & 1 << axis))
+            _to[axis] = _from[axis];
+    }
+}
+
+} // namespace nox

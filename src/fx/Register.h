@@ -1,0 +1,9 @@
+#pragma once
+
+namespace nox {
+
+class ClassRegistry;
+
+void RegisterFx(ClassRegistry& classes);
+
+} // namespace nox
