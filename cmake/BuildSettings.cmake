@@ -13,4 +13,16 @@ if(NOX_SCRIPT_KEY STREQUAL "")
     file(READ ${key_file} NOX_SCRIPT_KEY)
 endif()
 
+# Nobody has the private half of this key: a product sets its server's.
+set(NOX_RSA_PUBLIC_KEY "" CACHE STRING "The RSA public key in use until a script sets one, as PEM")
+if(NOX_RSA_PUBLIC_KEY STREQUAL "")
+    set(NOX_RSA_PUBLIC_KEY [[
+-----BEGIN PUBLIC KEY-----
+MIGfMA0GCSqGSIb3DQEBAQUAA4GNADCBiQKBgQDtO55wMdldoWDSnpHErBmxIdPG
+LiCHY9E745MS+qPaYzLf+pz0BaFPOT  RW3qfeUOqNkkkZheyy64zSSEoseKzBhcam
+3jZ9THbK+p9RR6VRUiq2PFpuJRW5zJ9uxz4xMcsejqvPML5gRkykk322b8JH8RFj
+cIoah4EVYDsq8jBq/wIDAQAB
+-----END PUBLIC KEY-----]])
+endif()
+
 configure_file(${PROJECT_SOURCE_DIR}/src/shell/BuildSettings.cpp.in ${PROJECT_BINARY_DIR}/BuildSettings.cpp @ONLY)

@@ -11,6 +11,7 @@
 #include "fx/Register.h"
 #include "scripting/Register.h"
 #include "shell/Register.h"
+#include "util/Register.h"
 
 namespace nox {
 
@@ -28,6 +29,7 @@ void RegisterEverything() {
     RegisterAssets(classes);
     RegisterNet(classes);
     RegisterFx(classes);
+    RegisterUtil(classes);
 }
 
 } // namespace nox

@@ -9,8 +9,11 @@
 #include "engine/lua/Chunk.h"
 #include "engine/reflect/ClassBuilder.h"
 #include "engine/reflect/ClassRegistry.h"
+#include "engine/reflect/Register.h"
 #include "scripting/LuaAsset.h"
+#include "shell/FileUtils.h"
 #include "shell/GameScene.h"
+#include "shell/NLog.h"
 
 #include <algorithm>
 
@@ -22,6 +25,30 @@ struct HousekeepingTimer {
     float GCTimeInterval = 0;
 };
 
+std::string RelativeName(const std::string& moduleName) {
+    return ReplaceAll(moduleName, ".", "/") + ".lua";
+}
+
+std::optional<LuaModule> LoadWorkerFile(const std::string& moduleName) {
+    for (const std::string& path :
+         {"Assets/GameRes/src/" + RelativeName(moduleName), RelativeName(moduleName)}) {
+        if (std::optional<std::string> source = FileUtils::ReadAllBytesSafely(path))
+            return LuaModule{path, std::move(*source)};
+    }
+    return std::nullopt;
+}
+
+/// None of these uses a service.
+const ClassRegistry& WorkerClasses() {
+    static const Immortal<ClassRegistry> classes([] {
+        ClassRegistry safe;
+        RegisterThreadSafe(safe);
+        safe.Add<NLog, ColorType>();
+        return safe;
+    }());
+    return *classes;
+}
+
 } // namespace
 
 NOX_DESCRIBE(LuaManager, "LuaManager") {
@@ -30,6 +57,7 @@ NOX_DESCRIBE(LuaManager, "LuaManager") {
     c.Static("NewManager()", &LuaManager::NewManager);
     c.Method("InitLuaEnv()", &LuaManager::InitLuaEnv);
     c.Method("ReInitLuaEnv()", &LuaManager::ReInitLuaEnv);
+    c.Method("InitLuaEnvWithName(name)", &LuaManager::InitLuaEnvWithName);
     c.Method("InitHotFixLua()", &LuaManager::InitHotFixLua);
     c.Method("Clear()", &LuaManager::Clear);
     c.Method("DoString(chunk, chunkName, env)", &LuaManager::DoString, "chunk", LuaTable());
@@ -54,13 +82,37 @@ LuaManager& LuaManager::Instance() {
     return Service<LuaManager>();
 }
 
+std::shared_ptr<LuaManager> LuaManager::NewManager() {
+    auto host = std::make_shared<LuaManager>();
+    host->_mainInit = Instance()._init;
+    return host;
+}
+
 void LuaManager::init() {
-    if (_init)
+    if (!*_init)
+        Start(ClassRegistry::Instance(),
+              [this](const std::string& moduleName) { return LoadScript(moduleName); });
+}
+
+void LuaManager::initAtJob() {
+    if (*_init)
         return;
-    _luaEnv = std::make_unique<LuaEnvironment>(ClassRegistry::Instance());
-    _luaEnv->AddLoader([this](const std::string& moduleName) { return LoadScript(moduleName); });
+    _isInJob = true;
+    Start(WorkerClasses(), LoadWorkerFile);
+}
+
+void LuaManager::Start(const ClassRegistry& classes, LuaLoader loader) {
+    _luaEnv = std::make_unique<LuaEnvironment>(classes);
+    _luaEnv->AddLoader(std::move(loader));
     AddSearchPath("src/");
-    _init = true;
+    *_init = true;
+}
+
+void LuaManager::InitLuaEnvWithName(std::string_view name) {
+    if (*_init)
+        return;
+    initAtJob();
+    DoFile(name);
 }
 
 void LuaManager::InitLuaEnv() {
@@ -93,7 +145,7 @@ void LuaManager::Clear() {
 
 void LuaManager::Stop() {
     Clear();
-    _init = false;
+    *_init = false;
     _luaEnv.reset();
 }
 
@@ -104,9 +156,8 @@ LuaEnvironment& LuaManager::Environment() const {
 }
 
 std::optional<LuaModule> LuaManager::LoadScript(const std::string& moduleName) const {
-    const std::string relativeName = ReplaceAll(moduleName, ".", "/") + ".lua";
     for (const std::string& searchPath : searchPaths) {
-        const std::string key = searchPath + relativeName;
+        const std::string key = searchPath + RelativeName(moduleName);
         try {
             if (const auto asset = ResManager::Instance().AssetSynLoad<LuaAsset>(key)) {
                 if (std::optional<std::string> source = asset->GetDecodeBytes())
@@ -140,7 +191,7 @@ void LuaManager::Contain(const Call& call, const std::string& chunkName, const L
 }
 
 void LuaManager::DoString(std::string_view chunk, const std::string& chunkName, const LuaTable& env) {
-    if (Instance()._init)
+    if (*_mainInit)
         Contain([&] { Environment().DoString(chunk, chunkName, env); }, chunkName, env);
 }
 
@@ -189,6 +240,8 @@ void LuaManager::CallEveryFrame(const FloatParam& function, float dt) {
 }
 
 void LuaManager::Update(float dt) {
+    if (_isInJob)
+        return DoString(fmt::format("nox.update({})", ChunkNumber(dt)));
     CallEveryFrame(Fetch(updateFunc, "update"), dt);
 
     HousekeepingTimer& timer = Service<HousekeepingTimer>();

@@ -27,10 +27,11 @@ class LuaManager : public Object {
 
 public:
     static LuaManager& Instance();
+
     /// The main host's environment; null before it has started.
     static LuaEnvironment* luaEnv() { return Instance()._luaEnv.get(); }
     /// A separate host with nothing started, for a worker state.
-    static std::shared_ptr<LuaManager> NewManager() { return std::make_shared<LuaManager>(); }
+    static std::shared_ptr<LuaManager> NewManager();
 
     /// The start hook.
     static void start() { Instance().InitLuaEnv(); }
@@ -42,6 +43,11 @@ public:
     /// Requires `main` in a new environment. A script of the old one may call it.
     void ReInitLuaEnv();
     void InitHotFixLua();
+    /// Creates a worker's environment, which another thread may use: its modules are plain files, and its
+    /// `Host` holds only what is safe there.
+    void initAtJob();
+    /// `initAtJob`, then requires the module. Nothing happens on a host that has started.
+    void InitLuaEnvWithName(std::string_view name);
     /// Forgets the cached tables and functions.
     void Clear();
     /// Disposes the environment. References into it turn inert.
@@ -92,6 +98,7 @@ public:
 private:
     static std::string ArgName(int index);
 
+    void Start(const ClassRegistry& classes, LuaLoader loader);
     LuaEnvironment& Environment() const;
     std::optional<LuaModule> LoadScript(const std::string& moduleName) const;
     void CallPoolMethod(std::string_view name, std::string_view arguments, SceneObject* obj);
@@ -103,8 +110,12 @@ private:
     void CallEveryFrame(const FloatParam& function, float dt);
     void RunErrorHandler(std::string_view errorText, const std::string& chunkName, const LuaTable& env) const;
 
-    /// Worker hosts read the main host's flag from their threads.
-    std::atomic<bool> _init = false;
+    using Flag = std::shared_ptr<std::atomic<bool>>;
+
+    const Flag _init = std::make_shared<std::atomic<bool>>();
+    /// A worker reads it from its own thread, and one that hangs even after the main host has ended.
+    Flag _mainInit = _init;
+    bool _isInJob = false;
     std::unique_ptr<LuaEnvironment> _luaEnv;
     TextMap<LuaTable> _luaTables;
     std::vector<std::string> searchPaths;

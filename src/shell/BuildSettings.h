@@ -7,6 +7,7 @@ namespace nox {
 /// The values that cmake/BuildSettings.cmake supplies.
 struct BuildSettings {
     static const std::string_view SCRIPT_KEY;
+    static const std::string_view RSA_PUBLIC_KEY;
 };
 
 } // namespace nox

@@ -198,12 +198,20 @@ void FileUtils::MoveFilesToDirectory(const std::string& srcPath, std::string_vie
 
 void FileUtils::CopyFilesToDirectory(const std::string& srcPath, std::string_view pattern,
                                      const std::string& dstPath) {
+    for (const std::string& name : NamesToTransfer(srcPath, pattern, dstPath))
+        WriteWholeFile(dstPath + '/' + name, ReadWholeFile(srcPath + '/' + name));
+}
+
+std::vector<std::string> FileUtils::NamesToTransfer(const std::string& srcPath, std::string_view pattern,
+                                                    const std::string& dstPath) {
     RequireFolders(srcPath, dstPath);
-    for (const fs::directory_entry& entry : EntriesOf(srcPath)) {
-        const fs::path name = entry.path().filename();
-        if (entry.is_regular_file() && MatchesWildcard(name.string(), pattern))
-            WriteWholeFile(dstPath / name, ReadWholeFile(entry.path()));
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(srcPath)) {
+        if (std::string name = entry.path().filename();
+            entry.is_regular_file() && MatchesWildcard(name, pattern))
+            names.push_back(std::move(name));
     }
+    return names;
 }
 
 } // namespace nox

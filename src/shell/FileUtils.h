@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace nox {
 
@@ -54,6 +55,10 @@ struct FileUtils {
     /// Does not descend, and replaces files of the same name.
     static void CopyFilesToDirectory(const std::string& srcPath, std::string_view pattern,
                                      const std::string& dstPath);
+
+    /// For a move or a copy that does not descend: checks both folders, and answers the names that fit.
+    static std::vector<std::string> NamesToTransfer(const std::string& srcPath, std::string_view pattern,
+                                                    const std::string& dstPath);
 };
 
 NOX_DESCRIBED(FileUtils);

@@ -19,6 +19,15 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(_path, ignored);
 }
 
+TempWorkingFolder::TempWorkingFolder() : _before(std::filesystem::current_path()) {
+    std::filesystem::current_path(Path());
+}
+
+TempWorkingFolder::~TempWorkingFolder() {
+    std::error_code ignored;
+    std::filesystem::current_path(_before, ignored);
+}
+
 void WriteFiles(const std::string& folder, const Files& files) {
     for (const auto& [path, bytes] : files)
         WriteWholeFile(folder + '/' + path, bytes);

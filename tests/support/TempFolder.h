@@ -23,6 +23,16 @@ private:
     std::string _path;
 };
 
+/// The same, and it is the working folder while it exists.
+class TempWorkingFolder : public TempFolder {
+public:
+    TempWorkingFolder();
+    ~TempWorkingFolder();
+
+private:
+    std::string _before;
+};
+
 void WriteFiles(const std::string& folder, const Files& files);
 
 /// Everything at any depth below `folder`.

@@ -1,5 +1,8 @@
 #include "engine/base/Text.h"
 
+#include <utf8/checked.h>
+
+#include <iterator>
 #include <optional>
 
 namespace nox {
@@ -43,6 +46,20 @@ std::string WithSuffix(std::string_view text, std::string_view suffix) {
 std::string_view WithoutByteOrderMark(std::string_view text) {
     constexpr std::string_view MARK = "\xEF\xBB\xBF";
     return text.starts_with(MARK) ? text.substr(MARK.size()) : text;
+}
+
+std::u16string ToUtf16(std::string_view text) {
+    std::u16string units;
+    for (auto next = text.begin(); next != text.end();) {
+        const auto invalid = utf8::find_invalid(next, text.end());
+        utf8::utf8to16(next, invalid, std::back_inserter(units));
+        next = invalid;
+        if (next != text.end()) {
+            units += u'\uFFFD';
+            ++next;
+        }
+    }
+    return units;
 }
 
 bool MatchesWildcard(std::string_view text, std::string_view pattern) {

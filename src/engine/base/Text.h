@@ -20,6 +20,9 @@ std::string WithSuffix(std::string_view text, std::string_view suffix);
 
 std::string_view WithoutByteOrderMark(std::string_view text);
 
+/// For the few results that depend on 16-bit units. What is not UTF-8 becomes U+FFFD.
+std::u16string ToUtf16(std::string_view text);
+
 /// In `pattern`, "*" stands for any run of characters and "?" for one.
 bool MatchesWildcard(std::string_view text, std::string_view pattern);
 

@@ -16,6 +16,10 @@ public:
     /// The file's name, without folder or ending.
     std::string name;
 
+    /// Makes it dead to scripts. Whatever shows it goes on doing so, and the next load of its key reads it
+    /// anew.
+    void Destroy() { Retire(); }
+
     /// The asset in the shape of another class, as a picture can be a sprite; null when it has none.
     virtual std::shared_ptr<Object> ViewAs(const Class& /*wanted*/) { return nullptr; }
     /// What the key "<asset>[<part>]" names; null when there is no such part.

@@ -167,6 +167,13 @@ void LuaState::Housekeep() {
     Run([this](lua_State* L) { ReleaseDropped(L); });
 }
 
+size_t LuaState::BytesInUse() {
+    int64_t bytes = 0;
+    Run([&](lua_State* L) { bytes = int64_t{lua_gc(L, LUA_GCCOUNT)} * 1024 + lua_gc(L, LUA_GCCOUNTB); });
+    // Inside a finalizer, Lua declines to count.
+    return static_cast<size_t>(std::max<int64_t>(bytes, 0));
+}
+
 int LuaState::Reference(lua_State* L, int index) {
     luaL_checkstack(L, 3, nullptr);
     ReleaseDropped(L);

@@ -63,6 +63,8 @@ public:
     /// Making a reference does the same, so they never pile up.
     void Housekeep();
 
+    size_t BytesInUse();
+
     /// The one way into Lua: runs `body(L)` on an empty stack and turns a Lua error into a `ScriptError`.
     /// Does nothing once the state is disposed.
     template <class Body>

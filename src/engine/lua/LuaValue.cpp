@@ -45,4 +45,13 @@ void LuaValue::Push(lua_State* L) const {
         throw ArgumentError("the value belongs to another Lua state");
 }
 
+std::vector<std::pair<LuaValue, LuaValue>> LuaTable::Entries() const {
+    std::vector<std::pair<LuaValue, LuaValue>> entries;
+    Run([&](lua_State* L) {
+        for (lua_pushnil(L); lua_next(L, 1); lua_pop(L, 1))
+            entries.emplace_back(LuaValue(L, 2), LuaValue(L, 3));
+    });
+    return entries;
+}
+
 } // namespace nox

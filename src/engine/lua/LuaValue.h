@@ -85,8 +85,8 @@ public:
     using LuaValue::LuaValue;
 
     /// The field as a T, or a default T when it is something else.
-    template <class T>
-    T Get(std::string_view key) const {
+    template <class T, class Key>
+    T Get(const Key& key) const {
         T result{};
         Run([&](lua_State* L) {
             PushToLua(L, key);
@@ -97,8 +97,11 @@ public:
         return result;
     }
 
-    template <class T>
-    void Set(std::string_view key, T&& value) const {
+    /// The keys and values, in the order of `next`.
+    std::vector<std::pair<LuaValue, LuaValue>> Entries() const;
+
+    template <class Key, class T>
+    void Set(const Key& key, T&& value) const {
         Run([&](lua_State* L) {
             PushToLua(L, key);
             PushToLua(L, value);

@@ -91,7 +91,9 @@ public:
     const std::string& Name() const { return _name; }
 
     const Class* Base() const { return _base; }
-    bool IsObject() const { return _isObject; }
+    bool IsObject() const { return _objectSize > 0; }
+    /// The bytes of an instance itself, without what it points to.
+    size_t ObjectSize() const { return _objectSize; }
 
     bool IsA(const Class& other) const {
         const Class* step = this;
@@ -131,7 +133,7 @@ private:
     std::string _fullName;
     std::string _name;
     const Class* _base = nullptr;
-    bool _isObject = false;
+    size_t _objectSize = 0;
     std::unique_ptr<Object> (*_create)() = nullptr;
     Method _constructor;
     std::vector<std::unique_ptr<Method>> _methods;

@@ -31,8 +31,8 @@ ClassBuilderBase::ClassBuilderBase(std::string_view fullName) {
     _class._constructor.isStatic = true;
 }
 
-void ClassBuilderBase::SetObject(const Class* base, Creator create) {
-    _class._isObject = true;
+void ClassBuilderBase::SetObject(size_t size, const Class* base, Creator create) {
+    _class._objectSize = size;
     _class._base = base;
     _class._create = create;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Immortal.h"
 #include "engine/reflect/MathsTypes.h"
 #include "engine/reflect/Thunks.h"
 
@@ -12,7 +13,7 @@ protected:
 
     explicit ClassBuilderBase(std::string_view fullName);
 
-    void SetObject(const Class* base, Creator create);
+    void SetObject(size_t size, const Class* base, Creator create);
     void AddConstructor(std::string_view signature, std::unique_ptr<Overload> overload);
     nox::Method& AddMethod(std::string_view signature, bool isStatic, std::unique_ptr<Overload> overload);
     void AddProperty(std::string_view name, bool isStatic, bool isField,
@@ -115,12 +116,12 @@ public:
 private:
     explicit ClassBuilder(std::string_view fullName) : ClassBuilderBase(fullName) {
         if constexpr (std::same_as<T, Object>) {
-            SetObject(nullptr, nullptr);
+            SetObject(sizeof(T), nullptr, nullptr);
         } else if constexpr (ObjectType<T>) {
             Creator create = nullptr;
             if constexpr (std::is_default_constructible_v<T>)
                 create = [] { return std::unique_ptr<Object>(new T()); };
-            SetObject(&ClassOf<typename T::DescribedBase>(), create);
+            SetObject(sizeof(T), &ClassOf<typename T::DescribedBase>(), create);
         } else if constexpr (std::is_class_v<T>) {
             if constexpr (!std::is_trivially_destructible_v<T>)
                 _class.destroyRecord = [](void* self) { static_cast<T*>(self)->~T(); };
@@ -150,7 +151,8 @@ private:
 #define NOX_DESCRIBE(Type, fullName)                                                                         \
     void Describe(::nox::ClassBuilder<Type>& c);                                                             \
     const ::nox::Class& DescriptionOf(::nox::Tag<Type>) {                                                    \
-        static const ::nox::Class description = ::nox::ClassBuilder<Type>::Build(fullName, Describe);        \
-        return description;                                                                                  \
+        static const ::nox::Immortal<::nox::Class> description(                                              \
+            ::nox::ClassBuilder<Type>::Build(fullName, Describe));                                           \
+        return *description;                                                                                 \
     }                                                                                                        \
     void Describe([[maybe_unused]] ::nox::ClassBuilder<Type>& c)

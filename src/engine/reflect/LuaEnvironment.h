@@ -27,6 +27,8 @@ public:
     /// Releases the Lua values that the host has let go of. It is not a garbage collection.
     void Housekeep() { _state->Housekeep(); }
 
+    size_t BytesInUse() const { return _state->BytesInUse(); }
+
 private:
     std::shared_ptr<LuaState> _state;
 };

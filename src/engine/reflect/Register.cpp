@@ -39,9 +39,12 @@ NOX_DESCRIBE(Settings, "Engine.Settings") {
 }
 
 void RegisterReflect(ClassRegistry& classes) {
-    classes.Add<Object, EventBase, LuaEnvironment>();
-    classes.Add<Vector2, Vector3, Vector4, Quaternion, Color, Rect>();
-    classes.Add<Log, Time, Settings>();
+    RegisterThreadSafe(classes);
+    classes.Add<Object, EventBase, LuaEnvironment, Time, Settings>();
+}
+
+void RegisterThreadSafe(ClassRegistry& classes) {
+    classes.Add<Vector2, Vector3, Vector4, Quaternion, Color, Rect, Log>();
 }
 
 } // namespace nox

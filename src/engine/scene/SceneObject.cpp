@@ -93,13 +93,18 @@ SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
 }
 
 SceneObject& SceneObject::Instantiate(const SceneObject& original, SceneObject* parent) {
-    CloneMap clones;
-    ClonePairs pairs;
-    std::unique_ptr<SceneObject> copy = original.CloneTree(clones, pairs);
-    for (const auto& [from, to] : pairs)
-        from->GetClass().CopyFields(static_cast<Object*>(from), static_cast<Object*>(to), clones);
+    std::unique_ptr<SceneObject> copy = original.Clone();
     copy->name += "(Clone)";
     return Scene::Instance().Add(std::move(copy), parent);
+}
+
+std::unique_ptr<SceneObject> SceneObject::Clone() const {
+    CloneMap clones;
+    ClonePairs pairs;
+    std::unique_ptr<SceneObject> copy = CloneTree(clones, pairs);
+    for (const auto& [from, to] : pairs)
+        from->GetClass().CopyFields(static_cast<Object*>(from), static_cast<Object*>(to), clones);
+    return copy;
 }
 
 std::unique_ptr<SceneObject> SceneObject::CloneTree(CloneMap& clones, ClonePairs& pairs) const {
@@ -165,6 +170,10 @@ SceneObject& SceneObject::Child(size_t index) const {
 
 SceneObject* SceneObject::FindChild(std::string_view path) const {
     return FindBelow(_children, path);
+}
+
+SceneObject* SceneObject::FindDescendant(std::string_view path) const {
+    return FindAtAnyDepth(_children, path);
 }
 
 bool SceneObject::IsWithin(const SceneObject& ancestor) const {

@@ -33,6 +33,9 @@ public:
     /// A dormant root. `Scene::Add` or `Adopt` brings it into the scene.
     explicit SceneObject(std::string objectName);
 
+    /// A dormant copy under the same name.
+    std::unique_ptr<SceneObject> Clone() const;
+
     std::string name;
     int layer = 0;
 
@@ -57,6 +60,8 @@ public:
     const std::vector<std::unique_ptr<SceneObject>>& Children() const { return _children; }
     /// A descendant, active or not, by its names from here down: "Bar/Fill".
     SceneObject* FindChild(std::string_view path) const;
+    /// The same from here, or else from the first descendant for which it leads somewhere.
+    SceneObject* FindDescendant(std::string_view path) const;
     bool IsWithin(const SceneObject& ancestor) const;
     size_t SiblingIndex() const;
     /// An index past the end means last.

@@ -1,10 +1,7 @@
-#include "engine/base/ScopeExit.h"
 #include "engine/lua/Chunk.h"
 #include "engine/reflect/Class.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "support/Probe.h"
-
-#include <filesystem>
 
 namespace nox::test {
 namespace {
@@ -123,10 +120,7 @@ std::vector<std::string> AbusesOf(const Class& owner) {
 
 // Guards every class, present and future, against a script that crashes the process.
 TEST(EveryMemberTest, SurvivesOddArgumentsOrNamesItselfInTheError) {
-    const TempFolder scratch;
-    const ScopeExit goBack(
-        [before = std::filesystem::current_path()] { std::filesystem::current_path(before); });
-    std::filesystem::current_path(scratch.Path());
+    const TempWorkingFolder scratch;
 
     TestGame game({{"content/src/main.lua", ABUSE}}, Probe::Options());
     for (const Class* owner : std::vector(ClassRegistry::Instance().All())) {

@@ -1,0 +1,40 @@
+#include "scripting/LuaWorker.h"
+
+#include "engine/base/Time.h"
+#include "engine/reflect/ClassBuilder.h"
+#include "scripting/LuaManager.h"
+
+namespace nox {
+
+NOX_DESCRIBE(LuaWorker, "LuaWorker") {
+    c.Field("luaMainName", &LuaWorker::luaMainName);
+    c.Method("LuaDoString(val)", &LuaWorker::LuaDoString);
+}
+
+void LuaWorker::StartThread(std::function<void()> onStop) {
+    th.emplace([host = mgr, deltaTime = Time::Delta()] { host->Update(deltaTime); }, std::move(onStop));
+}
+
+std::string LuaWorker::TakeResult() {
+    const LuaTable globals = mgr->GetTable("_G");
+    std::string result = globals.Get<std::string>("LuaJobResult");
+    if (!result.empty())
+        globals.Set("LuaJobResult", "");
+    return result;
+}
+
+void LuaWorker::RunResult(const std::string& chunk) {
+    if (chunk.empty())
+        return;
+    LuaManager& main = LuaManager::Instance();
+    main.GetTable("ObjectPool").Set("curObj", GetSceneObject());
+    main.DoString(chunk);
+}
+
+void LuaWorker::OnDestroy() {
+    // In this order the thread has the last hold on the state, and closes it without stalling a frame.
+    mgr.reset();
+    th.reset();
+}
+
+} // namespace nox

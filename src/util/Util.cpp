@@ -1,0 +1,353 @@
+#include "util/Util.h"
+
+#include "engine/base/Files.h"
+#include "engine/base/RandomSource.h"
+#include "engine/base/Services.h"
+#include "engine/base/Time.h"
+#include "engine/content/Asset.h"
+#include "engine/reflect/ClassBuilder.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Scene.h"
+#include "shell/FileUtils.h"
+#include "shell/ProfilerTools.h"
+#include "util/Crypto.h"
+
+#include <bit>
+#include <filesystem>
+#include <map>
+#include <numbers>
+#include <regex>
+
+namespace nox {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float PI = std::numbers::pi_v<float>;
+
+class DelayedDestruction {
+public:
+    DelayedDestruction() {
+        FrameLoop::Instance().Add(Phase::Routines, [this] {
+            while (!byTime.empty() && byTime.begin()->first <= Time::Now())
+                SceneObject::Destroy(byTime.extract(byTime.begin()).mapped().Get());
+        });
+    }
+
+    std::multimap<double, Handle<Object>> byTime;
+};
+
+void RequireGiven(bool isGiven, std::string_view name) {
+    if (!isGiven)
+        throw ArgumentError("{} must be given", name);
+}
+
+Transform* FindTransformByName(const Transform& tr, std::string_view name) {
+    const SceneObject* found = Util::GetChildByName(tr.GetSceneObject(), name);
+    return found ? &found->GetTransform() : nullptr;
+}
+
+Component* FindComponentByName(const SceneObject& go, std::string_view name, const Class& type) {
+    const SceneObject* found = Util::GetChildByName(go, name);
+    return found ? found->FindComponent(type) : nullptr;
+}
+
+Component* InstantiateComponent(const Component& original) {
+    ProfilerTools::StartProfiler("UtilInstantiate");
+    const SceneObject& copy = Util::Instantiate(original.GetSceneObject());
+    ProfilerTools::EndProfiler();
+    return copy.FindComponent(original.GetClass());
+}
+
+void DescribeTextsAndTables(ClassBuilder<Util>& c) {
+    c.Constant("Epsilon", Util::Epsilon);
+    c.Static("GetBytes(str)", &Util::GetBytes);
+    c.Static("Md5(str)", &Util::Md5);
+    c.Static("GetHashCode(str)", &Util::GetHashCode);
+    c.Static("GetHashString(str)", &Util::GetHashString);
+    c.Static("Md5File(file)", &Util::Md5File);
+    c.Static("GetFileSizeString(size)", &Util::GetFileSizeString);
+    c.Static("TransferToFloat(value)", &Util::TransferToFloat);
+    c.Static("TransferToInt64(value)", &Util::TransferToInt64);
+    c.Static("FloatEQ(x, v)", &Util::FloatEQ);
+    c.Static("RandomArray(array, startIndex, endIndex)", &Util::RandomArray, std::nullopt);
+    c.Static("AddList(src, list)", &Util::AddList);
+    c.Static("Forecah(dict, EnumeratorFunc)", &Util::Forecah);
+    c.Static("GetValue(dict, key, defaultValue)", &Util::GetValue, LuaValue());
+}
+
+void DescribeGeometry(ClassBuilder<Util>& c) {
+    const auto yawOfDirection = [](Vector3 direction) { return Util::TranslateToYaw(direction); };
+    c.Static("Distance2D(Pos1, Pos2)", &Util::Distance2D);
+    c.Static("DistanceSQ(lhs, rhs)", &Util::DistanceSQ);
+    c.Static("DistanceSQ2D(lhs, rhs)", &Util::DistanceSQ2D);
+    c.Static("CalcuDistanceSqr2D(srcPos, dstPos)", &Util::DistanceSQ2D);
+    c.Static("Get2DDirection(P1, P2)", &Util::Get2DDirection);
+    c.Static("TranslateToYaw(direction)", yawOfDirection);
+    c.Static("TranslateToYaw(rotation)", [](Quaternion rotation) { return Util::TranslateToYaw(rotation); });
+    c.Static("VecToYaw(Dir)", yawOfDirection);
+    c.Static("TranslateToQuaternion(yaw)", &Util::TranslateToQuaternion);
+    c.Static("TranslateToVector(yaw)", &Util::TranslateToVector);
+    c.Static("YawToVec(yaw)", &Util::TranslateToVector);
+    c.Static("GetIncludedAngle(lhs, rhs)", &Util::GetIncludedAngle);
+    c.Static("GetRotateVector(v, fAngle)", &Util::GetRotateVector);
+    c.Static("GetRandonPointFromHorizontal(Target, StartPoint, Offset)", &Util::GetRandonPointFromHorizontal,
+             0.5f, 2.0f);
+}
+
+void DescribeHierarchies(ClassBuilder<Util>& c) {
+    using Original = const SceneObject&;
+    c.Static("GetChildByName(Parent, ChildName, IsDepth)", &Util::GetChildByName, true);
+    c.Static("GetChildByName(tr, name)", &FindTransformByName);
+    c.Static("GetChildByName(go, name, type)", &FindComponentByName);
+    c.Static("Traversal(transform, callback)", &Util::Traversal);
+    c.Static("ChangeLayer(go, layer)", &Util::ChangeLayer);
+    c.Static("GetRoot(transform)", &Util::GetRoot);
+    c.Static("GetFullName(go, root)", &Util::GetFullName, nullptr);
+    c.Static("Instantiate(template)", static_cast<SceneObject& (*)(Original)>(&Util::Instantiate));
+    c.Static("Instantiate(template)", &InstantiateComponent);
+    c.Static("Instantiate(template, position, rotation)",
+             static_cast<SceneObject& (*)(Original, Vector3, Quaternion)>(&Util::Instantiate));
+    c.Static("Destroy(obj, Time)", &Util::Destroy, 0.0f);
+    c.Static("DestroyImmediate(Obj, IsReal)", &Util::DestroyImmediate, true);
+}
+
+} // namespace
+
+NOX_DESCRIBE(Util, "Util") {
+    DescribeTextsAndTables(c);
+    DescribeGeometry(c);
+    DescribeHierarchies(c);
+    c.Static("TraversalAssets(path, pattern, action)", &Util::TraversalAssets);
+    c.Static("TraversalAssets(path, action)",
+             [](const std::string& path, const Callback<void(std::string)>& action) {
+                 Util::TraversalAssets(path, ".+", action);
+             });
+    c.Static("ClearDirectory(path)", &Util::ClearDirectory);
+    c.Static("MoveFilesToDirectory(srcPath, pattern, dstPath)", &Util::MoveFilesToDirectory);
+    c.Static("CopyFilesToDirectory(srcPath, pattern, dstPath)", &FileUtils::CopyFilesToDirectory);
+
+    // Scripts may call these three, which do nothing.
+    using Any = const LuaValue&;
+    c.Static("LoadChild(parent, resource, slotName, onFinished)", [](Any, Any, Any, Any) {});
+    c.Static("WriteToJsonFile(fileName, obj)", [](Any, Any) {});
+    c.Static("LoadFromJsonFile(file)", [](Any) { return LuaValue(); });
+}
+
+std::string Util::GetBytes(std::string_view str) {
+    std::string bytes;
+    for (const char16_t unit : ToUtf16(str))
+        bytes.append({static_cast<char>(unit), static_cast<char>(unit >> 8)});
+    return bytes;
+}
+
+std::string Util::Md5(std::string_view str) {
+    RequireGiven(!str.empty(), "str");
+    return Md5Of(GetBytes(str));
+}
+
+int64_t Util::GetHashCode(std::string_view str) {
+    RequireGiven(!str.empty(), "str");
+    uint64_t hash = 0;
+    for (const char16_t unit : ToUtf16(str))
+        hash = hash * 31 + unit;
+    return static_cast<int64_t>(hash);
+}
+
+std::string Util::GetHashString(std::string_view str) {
+    return fmt::format("{:x}", static_cast<uint64_t>(GetHashCode(str)));
+}
+
+std::string Util::Md5File(const std::string& file) {
+    return Md5OfFile(file);
+}
+
+std::string Util::GetFileSizeString(double size) {
+    constexpr std::string_view UNITS[] = {"B", "KB", "MB", "GB", "TB", "PB", "EB", "ZB", "YB"};
+    size_t unit = 0;
+    for (; size >= 1024 && unit + 1 < std::size(UNITS); ++unit)
+        size /= 1024;
+    return fmt::format("{:.2f}{}", std::round(size * 100) / 100, UNITS[unit]);
+}
+
+float Util::TransferToFloat(int64_t value) {
+    return static_cast<float>(std::bit_cast<double>(value));
+}
+
+int64_t Util::TransferToInt64(float value) {
+    return std::bit_cast<int64_t>(static_cast<double>(value));
+}
+
+void Util::RandomArray(const LuaTable& array, int startIndex, std::optional<int> endIndex) {
+    RequireGiven(bool(array), "array");
+    auto elements = array.As<std::vector<LuaValue>>();
+    const int length = static_cast<int>(elements.size());
+    const int last = endIndex.value_or(length - 1);
+    if (startIndex < 0 || startIndex > last || last >= length)
+        throw ArgumentError("failed to random array({0}), illegal random index: ({1}, {2})", length,
+                            startIndex, last);
+    for (int e = last; e > startIndex; --e)
+        std::iter_swap(elements.begin() + e,
+                       elements.begin() + RandomSource::Shared().Integer(startIndex, e));
+    for (int i = startIndex; i <= last; ++i)
+        array.Set(i + 1, elements[static_cast<size_t>(i)]);
+}
+
+void Util::AddList(const LuaTable& src, const LuaTable& list) {
+    RequireGiven(bool(src), "src");
+    RequireGiven(bool(list), "list");
+    size_t length = src.As<std::vector<LuaValue>>().size();
+    for (const LuaValue& element : list.As<std::vector<LuaValue>>())
+        src.Set(++length, element);
+}
+
+void Util::Forecah(const LuaTable& dict, const LuaFunction& EnumeratorFunc) {
+    RequireGiven(bool(dict), "dict");
+    RequireGiven(bool(EnumeratorFunc), "EnumeratorFunc");
+    for (const auto& [key, value] : dict.Entries())
+        EnumeratorFunc.Call(key, value);
+}
+
+LuaValue Util::GetValue(const LuaTable& dict, const LuaValue& key, const LuaValue& defaultValue) {
+    const auto value = dict.Get<LuaValue>(key);
+    return value ? value : defaultValue;
+}
+
+float Util::Distance2D(Vector3 Pos1, Vector3 Pos2) {
+    return glm::distance(Vector2(Pos1), Vector2(Pos2));
+}
+
+float Util::DistanceSQ(Vector3 lhs, Vector3 rhs) {
+    return glm::dot(lhs - rhs, lhs - rhs);
+}
+
+float Util::DistanceSQ2D(Vector3 lhs, Vector3 rhs) {
+    return DistanceSQ(Get2DDirection(lhs, rhs), {});
+}
+
+float Util::TranslateToYaw(Vector3 direction) {
+    constexpr float TINY = std::numeric_limits<float>::denorm_min();
+    if (std::abs(direction.z) > TINY)
+        return std::atan(direction.x / direction.z) + (direction.z < 0 ? PI : 0);
+    if (std::abs(direction.x) < TINY)
+        return 0;
+    return direction.x > 0 ? PI / 2 : -PI / 2;
+}
+
+float Util::TranslateToYaw(Quaternion rotation) {
+    return glm::radians(ToEuler(rotation).y);
+}
+
+Quaternion Util::TranslateToQuaternion(float yaw) {
+    return AngleAxis(glm::degrees(yaw), {0, 1, 0});
+}
+
+Vector3 Util::TranslateToVector(float yaw) {
+    return {std::sin(yaw), 0, std::cos(yaw)};
+}
+
+float Util::GetIncludedAngle(Vector3 lhs, Vector3 rhs) {
+    if (glm::length(lhs) == 0 || glm::length(rhs) == 0)
+        return 0;
+    return glm::degrees(std::acos(glm::clamp(glm::dot(Normalized(lhs), Normalized(rhs)), -1.0f, 1.0f)));
+}
+
+Vector3 Util::GetRotateVector(Vector3 v, float fAngle) {
+    const Vector3 turn = TranslateToVector(glm::radians(fAngle));
+    return {v.x * turn.z + v.z * turn.x, v.y, v.z * turn.z - v.x * turn.x};
+}
+
+Vector3 Util::GetRandonPointFromHorizontal(const Transform& Target, float StartPoint, float Offset) {
+    Vector3 point = Target.Position();
+    for (const int axis : {0, 2}) {
+        const float side = RandomSource::Shared().Between(-1, 1);
+        point[axis] += side * RandomSource::Shared().Between(StartPoint, Offset);
+    }
+    return point;
+}
+
+SceneObject* Util::GetChildByName(const SceneObject& Parent, std::string_view ChildName, bool IsDepth) {
+    return IsDepth ? Parent.FindDescendant(ChildName) : Parent.FindChild(ChildName);
+}
+
+bool Util::Traversal(const Transform& transform, const TraversalCallback& callback) {
+    // Listed first, since the callback may change the tree.
+    const SceneObject& top = transform.GetSceneObject();
+    for (const Handle<Transform>& descendant : top.GetComponentsInChildren<Transform>(true)) {
+        if (descendant && &descendant->GetSceneObject() != &top && !callback(descendant.Get()))
+            return false;
+    }
+    return true;
+}
+
+void Util::ChangeLayer(SceneObject& go, int layer) {
+    go.layer = layer;
+    for (const auto& child : go.Children())
+        ChangeLayer(*child, layer);
+}
+
+Transform& Util::GetRoot(Transform& transform) {
+    return transform.Parent() ? GetRoot(*transform.Parent()) : transform;
+}
+
+std::string Util::GetFullName(const SceneObject& go, const SceneObject* root) {
+    if (&go == root)
+        return "";
+    return (go.Parent() ? GetFullName(*go.Parent(), root) : "") + '/' + go.name;
+}
+
+SceneObject& Util::Instantiate(const SceneObject& original) {
+    return Scene::Instance().Add(original.Clone());
+}
+
+SceneObject& Util::Instantiate(const SceneObject& original, Vector3 position, Quaternion rotation) {
+    std::unique_ptr<SceneObject> copy = original.Clone();
+    copy->GetTransform().SetPosition(position);
+    copy->GetTransform().SetRotation(rotation);
+    return Scene::Instance().Add(std::move(copy));
+}
+
+void Util::Destroy(Object* obj, float seconds) {
+    if (seconds > 0)
+        Service<DelayedDestruction>().byTime.emplace(Time::Now() + seconds, obj);
+    else
+        SceneObject::Destroy(obj);
+}
+
+void Util::DestroyImmediate(Object* Obj, bool IsReal) {
+    if (auto* asset = dynamic_cast<Asset*>(Obj); asset && IsReal)
+        asset->Destroy();
+    else
+        SceneObject::Destroy(Obj);
+}
+
+void Util::TraversalAssets(const std::string& path, const std::string& pattern,
+                           const Callback<void(std::string)>& action) {
+    if (!IsFolder(path))
+        throw ArgumentError("there is no folder {}", path);
+    const std::regex wanted(pattern);
+    for (const std::string& file : ListFiles(path)) {
+        if (const std::string listed = fs::path(path) / file; std::regex_search(listed, wanted))
+            action(FileUtils::GetRegularPath(listed));
+    }
+}
+
+void Util::ClearDirectory(const std::string& path) {
+    if (!IsFolder(path))
+        return;
+    for (const fs::directory_entry& entry :
+         std::vector(fs::directory_iterator(path), fs::directory_iterator()))
+        fs::remove_all(entry);
+}
+
+void Util::MoveFilesToDirectory(const std::string& srcPath, std::string_view pattern,
+                                const std::string& dstPath) {
+    for (const std::string& name : FileUtils::NamesToTransfer(srcPath, pattern, dstPath)) {
+        const std::string target = dstPath + '/' + name;
+        if (fs::exists(target))
+            throw Error("{} exists already", target);
+        MoveFile(srcPath + '/' + name, target);
+    }
+}
+
+} // namespace nox

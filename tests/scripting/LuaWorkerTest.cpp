@@ -1,0 +1,102 @@
+#include "support/TestGame.h"
+
+#include <thread>
+
+namespace nox::test {
+namespace {
+
+constexpr const char* WORKER = R"(
+require('plain')
+nox = {}
+function nox.update(dt)
+    step = dt
+    while hangs and not io.open('released') do end
+    if lastWords then Host.Engine.Log.Info(lastWords) end
+end
+function report(text) LuaJobResult = ('record(ObjectPool.curObj.name, %q)'):format(text) end)";
+
+class LuaWorkerThreadTest : public testing::Test {
+protected:
+    LuaWorkerThreadTest() {
+        WriteFiles(folder.Path(), {{"Assets/GameRes/src/editor/main.lua", WORKER}, {"plain.lua", ""}});
+        game.Run(R"(
+            ObjectPool = {}
+            function start(class, name, module)
+                local o = E.SceneObject(name)
+                o:SetActive(false)
+                local worker = o:AddComponent(class)
+                worker.luaMainName = module or 'editor.main'
+                o:SetActive(true)
+                return worker
+            end)");
+        game.Step();
+    }
+
+    /// For a line from the worker's thread, which needs no frame.
+    Lines InfosUntil(const std::string& last) {
+        Lines lines;
+        while (lines.empty() || lines.back() != last) {
+            std::ranges::move(game.TakeInfos(), std::back_inserter(lines));
+            std::this_thread::yield();
+        }
+        return lines;
+    }
+
+    TempWorkingFolder folder;
+    TestGame game;
+};
+
+TEST_F(LuaWorkerThreadTest, JobsHaveSeparateStatesWithOnlySafeClasses) {
+    game.Run(R"(
+        a, b = start('LuaJobScript', 'a'), start('LuaJobScript', 'b')
+        a:LuaDoString('report("replaced")')
+        a:LuaDoString('mine = 1; report(tostring(Host.Engine.SceneObject or Host.LuaManager or Host.Engine.Vector2(1, 2).y))'))");
+    game.StepUntil("#trace == 1");
+    game.Run("b:LuaDoString('report(tostring(mine))')");
+    game.StepUntil("#trace == 2");
+    game.Run("a:LuaDoString('report(string.format(\"%.4f\", step))')");
+    game.StepUntil("#trace == 3");
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("a 2.0", "b nil", "a 0.0167"));
+    EXPECT_EQ(game.Eval("a.luaMgrId, b.luaMgrId"), "1 2");
+}
+
+TEST_F(LuaWorkerThreadTest, QueuedChunksWaitForAResult) {
+    game.TakeInfos();
+    game.Run("t = start('LuaThreadScript', 't'); t:LuaDoString('report(1)'); t:LuaDoString('report(2)')");
+    game.Step(59);
+    EXPECT_EQ(game.Eval("#trace"), "0");
+    game.StepUntil("#trace == 2");
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("t 1", "t 2"));
+    EXPECT_THAT(game.TakeInfos(), ElementsAre("[LuaThreadScript] run script mult"));
+}
+
+TEST_F(LuaWorkerThreadTest, DestructionRunsOneLastTick) {
+    WriteFiles(folder.Path(), {{"talker.lua", "require('editor.main'); lastWords = 'tick'"}});
+    game.Run("t = start('LuaThreadScript', 't', 'talker')");
+    game.Step();
+    game.TakeInfos();
+    game.Run("E.SceneObject.Destroy(t)");
+    EXPECT_THAT(InfosUntil("[LuaThreadScript] Thread stop!"),
+                ElementsAre("tick", "[LuaThreadScript] Thread stop!"));
+}
+
+TEST_F(LuaWorkerThreadTest, AHungWorkerIsReportedAndHoldsUpNeitherFramesNorTheExit) {
+    game.Run("t = start('LuaThreadScript', 't'); t:LuaDoString('hangs = true')");
+    game.TakeInfos();
+    game.Step(60 * 42);
+    const std::string watchdog = "[LuaThreadScript] thread loop idle too long, maybe locked!!";
+    EXPECT_THAT(game.TakeInfos(), ElementsAre(watchdog, watchdog));
+    game.Stop();
+    WriteFiles(folder.Path(), {{"released", ""}});
+    InfosUntil("[LuaThreadScript] Thread stop!");
+}
+
+TEST_F(LuaWorkerThreadTest, AMissingModuleOrAnEarlyDestructionHarmsNothing) {
+    game.Run(
+        "start('LuaThreadScript', 't', 'none'); E.SceneObject.Destroy(start('LuaThreadScript', 'early'))");
+    game.Step(120);
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("module 'none' not found")));
+}
+
+} // namespace
+} // namespace nox::test

@@ -1,0 +1,118 @@
+#include "engine/base/Files.h"
+#include "engine/base/Text.h"
+#include "support/Process.h"
+#include "support/TestGame.h"
+#include "util/Crypto.h"
+
+namespace nox::test {
+namespace {
+
+class CipherTest : public testing::Test {
+protected:
+    CipherTest() { game.Run("U, Crc = Host.Utils, Host.Tools.webSecurity.WebCrc32Helper"); }
+
+    static void OpenSsl(const std::string& arguments) {
+        Process process(Split("openssl " + arguments, ' '));
+        ASSERT_EQ(process.Wait(), 0) << process.Output();
+    }
+
+    void MakeKeys() {
+        OpenSsl("genrsa -traditional -out private.pem 1024");
+        OpenSsl("rsa -in private.pem -pubout -out public.pem");
+        game.Run("private, public = Host.FileUtils.ReadFile('private.pem'), "
+                 "Host.FileUtils.ReadFile('public.pem')");
+    }
+
+    TempWorkingFolder folder;
+    TestGame game;
+};
+
+// The expected values are published vectors, or come from the openssl command and from zlib.
+TEST_F(CipherTest, DigestsCiphersAndEncodingsMatchTheirStandards) {
+    WriteWholeFile("million", std::string(1000000, 'a'));
+    const std::pair<const char*, const char*> cases[] = {
+        {"U.GetMd5('abc')", "900150983cd24fb0d6963f7d28e17f72"},
+        {"Host.Util.Md5('a中😀')", "8333a989716d43fdc237f252e43146ad"},
+        {"Host.Util.Md5File('million')", "7707d6ae4e027c70eea2a935c2296f21"},
+        {"U.AESDecrypt('0123456789abcdef', 'kkkkkkkkkkkkkkkk', 'iiiiiiiiiiiiiiii')",
+         "A9TQK2mQueQ5c5Hl4ArPo6GT+CHFT9TJfRnrpGtGqV4="},
+        {"U.AESDecrypt('', ('k'):rep(32), 'iiiiiiiiiiiiiiii')", "XRHEmvGLSz5IJQg2K9LIVw=="},
+        {"U.EncodeBase64('fooba'), U.DecodeBase64(' Zm9v\\r\\nYg=\\t='), #U.DecodeBase64('')",
+         "Zm9vYmE= foob 0"},
+        {"U.GetCRC32Str('123456789'), U.GetCRC32Str(''), Host.CRC32Cls.GetCRC32Str({255})",
+         "3421780262 0 4278190080"},
+        {"U.GetCRC32Str('é😀\\xff') == U.GetCRC32Str('?' .. '?' .. '?')", "true"},
+        {"('%x %x'):format(Crc(true):GetCrc32('123456789') & 0xFFFFFFFF, Crc(0x82F63B78, "
+         "false):GetCrc32('123456789') & 0xFFFFFFFF)",
+         "fc891918 e3069283"},
+    };
+    for (const auto& [expressions, expected] : cases)
+        EXPECT_EQ(game.Eval(expressions), expected) << expressions;
+
+    for (const std::string text : {"Zm9", "Zm9v!A==", "Zg==Zg==", "Z===", "Zg=A"})
+        EXPECT_THAT(game.ErrorOf("U.DecodeBase64('" + text + "')"), HasSubstr("not valid Base64")) << text;
+    EXPECT_THAT(game.ErrorOf("U.AESDecrypt('', 'short', ('i'):rep(16))"), HasSubstr("not 5"));
+    EXPECT_THAT(game.ErrorOf("U.AESDecrypt('', ('k'):rep(24), '')"), HasSubstr("IV has 16"));
+    EXPECT_THAT(game.ErrorOf("Host.Util.Md5File('.')"), HasSubstr("cannot read"));
+}
+
+TEST_F(CipherTest, ACrcCanBeStreamedAndCombinedInBothModes) {
+    for (const std::string mode : {"false", "true"}) {
+        game.Run("make = function() return Crc(" + mode + R"() end
+            head, tail = 'head', ('tail!'):rep(4000)
+            whole = make():GetCrc32(head .. tail)
+            combined = make(); combined:SlurpBlock('..head', 2, 4); combined:Combine(make():GetCrc32(tail), #tail)
+            streamed = make(); streamed:GetCrc32(head)
+            local rest; rest, copied = tail, ''
+            streamed:GetCrc32AndCopy(function(n) local part = rest:sub(1, n); rest = rest:sub(n + 1); return part end,
+                                     function(part) copied = copied .. part end))");
+        EXPECT_EQ(game.Eval("combined.Crc32Result == whole, streamed.Crc32Result == whole, "
+                            "streamed.TotalBytesRead, copied == tail"),
+                  "true true 20000 true");
+    }
+    EXPECT_THAT(game.ErrorOf("Crc():SlurpBlock('abc', 2, 2)"), HasSubstr("outside"));
+    EXPECT_THAT(game.ErrorOf("Crc():GetCrc32(nil)"), HasSubstr("The input stream must not be null."));
+}
+
+TEST_F(CipherTest, RsaTalksToTheOpensslCommandInBlocks) {
+    EXPECT_EQ(game.Eval("#U.RSAEncrypt(('x'):rep(117)), #U.RSADecrypt('AAAA')"), "172 0");
+    EXPECT_THAT(game.TakeInfos(), Contains("_privateKeyRsaProvider is null"));
+
+    MakeKeys();
+    game.Run("U.SetRSAPublicKey(public); U.SetRSAPrivateKey(private); text = ('x'):rep(116) .. '中'");
+    const std::string cipher = FromBase64(game.Eval("U.RSAEncrypt(text)"));
+    ASSERT_EQ(cipher.size(), 256);
+    WriteWholeFile("cipher", cipher.substr(128));
+    OpenSsl("pkeyutl -decrypt -inkey private.pem -in cipher -out plain");
+    EXPECT_EQ(ReadWholeFile("plain"), "\xB8\xAD");
+
+    OpenSsl("pkeyutl -encrypt -pubin -inkey public.pem -in plain -out cipher");
+    const std::string theirs = cipher.substr(0, 128) + ReadWholeFile("cipher");
+    EXPECT_EQ(game.Eval("U.RSADecrypt('" + ToBase64(theirs) + "') == text"), "true");
+    EXPECT_EQ(game.Eval("U.RSADecrypt('" + ToBase64(theirs.substr(1)) + "'), U.RSADecrypt(U.RSAEncrypt(''))"),
+              " ");
+}
+
+TEST_F(CipherTest, AGarbledKeyIsAnErrorOrNoKey) {
+    MakeKeys();
+    game.Run(R"(
+        function garbled(pem, place, byte)
+            local der = U.DecodeBase64((pem:gsub('%-%-%-%-%-.-%-%-%-%-%-', '')))
+            return U.EncodeBase64(der:sub(1, place - 1) .. (byte and byte .. der:sub(place + 1) or ''))
+        end
+        Rsa = Host.RSACryptoService)");
+    const std::pair<const char*, const char*> cases[] = {
+        {"Rsa(garbled(private, 1, 'x'), '')", "Unexpected value read binr.ReadUInt16()"},
+        {"Rsa(garbled(private, 6, 'x'), '')", "Unexpected version"},
+        {"Rsa(garbled(private, 7, 'x'), '')", "Unexpected value read binr.ReadByte()"},
+        {"Rsa(garbled(private, 500), '')", "ends too early"},
+        {"Rsa('', garbled(public, 100))", "ends too early"},
+        {"Rsa('', garbled(public, 10, 'x')):Encrypt('')", "_publicKeyRsaProvider is null"},
+        {"U.SetRSAPrivateKey('AAAA'); U.RSAEncrypt('')", "Utils.RSAEncrypt: Unexpected value"},
+    };
+    for (const auto& [chunk, expected] : cases)
+        EXPECT_THAT(game.ErrorOf(chunk), HasSubstr(expected)) << chunk;
+}
+
+} // namespace
+} // namespace nox::test
