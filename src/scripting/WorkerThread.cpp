@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Services.h"
+#include "engine/scene/Background.h"
 
 #include <condition_variable>
 #include <future>
@@ -31,7 +32,7 @@ public:
 
     void Start(std::function<void()> body) {
         _entries.remove_if([](Entry& entry) {
-            const bool hasEnded = entry.end.wait_for(0s) == std::future_status::ready;
+            const bool hasEnded = IsReady(entry.end);
             if (hasEnded)
                 entry.thread.join();
             return hasEnded;

@@ -1,33 +1,13 @@
 #include "util/Crypto.h"
 
-#include "engine/base/Text.h"
 #include "util/OpenSsl.h"
 
 #include <openssl/evp.h>
-
-#include <array>
-#include <fstream>
 
 namespace nox {
 namespace {
 
 constexpr size_t AES_BLOCK = 16;
-
-class Md5 {
-public:
-    Md5() { RequireSuccess(_context && EVP_DigestInit(_context.get(), EVP_md5()), "use MD5"); }
-
-    void Add(std::string_view bytes) { EVP_DigestUpdate(_context.get(), bytes.data(), bytes.size()); }
-
-    std::string Finish() {
-        std::string digest(16, '\0');
-        EVP_DigestFinal(_context.get(), RoomOf(digest), nullptr);
-        return ToHex(digest);
-    }
-
-private:
-    OpenSslPointer<EVP_MD_CTX> _context{EVP_MD_CTX_new(), EVP_MD_CTX_free};
-};
 
 const EVP_CIPHER* AesFor(size_t keySize) {
     if (keySize != 16 && keySize != 24 && keySize != 32)
@@ -55,23 +35,6 @@ std::string FromBase64(std::string_view text) {
     EVP_DecodeBlock(RoomOf(bytes), BytesOf(compact), SizeOf(compact));
     bytes.resize(bytes.size() - padding);
     return bytes;
-}
-
-std::string Md5Of(std::string_view bytes) {
-    Md5 md5;
-    md5.Add(bytes);
-    return md5.Finish();
-}
-
-std::string Md5OfFile(const std::string& path) {
-    Md5 md5;
-    std::ifstream file(path, std::ios::binary);
-    std::array<char, 65536> block;
-    while (file.read(block.data(), block.size()).gcount() > 0)
-        md5.Add({block.data(), static_cast<size_t>(file.gcount())});
-    if (!file.eof() || file.bad())
-        throw Error("cannot read {}", path);
-    return md5.Finish();
 }
 
 std::string AesEncipher(std::string_view plain, std::string_view key, std::string_view iv) {

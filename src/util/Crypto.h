@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-// Encodings, digests and ciphers over bytes. Any thread may call them.
+// Encodings and ciphers over bytes. Any thread may call them.
 
 namespace nox {
 
@@ -11,11 +11,6 @@ namespace nox {
 std::string ToBase64(std::string_view bytes);
 /// Skips blanks, tabs and line breaks. Throws for anything else that is not standard, padded Base64.
 std::string FromBase64(std::string_view text);
-
-/// In lower-case hexadecimal.
-std::string Md5Of(std::string_view bytes);
-/// The same for a file, which is never in memory whole.
-std::string Md5OfFile(const std::string& path);
 
 /// AES-CBC with PKCS#7 padding. Throws unless the key has 16, 24 or 32 bytes and the IV 16.
 std::string AesEncipher(std::string_view plain, std::string_view key, std::string_view iv);

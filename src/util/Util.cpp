@@ -1,5 +1,6 @@
 #include "util/Util.h"
 
+#include "engine/base/Digest.h"
 #include "engine/base/Files.h"
 #include "engine/base/RandomSource.h"
 #include "engine/base/Services.h"
@@ -10,7 +11,6 @@
 #include "engine/scene/Scene.h"
 #include "shell/FileUtils.h"
 #include "shell/ProfilerTools.h"
-#include "util/Crypto.h"
 
 #include <bit>
 #include <filesystem>

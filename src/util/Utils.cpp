@@ -1,5 +1,6 @@
 #include "util/Utils.h"
 
+#include "engine/base/Digest.h"
 #include "engine/base/Log.h"
 #include "engine/base/RandomSource.h"
 #include "engine/base/Services.h"

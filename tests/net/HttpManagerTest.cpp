@@ -153,7 +153,7 @@ TEST_F(HttpManagerThreadTest, ProgressIsLoggedEachFrameUntilTheRequestIsDone) {
 
 TEST(HttpManagerTest, ThereIsNoInstanceBeforeTheFirstWhichStays) {
     TestGame game;
-    EXPECT_THAT(game.ErrorOf("return Host.HttpManager.Instance"), HasSubstr("there is no HttpManager"));
+    EXPECT_EQ(game.Eval("Host.HttpManager.Instance"), "nil");
     game.Run("first, second = E.SceneObject():AddComponent('HttpManager'), E.SceneObject()");
     game.Run("second:AddComponent('HttpManager'); Host.LuaManager.LoadScene('Boot')");
     game.Step();
