@@ -1,6 +1,10 @@
 # The values that differ from product to product. Set them with -D; the code reads shell/BuildSettings.h.
 
 set(NOX_SCRIPT_KEY "" CACHE STRING "The key that packed scripts are enciphered with; random when empty")
+set(NOX_REWARDED_AD_UNIT c1e09f47d23b6a05 CACHE STRING "The ad unit id of rewarded videos")
+set(NOX_INTERSTITIAL_AD_UNIT e58d0b93a6f1c247 CACHE STRING "The ad unit id of interstitials")
+set(NOX_BANNER_AD_UNIT 9d2a7b06e1f3c854 CACHE STRING "The ad unit id of the banner")
+set(NOX_ATTRIBUTION_TOKEN k4rt8vq2m0xe CACHE STRING "The app's token at the attribution service")
 
 if(NOX_SCRIPT_KEY STREQUAL "")
     # Kept, so that a game packed before a rebuild still runs after it.

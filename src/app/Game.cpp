@@ -6,6 +6,9 @@
 #include "engine/base/Settings.h"
 #include "engine/content/Package.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/device/JavaMachine.h"
+#include "engine/device/JniHost.h"
+#include "engine/device/Provide.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Screen.h"
@@ -63,6 +66,8 @@ void Game::Start(const GameOptions& options) {
     const GameManifest manifest = GameManifest::Read(options.gameFolder);
     DescribeApplication(options, manifest);
     RegisterEverything();
+    if (options.javaClassPath)
+        Provide<JavaHost, JniHost>(StartJavaMachine(*options.javaClassPath));
     if (options.prepare)
         options.prepare();
 

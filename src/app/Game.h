@@ -3,6 +3,7 @@
 #include "engine/base/Services.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace nox {
@@ -15,6 +16,8 @@ struct GameOptions {
     bool isHeadless = false;
     int width = 540;
     int height = 960;
+    /// Where the host's Java classes are. Without it no Java is loaded, and stand-ins answer.
+    std::optional<std::string> javaClassPath;
     /// Runs before the start hooks: the place to add classes or to put in services of one's own.
     std::function<void()> prepare;
 };

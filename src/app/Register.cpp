@@ -3,6 +3,7 @@
 #include "assets/Register.h"
 #include "engine/content/Register.h"
 #include "engine/motion/Register.h"
+#include "engine/device/Register.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/reflect/Register.h"
 #include "engine/scene/Register.h"
@@ -10,6 +11,7 @@
 #include "fx/Register.h"
 #include "net/Register.h"
 #include "scripting/Register.h"
+#include "sdk/Register.h"
 #include "shell/Register.h"
 #include "util/Register.h"
 
@@ -23,6 +25,7 @@ void RegisterEverything() {
     RegisterWeb(classes);
     RegisterContent(classes);
     RegisterMotion(classes);
+    RegisterDevice(classes);
 
     RegisterShell(classes);
     RegisterScripting(classes);
@@ -30,6 +33,7 @@ void RegisterEverything() {
     RegisterNet(classes);
     RegisterFx(classes);
     RegisterUtil(classes);
+    RegisterSdk(classes);
 }
 
 } // namespace nox

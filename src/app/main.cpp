@@ -30,6 +30,8 @@ void AddRun(CLI::App& app) {
         ->check(CLI::NonNegativeNumber);
     const auto readSize = [options](const std::string& text) { ReadSize(text, options->game); };
     run->add_option_function<std::string>("--size", readSize, "The screen, in pixels")->type_name("WxH");
+    run->add_option("--java", options->game.javaClassPath, "Start Java, with the host's classes from here")
+        ->type_name("CLASSPATH");
     run->callback([options] { nox::RunCommand(*options); });
 }
 

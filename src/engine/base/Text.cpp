@@ -3,6 +3,8 @@
 #include <utf8/checked.h>
 
 #include <iterator>
+#include <utf8cpp/utf8.h>
+
 #include <optional>
 
 namespace nox {
@@ -60,6 +62,20 @@ std::u16string ToUtf16(std::string_view text) {
         }
     }
     return units;
+    return utf8::utf8to16(utf8::replace_invalid(text));
+}
+
+std::string ToUtf8(std::u16string_view units) {
+    const auto isLead = [](char16_t unit) { return (unit & 0xFC00) == 0xD800; };
+    const auto isTrail = [](char16_t unit) { return (unit & 0xFC00) == 0xDC00; };
+    std::u16string sound(units);
+    for (size_t i = 0; i < sound.size(); ++i) {
+        if (isLead(sound[i]) && i + 1 < sound.size() && isTrail(sound[i + 1]))
+            ++i;
+        else if (isLead(sound[i]) || isTrail(sound[i]))
+            sound[i] = u'\uFFFD';
+    }
+    return utf8::utf16to8(sound);
 }
 
 bool MatchesWildcard(std::string_view text, std::string_view pattern) {

@@ -1,0 +1,12 @@
+#include "engine/device/Register.h"
+
+#include "engine/device/AttributionService.h"
+#include "engine/reflect/ClassRegistry.h"
+
+namespace nox {
+
+void RegisterDevice(ClassRegistry& classes) {
+    classes.Add<AttributionRecord, AttributionConfig>();
+}
+
+} // namespace nox

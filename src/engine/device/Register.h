@@ -1,0 +1,9 @@
+#pragma once
+
+namespace nox {
+
+class ClassRegistry;
+
+void RegisterDevice(ClassRegistry& classes);
+
+} // namespace nox

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace nox {
+
+/// The way from any thread to the main one. Get it there, and give a copy to the thread: a copy may
+/// outlive the application.
+class Mailbox {
+public:
+    /// Main thread only.
+    static Mailbox Main();
+
+    /// Runs `task` in the next `Phase::Completions` to begin, after those posted before it, and logs what
+    /// it throws. Once the application has ended, the task is dropped. Any thread may call it.
+    void Post(std::function<void()> task) const;
+
+private:
+    struct Queue;
+    class Owner;
+
+    explicit Mailbox(std::weak_ptr<Queue> queue) : _queue(std::move(queue)) {}
+
+    std::weak_ptr<Queue> _queue;
+};
+
+} // namespace nox

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace nox {
+
+class ClassRegistry;
+
+void RegisterSdk(ClassRegistry& classes);
+
+} // namespace nox

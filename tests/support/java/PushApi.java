@@ -1,0 +1,9 @@
+package com.ravel;
+
+import nox.NativeBridge;
+
+public class PushApi {
+    public static void logEvent(String name, String arg) {
+        NativeBridge.sendMessage("Sdk", "FacebookToken", name + "=" + arg);
+    }
+}
