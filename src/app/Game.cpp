@@ -2,6 +2,7 @@
 
 #include "app/Register.h"
 #include "assets/AddrHotUpdate.h"
+#include "engine/base/DebugTrace.h"
 #include "engine/base/Error.h"
 #include "engine/base/Settings.h"
 #include "engine/content/Package.h"
@@ -63,6 +64,7 @@ Game::~Game() {
 }
 
 void Game::Start(const GameOptions& options) {
+    DebugTrace::StartIfAsked();
     const GameManifest manifest = GameManifest::Read(options.gameFolder);
     DescribeApplication(options, manifest);
     RegisterEverything();

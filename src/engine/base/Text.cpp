@@ -5,6 +5,9 @@
 #include <iterator>
 #include <utf8cpp/utf8.h>
 
+#include <utf8.h>
+
+#include <iterator>
 #include <optional>
 
 namespace nox {
@@ -76,6 +79,11 @@ std::string ToUtf8(std::u16string_view units) {
             sound[i] = u'\uFFFD';
     }
     return utf8::utf16to8(sound);
+std::string ToValidUtf8(std::string_view bytes) {
+    const auto invalid = utf8::find_invalid(bytes.begin(), bytes.end());
+    std::string text(bytes.begin(), invalid);
+    utf8::replace_invalid(invalid, bytes.end(), std::back_inserter(text));
+    return text;
 }
 
 bool MatchesWildcard(std::string_view text, std::string_view pattern) {
