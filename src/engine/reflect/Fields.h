@@ -2,6 +2,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Json.h"
+#include "engine/base/Traits.h"
 #include "engine/lua/Callback.h"
 #include "engine/reflect/HostTypes.h"
 
@@ -39,11 +40,6 @@ public:
 private:
     std::unordered_map<const Object*, Object*> _clones;
 };
-
-template <class T, template <class...> class Template>
-inline constexpr bool IS_INSTANCE_OF = false;
-template <class... Args, template <class...> class Template>
-inline constexpr bool IS_INSTANCE_OF<Template<Args...>, Template> = true;
 
 Color ReadColorText(const JsonValue& json);
 

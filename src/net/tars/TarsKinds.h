@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Traits.h"
 #include "net/tars/TarsMap.h"
 #include "net/tars/TarsStruct.h"
 
@@ -32,15 +33,6 @@ inline std::string_view AsView(const ByteArray& bytes) {
 /// A value whose kind is chosen at run time, or none. Arrays, lists and maps of these can be written too.
 using TarsValue = std::variant<std::monostate, bool, uint8_t, char16_t, int16_t, uint16_t, int32_t, uint32_t,
                                int64_t, uint64_t, float, double, std::string, ByteArray>;
-
-template <class T, class... Kinds>
-concept OneOf = (std::same_as<T, Kinds> || ...);
-
-template <class T, template <class...> class Template>
-constexpr bool IS_INSTANCE_OF = false;
-
-template <template <class...> class Template, class... Arguments>
-constexpr bool IS_INSTANCE_OF<Template<Arguments...>, Template> = true;
 
 template <class T>
 concept ScalarKind =

@@ -1,0 +1,43 @@
+#!/usr/bin/python3
+"""The sample's game server. It answers Lobby.login, and follows the reply with the push "notice"."""
+
+import argparse
+import asyncio
+import contextlib
+import json
+
+import websockets
+
+import frames
+
+
+def as_json(value):
+    return json.dumps(value, ensure_ascii=False).encode()
+
+
+async def answer(client, request):
+    if (request.servant, request.function) != ("Lobby", "login"):
+        await client.send(frames.reply(request.id, as_json({"error": "no such function"})))
+        return
+    name = json.loads(request.payload)["name"]
+    await client.send(frames.reply(request.id, as_json({"name": name, "coins": 100})))
+    await client.send(frames.push("notice", as_json({"text": f"Welcome, {name}!"})))
+
+
+async def talk(client):
+    with contextlib.suppress(websockets.ConnectionClosed):
+        async for frame in client:
+            await answer(client, frames.read_request(frame))
+
+
+async def serve(handler, port, **options):
+    async with websockets.serve(handler, "127.0.0.1", port, **options) as server:
+        print("listening on port", server.sockets[0].getsockname()[1], flush=True)
+        await asyncio.Future()
+
+
+if __name__ == "__main__":
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("port", type=int, help="on 127.0.0.1; 0 picks a free one")
+    with contextlib.suppress(KeyboardInterrupt):
+        asyncio.run(serve(talk, parser.parse_args().port))

@@ -1,0 +1,302 @@
+// The only file that includes Beast, which is slow to compile.
+
+#include "engine/web/WebSocketThread.h"
+
+#include "engine/base/Log.h"
+
+// Asio uses this without including it.
+#include <utility>
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+
+#include <deque>
+#include <future>
+#include <optional>
+
+namespace nox {
+namespace {
+
+namespace asio = boost::asio;
+namespace websocket = boost::beast::websocket;
+using namespace std::chrono_literals;
+
+using Tcp = asio::ip::tcp;
+using TlsSocket = asio::ssl::stream<Tcp::socket>;
+using ErrorCode = boost::system::error_code;
+using Kind = WebSocketReport::Kind;
+
+constexpr auto OPEN_TIME_LIMIT = 30s;
+constexpr auto CLOSE_TIME_LIMIT = 5s;
+constexpr auto SHUTDOWN_TIME_LIMIT = 1s;
+constexpr size_t MAX_MESSAGE_SIZE = 128 * 1024 * 1024;
+
+/// Trusts the system's authorities, and those that SSL_CERT_FILE or SSL_CERT_DIR name.
+asio::ssl::context VerifyingContext() {
+    asio::ssl::context context(asio::ssl::context::tls_client);
+    SSL_CTX_set_min_proto_version(context.native_handle(), TLS1_2_VERSION);
+    context.set_default_verify_paths();
+    context.set_verify_mode(asio::ssl::verify_peer);
+    return context;
+}
+
+/// Makes the handshake fail unless the certificate is for `host`.
+bool ExpectHost(SSL* ssl, const std::string& host) {
+    if (X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl), host.c_str()))
+        return true;
+    return SSL_set1_host(ssl, host.c_str()) && SSL_set_tlsext_host_name(ssl, host.c_str());
+}
+
+/// Kept alive by its pending operations. Only `Open`, `Send` and `Close` are called from other threads.
+template <class Socket>
+class Connection final : public WebSocketConnection, public std::enable_shared_from_this<Connection<Socket>> {
+public:
+    Connection(asio::io_context& io, WebSocketAddress address, std::chrono::milliseconds pingInterval,
+               WebSocketThread::Listener listener)
+        : _io(io), _address(std::move(address)), _pingInterval(pingInterval), _listener(std::move(listener)),
+          _resolver(io), _deadline(io), _pingTimer(io) {}
+
+    void Open() {
+        Post([this] { Resolve(); });
+    }
+
+    void Send(std::string bytes) override {
+        Post([this, bytes = std::move(bytes)]() mutable {
+            _outbox.push_back(std::move(bytes));
+            if (_outbox.size() == 1)
+                WriteNext();
+        });
+    }
+
+    void Close(uint16_t code) override {
+        Post([this, code] {
+            _closeCode = code;
+            if (!_isOpen)
+                return Finish();
+            FinishAfter(CLOSE_TIME_LIMIT);
+            if (_outbox.empty())
+                WriteNext();
+        });
+    }
+
+private:
+    static constexpr bool IS_SECURE = std::same_as<Socket, TlsSocket>;
+
+    using Step = void (Connection::*)();
+
+    /// Nothing runs once the connection has finished, and what throws finishes it.
+    void Run(auto&& action) {
+        try {
+            if (!_isFinished)
+                action();
+        } catch (const std::exception& error) {
+            Finish(error.what());
+        }
+    }
+
+    void Post(auto action) {
+        asio::post(_io, [self = this->shared_from_this(), action = std::move(action)]() mutable {
+            self->Run(action);
+        });
+    }
+
+    /// The handler of an operation, which goes on with `step` if it succeeded.
+    auto Then(Step step) {
+        return [self = this->shared_from_this(), step](ErrorCode error, auto&&...) {
+            self->Run([&] { error ? self->OnFailure(error) : std::invoke(step, *self); });
+        };
+    }
+
+    void Resolve() {
+        if constexpr (IS_SECURE) {
+            asio::ssl::context context = VerifyingContext();
+            _stream.emplace(_io, context);
+        } else {
+            _stream.emplace(_io);
+        }
+        FinishAfter(OPEN_TIME_LIMIT);
+        const auto connect = [self = this->shared_from_this()](ErrorCode error,
+                                                               Tcp::resolver::results_type found) {
+            self->Run([&] { error ? self->OnFailure(error) : self->Connect(found); });
+        };
+        _resolver.async_resolve(_address.host, _address.port, Tcp::resolver::numeric_service, connect);
+    }
+
+    void Connect(const Tcp::resolver::results_type& endpoints) {
+        asio::async_connect(TcpSocket(), endpoints, Then(&Connection::Secure));
+    }
+
+    void Secure() {
+        TcpSocket().set_option(Tcp::no_delay(true));
+        if constexpr (IS_SECURE) {
+            if (!ExpectHost(_stream->next_layer().native_handle(), _address.host))
+                return Finish("the host name cannot be verified");
+            _stream->next_layer().async_handshake(TlsSocket::client, Then(&Connection::Upgrade));
+        } else {
+            Upgrade();
+        }
+    }
+
+    void Upgrade() {
+        _stream->binary(true);
+        _stream->auto_fragment(false);
+        _stream->read_message_max(MAX_MESSAGE_SIZE);
+        _stream->set_option(websocket::stream_base::decorator([](websocket::request_type& request) {
+            request.set(boost::beast::http::field::user_agent, "nox");
+        }));
+        _stream->control_callback([this](websocket::frame_type type, boost::beast::string_view) {
+            if (type == websocket::frame_type::close) {
+                _hasServerClosed = true;
+                FinishAfter(CLOSE_TIME_LIMIT);
+            }
+        });
+        _stream->async_handshake(_address.authority, _address.target, Then(&Connection::OnOpened));
+    }
+
+    void OnOpened() {
+        _isOpen = true;
+        _deadline.cancel();
+        _listener({Kind::Opened});
+        Read();
+        if (_pingInterval > 0ms)
+            AwaitPing();
+    }
+
+    void Read() { _stream->async_read(_message, Then(&Connection::OnRead)); }
+
+    void OnRead() {
+        _listener({_stream->got_text() ? Kind::Text : Kind::Binary,
+                   std::string(static_cast<const char*>(_message.data().data()), _message.size())});
+        _message = {};
+        Read();
+    }
+
+    void WriteNext() {
+        if (!_outbox.empty()) {
+            _stream->async_write(asio::buffer(_outbox.front()), Then(&Connection::OnWritten));
+        } else if (_closeCode && !_hasServerClosed && !std::exchange(_hasSentClose, true)) {
+            _stream->async_close(websocket::close_reason(*_closeCode),
+                                 [self = this->shared_from_this()](ErrorCode error) {
+                                     self->_hasServerClosed |= !error;
+                                     self->Run([&] { self->Finish(); });
+                                 });
+        }
+    }
+
+    void OnWritten() {
+        _outbox.pop_front();
+        WriteNext();
+    }
+
+    void AwaitPing() {
+        _pingTimer.expires_after(_pingInterval);
+        _pingTimer.async_wait(Then(&Connection::Ping));
+    }
+
+    void Ping() {
+        if (!_closeCode && !_hasServerClosed)
+            _stream->async_ping({}, Then(&Connection::AwaitPing));
+    }
+
+    void FinishAfter(std::chrono::seconds limit) {
+        _deadline.expires_after(limit);
+        _deadline.async_wait([self = this->shared_from_this()](ErrorCode cancelled) {
+            if (!cancelled)
+                self->Run([&] { self->OnFailure(asio::error::timed_out); });
+        });
+    }
+
+    void OnFailure(ErrorCode error) {
+        // A close, from either side, aborts the other operations and then reports its own end.
+        if (error == asio::error::operation_aborted)
+            return FinishAfter(CLOSE_TIME_LIMIT);
+        if (_closeCode || _hasServerClosed)
+            return Finish();
+        if constexpr (IS_SECURE) {
+            if (const long verdict = SSL_get_verify_result(_stream->next_layer().native_handle()))
+                return Finish(error.message() + ": " + X509_verify_cert_error_string(verdict));
+        }
+        Finish(error.message());
+    }
+
+    void Finish(std::optional<std::string> failure = {}) {
+        _isFinished = true;
+        _resolver.cancel();
+        _deadline.cancel();
+        _pingTimer.cancel();
+        WebSocketReport closed{Kind::Closed, "", websocket::close_code::abnormal};
+        if (_stream) {
+            ErrorCode ignored;
+            TcpSocket().close(ignored);
+            if (const websocket::close_reason& given = _stream->reason())
+                closed = {Kind::Closed, std::string(given.reason.begin(), given.reason.end()), given.code};
+            else if (_hasServerClosed)
+                closed.closeCode = websocket::close_code::no_status;
+        }
+        if (failure)
+            _listener({Kind::Failed, std::move(*failure)});
+        _listener(std::move(closed));
+    }
+
+    Tcp::socket& TcpSocket() { return boost::beast::get_lowest_layer(*_stream); }
+
+    asio::io_context& _io;
+    const WebSocketAddress _address;
+    const std::chrono::milliseconds _pingInterval;
+    const WebSocketThread::Listener _listener;
+
+    Tcp::resolver _resolver;
+    asio::steady_timer _deadline;
+    asio::steady_timer _pingTimer;
+    /// Made on the connection's thread, because loading the certificates would hold up a frame.
+    std::optional<websocket::stream<Socket, false>> _stream;
+    boost::beast::flat_buffer _message;
+    /// The first is being written.
+    std::deque<std::string> _outbox;
+
+    /// Set once this side wants to close.
+    std::optional<uint16_t> _closeCode;
+    bool _isOpen = false;
+    bool _hasSentClose = false;
+    bool _hasServerClosed = false;
+    bool _isFinished = false;
+};
+
+} // namespace
+
+struct WebSocketThread::Loop {
+    asio::io_context io{1};
+    asio::executor_work_guard<asio::io_context::executor_type> keepRunning{io.get_executor()};
+    std::future<void> thread = std::async(std::launch::async, [this] {
+        while (!io.stopped())
+            Guarded([this] { io.run(); });
+    });
+};
+
+WebSocketThread::WebSocketThread() : _loop(std::make_unique<Loop>()) {}
+
+WebSocketThread::~WebSocketThread() {
+    _loop->keepRunning.reset();
+    _loop->thread.wait_for(SHUTDOWN_TIME_LIMIT);
+    _loop->io.stop();
+    _loop->thread.wait();
+}
+
+std::weak_ptr<WebSocketConnection> WebSocketThread::Connect(WebSocketAddress address,
+                                                            std::chrono::milliseconds pingInterval,
+                                                            Listener listener) {
+    const auto open = [&]<class Socket>() -> std::weak_ptr<WebSocketConnection> {
+        const auto connection = std::make_shared<Connection<Socket>>(_loop->io, std::move(address),
+                                                                     pingInterval, std::move(listener));
+        connection->Open();
+        return connection;
+    };
+    return address.isSecure ? open.operator()<TlsSocket>() : open.operator()<Tcp::socket>();
+}
+
+} // namespace nox

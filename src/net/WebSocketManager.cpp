@@ -1,0 +1,151 @@
+#include "net/WebSocketManager.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Services.h"
+#include "engine/reflect/ClassBuilder.h"
+#include "engine/web/WebSocket.h"
+#include "net/ResponsePacket.h"
+
+namespace nox {
+namespace {
+
+constexpr std::chrono::milliseconds PING_INTERVAL{3000};
+constexpr int32_t PACKET_TYPE_TAG = 2;
+constexpr int32_t PUSH_REQUEST_ID = -1;
+
+TextPairs ParseContext(std::string_view context) {
+    const std::vector<std::string> pieces = Split(context, ',');
+    TextPairs pairs;
+    for (size_t i = 0; i + 1 < pieces.size(); i += 2)
+        pairs.Set(pieces[i], pieces[i + 1]);
+    return pairs;
+}
+
+} // namespace
+
+NOX_DESCRIBE(WebSocketManager, "WebSocketManager") {
+    c.StaticReadOnly("Instance", &WebSocketManager::Instance);
+    c.Constant("DECODE_TYPE_BYTE", WebSocketManager::DECODE_TYPE_BYTE);
+    c.Constant("DECODE_TYPE_JSON", WebSocketManager::DECODE_TYPE_JSON);
+    c.Method("SetConnectCb(cb)", &WebSocketManager::SetConnectCb);
+    c.Method("SetRecvCb(cb)", &WebSocketManager::SetRecvCb);
+    c.Method("SetCloseCb(cb)", &WebSocketManager::SetCloseCb);
+    c.Method("SetErrorCb(cb)", &WebSocketManager::SetErrorCb);
+    c.Method("ConnectedToServer(url)", &WebSocketManager::ConnectedToServer);
+    c.Method("Disconnect()", &WebSocketManager::Disconnect);
+    c.Method("IsConnected()", &WebSocketManager::IsConnected);
+    c.Method("State()", &WebSocketManager::State);
+    c.Method("SendTars(servantName, funcName, jsonData, context)", &WebSocketManager::SendTars);
+    c.Method("SendAsync(msg)", &WebSocketManager::Send);
+    // Scripts call these, but the connection pings and delivers by itself.
+    for (const char* signature : {"Ping()", "Pong()", "Update()"})
+        c.Method(signature, [](WebSocketManager&) {});
+}
+
+WebSocketManager& WebSocketManager::Instance() {
+    return Service<WebSocketManager>();
+}
+
+void WebSocketManager::ConnectedToServer(OptionalText url) {
+    if (const auto replaced = std::exchange(_socket, nullptr))
+        replaced->Close();
+
+    _socket = std::make_shared<WebSocket>(std::string(url.value_or("")));
+    _socket->onOpened = [this](WebSocket&) { OnOpened(); };
+    _socket->onBinary = [this](WebSocket&, std::string_view frame) { OnBinary(frame); };
+    _socket->onClosed = std::bind_front(&WebSocketManager::OnClosed, this);
+    _socket->onError = std::bind_front(&WebSocketManager::OnError, this);
+    _socket->pingInterval = PING_INTERVAL;
+    _socket->Open();
+}
+
+void WebSocketManager::Disconnect() {
+    if (IsConnected())
+        _socket->Close();
+}
+
+bool WebSocketManager::IsConnected() const {
+    return _socket && _socket->IsOpen();
+}
+
+int32_t WebSocketManager::State() const {
+    return static_cast<int32_t>(_socket ? _socket->GetState() : WebSocket::State::Closed);
+}
+
+int32_t WebSocketManager::SendTars(OptionalText servantName, OptionalText funcName, OptionalText jsonData,
+                                   OptionalText context) {
+    const int32_t id = ++_requestId;
+    if (!jsonData)
+        throw ArgumentError("jsonData is nil");
+
+    TarsUniPacket request;
+    request.RequestId() = id;
+    request.ServantName() = servantName.value_or("");
+    request.FuncName() = funcName.value_or("");
+    request.setTarsPacketType(Const::PACKET_TYPE_TARSNORMAL);
+    request.setTarsVersion(DECODE_TYPE_JSON);
+    request.setTarsBuffer(ToByteArray(*jsonData));
+    request.setTarsContext(ParseContext(context.value_or("")));
+
+    Send(request.Encode());
+    _cacheSendPackets.emplace(id, std::move(request));
+    return id;
+}
+
+void WebSocketManager::Send(std::string msg) {
+    if (_socket)
+        _socket->Send(std::move(msg));
+}
+
+void WebSocketManager::OnOpened() {
+    Log::Info("[WebSocket] Connect Success");
+    _connectCb(true);
+}
+
+void WebSocketManager::OnClosed(const WebSocket& sender, uint16_t code, std::string_view message) {
+    if (&sender != _socket.get())
+        return;
+    Log::Warning("[WebSocket] close {}", message);
+    Guarded([&] { _closeCb(code, message); });
+    // The script may have connected again.
+    if (&sender == _socket.get())
+        _socket = nullptr;
+}
+
+void WebSocketManager::OnError(const WebSocket& sender, std::string_view reason) {
+    if (&sender != _socket.get())
+        return;
+    Log::Error("[WebSocket] error {}", reason);
+    _errorCb(reason);
+}
+
+// The socket logs what this throws, be it a bad frame or an error in the script, and goes on to the next.
+void WebSocketManager::OnBinary(std::string_view frame) {
+    const int32_t packetType = *TarsInputStream(FieldsOfFrame(frame, 0)).read(0, PACKET_TYPE_TAG, true);
+    if (packetType == Const::PACKET_TYPE_TARSNORMAL)
+        ReceiveReply(frame);
+    else
+        ReceivePush(frame, packetType);
+}
+
+void WebSocketManager::ReceiveReply(std::string_view frame) {
+    ResponsePacket reply;
+    reply.Decode(frame);
+    const auto entry = _cacheSendPackets.extract(reply.iRequestId);
+    if (!entry) {
+        Log::Error("返回协议找不到对应的请求协议 requestId: {}", reply.iRequestId);
+        return;
+    }
+    TarsUniPacket& request = entry.mapped();
+    _recbCb(request.ServantName(), request.FuncName(), ToValidUtf8(AsView(reply.sBuffer)),
+            Const::PACKET_TYPE_TARSNORMAL, reply.iRequestId);
+}
+
+void WebSocketManager::ReceivePush(std::string_view frame, int32_t packetType) {
+    TarsUniPacket push;
+    push.Decode(frame);
+    if (push.getTarsVersion() == DECODE_TYPE_JSON)
+        _recbCb("", push.FuncName(), ToValidUtf8(AsView(push.getTarsBuffer())), packetType, PUSH_REQUEST_ID);
+}
+
+} // namespace nox

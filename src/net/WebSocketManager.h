@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/lua/Callback.h"
+#include "engine/reflect/Object.h"
+#include "net/UniPacket.h"
+
+#include <unordered_map>
+
+namespace nox {
+
+class WebSocket;
+
+/// The one connection to the game server. It frames requests, pairs each reply with its request, and hands
+/// replies and pushes to the scripts. Main thread only.
+class WebSocketManager : public Object {
+    NOX_CLASS(WebSocketManager, Object);
+
+public:
+    using OptionalText = std::optional<std::string_view>;
+    using ReceiveCallback = Callback<void(std::string_view servantName, std::string_view funcName,
+                                          std::string_view payload, int32_t packetType, int32_t requestId)>;
+
+    static constexpr uint8_t DECODE_TYPE_BYTE = 1;
+    /// The version of every request, and of the pushes that are delivered.
+    static constexpr uint8_t DECODE_TYPE_JSON = 5;
+    static constexpr size_t HEAD_SIZE = LENGTH_WORD_SIZE;
+
+    static WebSocketManager& Instance();
+
+    void SetConnectCb(Callback<void(bool)> cb) { _connectCb = std::move(cb); }
+    void SetRecvCb(ReceiveCallback cb) { _recbCb = std::move(cb); }
+    void SetCloseCb(Callback<void(uint16_t, std::string_view)> cb) { _closeCb = std::move(cb); }
+    void SetErrorCb(Callback<void(std::string_view)> cb) { _errorCb = std::move(cb); }
+
+    /// Closes the present connection, without telling the scripts, even if `url` then proves malformed.
+    void ConnectedToServer(OptionalText url);
+    /// Does nothing unless the connection is open.
+    void Disconnect();
+    bool IsConnected() const;
+    /// 0 connecting, 1 open, 2 closing, 3 closed or none.
+    int32_t State() const;
+
+    /// Answers the request's id, even when there is no open connection to send it on. `context` is keys and
+    /// values in turn, separated by commas.
+    int32_t SendTars(OptionalText servantName, OptionalText funcName, OptionalText jsonData,
+                     OptionalText context = {});
+    /// One binary message of these very bytes, if the connection is open.
+    void Send(std::string msg);
+
+private:
+    void OnOpened();
+    void OnBinary(std::string_view frame);
+    void OnClosed(const WebSocket& sender, uint16_t code, std::string_view message);
+    void OnError(const WebSocket& sender, std::string_view reason);
+
+    void ReceiveReply(std::string_view frame);
+    void ReceivePush(std::string_view frame, int32_t packetType);
+
+    std::shared_ptr<WebSocket> _socket;
+    Callback<void(bool)> _connectCb;
+    ReceiveCallback _recbCb;
+    Callback<void(uint16_t, std::string_view)> _closeCb;
+    Callback<void(std::string_view)> _errorCb;
+    int32_t _requestId = 10'000'000;
+    /// Only its reply removes a request: the game server may answer late, and on a later connection.
+    std::unordered_map<int32_t, TarsUniPacket> _cacheSendPackets{1000};
+};
+
+} // namespace nox

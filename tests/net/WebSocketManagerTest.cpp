@@ -1,0 +1,239 @@
+#include "engine/base/ScopeExit.h"
+#include "engine/lua/Chunk.h"
+#include "support/GameServer.h"
+#include "support/TestGame.h"
+
+#include <csignal>
+#include <cstdlib>
+
+namespace nox::test {
+namespace {
+
+using testing::StartsWith;
+
+constexpr const char* SERVER = "tests/net/obedient_server.py";
+
+class WebSocketManagerThreadTest : public testing::Test {
+protected:
+    WebSocketManagerThreadTest() {
+        game.Run(R"(
+            ws = Host.WebSocketManager.Instance
+            ws:SetConnectCb(recorder('connect'))
+            ws:SetRecvCb(recorder('receive'))
+            ws:SetCloseCb(recorder('close'))
+            ws:SetErrorCb(recorder('error'))
+            function ask(name, payload, context) return ws:SendTars('S', name, payload or '', context) end)");
+    }
+
+    void StartConnecting(const std::string& url) { game.Run("ws:ConnectedToServer(" + ChunkText(url) + ")"); }
+
+    void Connect(const std::string& url) {
+        StartConnecting(url);
+        EXPECT_THAT(Await(1), ElementsAre("connect true"));
+    }
+
+    /// Everything that the scripts have heard by the time they have heard this much.
+    Lines Await(int count) {
+        game.StepUntil(fmt::format("#trace >= {}", count));
+        return game.TakeTrace();
+    }
+
+    /// What the scripts hear before the reply to a request made now.
+    Lines Drain() {
+        game.Run("ask('echo', 'drained')");
+        game.StepUntil("#trace > 0 and trace[#trace]:find('drained')");
+        Lines heard = game.TakeTrace();
+        heard.pop_back();
+        return heard;
+    }
+
+    void ExpectFailure(const std::string& reason) {
+        EXPECT_THAT(Await(2), ElementsAre(AllOf(StartsWith("error "), HasSubstr(reason)), "close 1006 "));
+        EXPECT_THAT(game.TakeErrors(), ElementsAre(StartsWith("[WebSocket] error ")));
+        EXPECT_EQ(game.Eval("ws:State(), ws:IsConnected()"), "3 false");
+    }
+
+    GameServer server{SERVER, {}};
+    TestGame game;
+};
+
+TEST_F(WebSocketManagerThreadTest, TheSampleServerRepliesAndPushes) {
+    const GameServer sample;
+    EXPECT_EQ(game.Eval("ws:State(), ws:IsConnected()"), "3 false");
+    StartConnecting(sample.Url());
+    EXPECT_EQ(game.Eval("ws:State(), ws:Disconnect()"), "0");
+    EXPECT_THAT(Await(1), ElementsAre("connect true"));
+    EXPECT_THAT(game.TakeInfos(), Contains("[WebSocket] Connect Success"));
+
+    EXPECT_EQ(game.Eval(R"(ws:State(), ws:IsConnected(), ws:SendTars('Lobby', 'login', '{"name": "阿é"}'))"),
+              "1 true 10000001");
+    EXPECT_THAT(Await(2), ElementsAre(R"(receive Lobby login {"name": "阿é", "coins": 100} 0 10000001)",
+                                      R"(receive  notice {"text": "Welcome, 阿é!"} 1 -1)"));
+
+    game.Run("ws:Disconnect()");
+    EXPECT_EQ(game.Eval("ws:State(), ws:IsConnected()"), "2 false");
+    EXPECT_THAT(Await(1), ElementsAre("close 1000 "));
+    EXPECT_EQ(game.Eval("ws:State()"), "3");
+}
+
+TEST_F(WebSocketManagerThreadTest, RequestsGoOutAsTheServerExpectsThem) {
+    Connect(server.Url());
+    game.Run("ask('hex', '{}', 'k,v')");
+    EXPECT_THAT(Await(1), ElementsAre("receive S hex 0000002710052c3c420098968156015366036865787d0000027b7d8c"
+                                      "98000106016b160176a80c 0 10000001"));
+
+    game.Run(R"(
+        ws:SetRecvCb(function(_, _, payload) record(#payload > 100 and #payload or payload) end)
+        for _, context in ipairs({'a,b,c', 'a', '', 'a,,b,c', 'z,1,a,2,z,3'}) do ask('context', '', context) end
+        ask('echo', ('x'):rep(3000000))
+        ask('echo', 'a\xff\0b'))");
+    EXPECT_THAT(Await(7), ElementsAre("{'a': 'b'}", "{}", "{}", "{'a': '', 'b': 'c'}", "{'z': '3', 'a': '2'}",
+                                      "3000000", std::string("a\uFFFD\0b", 6)));
+
+    Connect(server.Url() + "/raw");
+    game.Run("ws:SendAsync('hé')");
+    server.Await("got b'h\\xc3\\xa9'");
+    server.Await("pinged");
+}
+
+TEST_F(WebSocketManagerThreadTest, ARequestIsCountedEvenIfRefusedAndWaitsEvenIfUnsent) {
+    EXPECT_THAT(game.ErrorOf("ws:SendTars('', 'f', '{}')"), HasSubstr("servantName can not is null"));
+    EXPECT_THAT(game.ErrorOf("ws:SendTars('S', nil, '{}')"), HasSubstr("funcName can not is null"));
+    EXPECT_THAT(game.ErrorOf("ws:SendTars('S', 'f', nil)"), HasSubstr("jsonData"));
+    EXPECT_EQ(game.Eval("ask('echo'), ws:SendAsync('lost')"), "10000004");
+
+    Connect(server.Url());
+    // A reply of version 1 to that request, twice.
+    game.Run("for _ = 1, 2 do ask('binary', '00000000 1001 2c 3200989684 4c 5c 6d00000121 780c') end");
+    EXPECT_THAT(Drain(), ElementsAre("receive S echo ! 0 10000004"));
+    EXPECT_THAT(game.TakeErrors(), ElementsAre("返回协议找不到对应的请求协议 requestId: 10000004"));
+}
+
+TEST_F(WebSocketManagerThreadTest, ABadMessageCostsAtMostOneErrorLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"'text', 'hello'", nullptr},
+        {"'binary', '00000000 1004 2001 3c 4c 5600 660166 7d000c 8c 980c a80c'", nullptr},
+        {"'binary', ''", "Decode namespace must include size head"},
+        {"'binary', '000000'", "Decode namespace must include size head"},
+        {"'binary', '00000000 1005 2600'", "type mismatch."},
+        {"'binary', '00000000 1005 2c 3200'", "the data ends in the middle of a value"},
+        {"'binary', '00000000 1005 2001 3c 4c 5600 660166 7d000c 8c 980c'", "require field not exist."},
+        {"'binary', '00000000 1005 2c 3c 4c 5c 69027fffffff'", "require field not exist."},
+        {"'binary', '00000000' .. ('0a'):rep(500000)", "require field not exist."},
+    };
+    Connect(server.Url());
+    for (const auto& [arguments, error] : cases) {
+        game.Run(fmt::format("ask({})", arguments));
+        EXPECT_THAT(Drain(), IsEmpty()) << arguments;
+        EXPECT_EQ(game.TakeErrors(), error ? Lines{error} : Lines()) << arguments;
+    }
+}
+
+TEST_F(WebSocketManagerThreadTest, AnErrorInAScriptsFunctionIsLoggedAndEventsGoOn) {
+    game.Run(R"(
+        for _, name in ipairs({'Connect', 'Recv', 'Close', 'Error'}) do
+            ws['Set' .. name .. 'Cb'](ws, function() record(name); error('in ' .. name) end)
+        end)");
+    StartConnecting(server.Url());
+    Await(1);
+    game.Run("ask('echo'); ask('echo')");
+    EXPECT_THAT(Await(2), ElementsAre("Recv", "Recv"));
+    game.Run("ask('drop')");
+    EXPECT_THAT(Await(2), ElementsAre("Error", "Close"));
+    EXPECT_THAT(game.TakeErrors(),
+                ElementsAre(HasSubstr("in Connect"), HasSubstr("in Recv"), HasSubstr("in Recv"),
+                            StartsWith("[WebSocket] error "), HasSubstr("in Error"), HasSubstr("in Close")));
+}
+
+TEST_F(WebSocketManagerThreadTest, AScriptCanReconnectFromItsCloseFunction) {
+    Connect(server.Url());
+    game.Run("ws:SetCloseCb(function(...) record(...); ws:ConnectedToServer('" + server.Url() + "') end)");
+    game.Run("ask('close')");
+    EXPECT_THAT(Await(2), ElementsAre("4000 bye", "connect true"));
+    EXPECT_THAT(game.TakeWarnings(), ElementsAre("[WebSocket] close bye"));
+    EXPECT_THAT(Drain(), IsEmpty());
+}
+
+TEST_F(WebSocketManagerThreadTest, AReplacedConnectionIsClosedAndSaysNoMore) {
+    StartConnecting(server.Url() + "/stall");
+    server.Await("stalling");
+    // This one is open on the network, with a push on its way, but no frame has told the scripts yet.
+    StartConnecting(server.Url() + "/greet");
+    server.Await("greeted");
+    Connect(server.Url() + "/first?a=1");
+    game.Run("ask('print', 'last words')");
+    Connect(server.Url());
+
+    server.Await("closed /greet");
+    server.Await("closed /first?a=1 1000");
+    EXPECT_THAT(server.Output(), HasSubstr("last words"));
+    EXPECT_THAT(Drain(), IsEmpty());
+    EXPECT_THAT(game.TakeWarnings(), IsEmpty());
+
+    for (const char* url :
+         {"nil", "'127.0.0.1'", "'http://127.0.0.1'", "'ws://'", "'ws://127.0.0.1/\\r\\nA: b'"})
+        EXPECT_THAT(game.ErrorOf(fmt::format("ws:ConnectedToServer({})", url)), HasSubstr("malformed URL"))
+            << url;
+    server.Await("closed / 1000");
+}
+
+TEST_F(WebSocketManagerThreadTest, AFailedConnectionGivesAnErrorAndThenAClose) {
+    StartConnecting(server.Url() + "/forbidden");
+    ExpectFailure("declined");
+
+    Connect(server.Url());
+    game.Run("ask('wire', '8300')");
+    ExpectFailure("opcode");
+
+    server.Kill(SIGKILL);
+    server.Wait();
+    StartConnecting(server.Url());
+    ExpectFailure("refused");
+}
+
+TEST_F(WebSocketManagerThreadTest, ASecureServerNeedsATrustedCertificateForItsName) {
+    const TempFolder folder;
+    const std::string certificate = folder / "certificate", key = folder / "key";
+    ASSERT_EQ(Process({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=localhost",
+                       "-keyout", key, "-out", certificate})
+                  .Wait(),
+              0);
+    const GameServer secure(SERVER, {certificate, key});
+
+    StartConnecting("wss://localhost:" + secure.Port());
+    ExpectFailure("self-signed certificate");
+
+    setenv("SSL_CERT_FILE", certificate.c_str(), 1);
+    const ScopeExit distrust([] { unsetenv("SSL_CERT_FILE"); });
+    StartConnecting("wss://127.0.0.1:" + secure.Port());
+    ExpectFailure("mismatch");
+
+    Connect("wss://localhost:" + secure.Port());
+    EXPECT_THAT(Drain(), IsEmpty());
+    game.Run("ask('close')");
+    EXPECT_THAT(Await(1), ElementsAre("close 4000 bye"));
+}
+
+TEST_F(WebSocketManagerThreadTest, TheApplicationEndsWhateverTheConnectionIsDoing) {
+    Connect(server.Url() + "/open");
+    game.Run("ask('print', 'last words')");
+    game.Restart();
+    server.Await("last words");
+    server.Await("closed /open 1001");
+
+    game.Run("ws = Host.WebSocketManager.Instance");
+    StartConnecting(server.Url() + "/stall");
+    server.Await("stalling");
+    game.Restart();
+
+    game.Run("ws = Host.WebSocketManager.Instance");
+    StartConnecting(server.Url());
+    game.StepUntil("ws:IsConnected()");
+    game.Run("ws:SendTars('S', 'deafen', '')");
+    server.Await("deaf");
+    game.Run("ws:SendAsync(('x'):rep(20000000))");
+    game.Stop();
+}
+
+} // namespace
+} // namespace nox::test

@@ -1,0 +1,77 @@
+"""A game server that does what each request's function name says, and prints what happens to it.
+
+usage: obedient_server.py [CERTIFICATE KEY]
+"""
+
+import asyncio
+import contextlib
+import pathlib
+import ssl
+import sys
+
+import websockets
+
+sys.path.insert(0, str(pathlib.Path(__file__).parents[2] / "sample/server"))
+import frames
+import game_server
+
+
+class Client(websockets.WebSocketServerProtocol):
+    async def process_request(self, path, headers):
+        if path == "/stall":
+            print("stalling", flush=True)
+            await asyncio.Future()
+        if path == "/forbidden":
+            return 403, {}, b""
+
+    async def pong(self, data=b""):
+        print("pinged", flush=True)
+        await super().pong(data)
+
+
+async def obey(client, frame):
+    request = frames.read_request(frame)
+    match request.function:
+        case "echo":
+            await client.send(frames.reply(request.id, request.payload))
+        case "hex":
+            await client.send(frames.reply(request.id, frame.hex().encode()))
+        case "context":
+            await client.send(frames.reply(request.id, repr(request.context).encode()))
+        case "print":
+            print(request.payload.decode(), flush=True)
+        case "binary":
+            await client.send(bytes.fromhex(request.payload.decode()))
+        case "text":
+            await client.send(request.payload.decode())
+        case "wire":
+            client.transport.write(bytes.fromhex(request.payload.decode()))
+        case "close":
+            await client.close(4000, "bye")
+        case "drop":
+            client.transport.abort()
+        case "deafen":
+            client.transport.pause_reading()
+            print("deaf", flush=True)
+
+
+async def talk(client):
+    print("opened", client.path, flush=True)
+    with contextlib.suppress(websockets.ConnectionClosed):
+        if client.path == "/greet":
+            await client.send(frames.push("greeting", b"{}"))
+            print("greeted", flush=True)
+        async for frame in client:
+            if client.path == "/raw":
+                print("got", repr(frame), flush=True)
+            else:
+                await obey(client, frame)
+    await client.wait_closed()
+    print("closed", client.path, client.close_code, flush=True)
+
+
+tls = None
+if len(sys.argv) > 1:
+    tls = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    tls.load_cert_chain(*sys.argv[1:])
+asyncio.run(game_server.serve(talk, 0, create_protocol=Client, ssl=tls, max_size=None, ping_interval=None))
