@@ -5,6 +5,7 @@ usage: obedient_server.py [CERTIFICATE KEY]
 
 import asyncio
 import contextlib
+import http
 import pathlib
 import ssl
 import sys
@@ -22,7 +23,7 @@ class Client(websockets.WebSocketServerProtocol):
             print("stalling", flush=True)
             await asyncio.Future()
         if path == "/forbidden":
-            return 403, {}, b""
+            return http.HTTPStatus.FORBIDDEN, {}, b""
 
     async def pong(self, data=b""):
         print("pinged", flush=True)
