@@ -7,6 +7,7 @@
 
 #include <utf8.h>
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 
@@ -80,7 +81,8 @@ std::string ToUtf8(std::u16string_view units) {
     }
     return utf8::utf16to8(sound);
 std::string ToValidUtf8(std::string_view bytes) {
-    const auto invalid = utf8::find_invalid(bytes.begin(), bytes.end());
+    const auto pastAscii = std::ranges::find_if(bytes, [](unsigned char byte) { return byte >= 0x80; });
+    const auto invalid = utf8::find_invalid(pastAscii, bytes.end());
     std::string text(bytes.begin(), invalid);
     utf8::replace_invalid(invalid, bytes.end(), std::back_inserter(text));
     return text;

@@ -37,6 +37,18 @@ T Take(std::string_view& bytes) {
     return ByteConverter::BigEndian(number);
 }
 
+inline TarsInputStream::HeadData TakeHead(std::string_view& bytes) {
+    if (bytes.empty())
+        throw TarsDecodeException(END_OF_INPUT);
+    const auto first = Take<uint8_t>(bytes);
+    const int32_t tag = first >> 4;
+    return {static_cast<TarsStructType>(first & 15), tag == TARS_LONG_TAG ? Take<uint8_t>(bytes) : tag};
+}
+
+inline TarsInputStream::HeadData NextHead(std::string_view bytes) {
+    return TakeHead(bytes);
+}
+
 /// A payload of the unsigned type `Bits`, extended to T with its sign or with zeros.
 template <class T, class Bits>
 T TakeExtended(std::string_view& bytes) {
@@ -91,14 +103,9 @@ int32_t TarsInputStream::setServerEncoding(std::string_view se) {
 }
 
 int32_t TarsInputStream::readHead(HeadData& hd, std::string_view& bb) {
-    if (bb.empty())
-        throw TarsDecodeException(END_OF_INPUT);
-    const auto first = Take<uint8_t>(bb);
-    hd = {static_cast<TarsStructType>(first & 15), first >> 4};
-    if (hd.tag != TARS_LONG_TAG)
-        return 1;
-    hd.tag = Take<uint8_t>(bb);
-    return 2;
+    const size_t before = bb.size();
+    hd = TakeHead(bb);
+    return static_cast<int32_t>(before - bb.size());
 }
 
 int32_t TarsInputStream::peakHead(HeadData& hd) const {
@@ -116,8 +123,7 @@ bool TarsInputStream::skipToTag(int32_t tag) {
     try {
         // Most replies end before their optional fields, so the end must not cost an exception.
         while (!_rest.empty()) {
-            HeadData head;
-            peakHead(head);
+            const HeadData head = NextHead(_rest);
             if (head.tag >= tag || head.type == STRUCT_END)
                 return head.tag == tag;
             skipField();
@@ -130,9 +136,7 @@ bool TarsInputStream::skipToTag(int32_t tag) {
 }
 
 void TarsInputStream::skipField() {
-    HeadData head;
-    readHead(head);
-    skipField(head.type);
+    skipField(TakeHead(_rest).type);
 }
 
 void TarsInputStream::skipField(TarsStructType type) {
@@ -163,8 +167,7 @@ void TarsInputStream::skipField(TarsStructType type) {
     case ZERO_TAG:
         return;
     case SIMPLE_LIST:
-        HeadData inner;
-        readHead(inner);
+        const HeadData inner = TakeHead(_rest);
         if (inner.type != BYTE) {
             throw TarsDecodeException("skipField with invalid type, type value: {}, {}", Code(type),
                                       Code(inner.type));
@@ -194,9 +197,7 @@ std::optional<TarsStructType> TarsInputStream::Find(int32_t tag, bool isRequire)
             throw TarsDecodeException("require field not exist.");
         return std::nullopt;
     }
-    HeadData head;
-    readHead(head);
-    return head.type;
+    return TakeHead(_rest).type;
 }
 
 bool TarsInputStream::Find(int32_t tag, bool isRequire, TarsStructType wanted) {
@@ -282,8 +283,7 @@ std::optional<ByteArray> TarsInputStream::Read(const ByteArray&, int32_t tag, bo
         return ReadElements(uint8_t());
     if (*type != SIMPLE_LIST)
         ThrowTypeMismatch();
-    HeadData inner;
-    readHead(inner);
+    const HeadData inner = TakeHead(_rest);
     ExpectByteHead(inner.type, tag);
     const int32_t length = Read(0, 0, true);
     if (length < 0) {
@@ -296,8 +296,7 @@ std::optional<ByteArray> TarsInputStream::Read(const ByteArray&, int32_t tag, bo
 ByteArray TarsInputStream::TakeBytesAsElements(TarsStructType type, int32_t tag) {
     if (type != SIMPLE_LIST)
         ThrowTypeMismatch();
-    HeadData inner;
-    readHead(inner);
+    const HeadData inner = TakeHead(_rest);
     if (inner.type == ZERO_TAG)
         return {};
     ExpectByteHead(inner.type, tag);

@@ -23,7 +23,7 @@ int32_t CheckedCount(size_t count) {
 } // namespace
 
 template <class T>
-void TarsOutputStream::Append(T number) {
+inline void TarsOutputStream::Append(T number) {
     const auto bytes = std::bit_cast<std::array<char, sizeof(T)>>(ByteConverter::BigEndian(number));
     for (const char byte : bytes)
         ms.push_back(byte);

@@ -38,7 +38,9 @@ TEST(TarsInputStreamTest, OnlyMovesForward) {
     EXPECT_EQ(is.read(-1, 5, false), 0);
     EXPECT_EQ(is.Read(Texts(), 6, false), std::nullopt);
     EXPECT_THAT(is.readMap<Numbers>(7, false), IsEmpty());
-    EXPECT_EQ(is.Read(-1, 255, true), 5);
+    TarsInputStream::HeadData head;
+    EXPECT_EQ(is.peakHead(head), 2);
+    EXPECT_EQ(is.Read(-1, head.tag, true), 5);
     EXPECT_EQ(MessageOf([&] { is.Read(0, 255, true); }), "require field not exist.");
 }
 
