@@ -2,8 +2,8 @@
 
 #include "assets/Register.h"
 #include "engine/content/Register.h"
-#include "engine/motion/Register.h"
 #include "engine/device/Register.h"
+#include "engine/motion/Register.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/reflect/Register.h"
 #include "engine/scene/Register.h"

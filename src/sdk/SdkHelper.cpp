@@ -72,7 +72,7 @@ void ReportActivity(std::string_view message, std::string_view info) {
 } // namespace
 
 NOX_DESCRIBE(SdkHelper, "SdkHelper") {
-    c.StaticReadOnly("Instance", &SdkHelper::Instance);
+    c.StaticReadOnly("Instance", &FirstInstance<SdkHelper>::Find);
     c.Static("FBInit()", &SdkHelper::FBInit);
     c.Static("FBLogin()", &SdkHelper::FBLogin);
     c.Static("FBShare(json)", &SdkHelper::FBShare);

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/RandomSource.h"
 #include "engine/base/Services.h"
+#include "engine/device/Browser.h"
 #include "engine/reflect/ClassBuilder.h"
 #include "scripting/LuaManager.h"
 #include "shell/BuildSettings.h"
@@ -59,6 +60,7 @@ void DescribeSceneAndDevice(ClassBuilder<Utils>& c) {
     // The scripts take every build of this client for the Android one.
     c.Static("GetPlatform()", [] { return std::string("android"); });
     c.Static("IsEditor()", [] { return false; });
+    c.Static("OpenURL(url)", [](const std::string& url) { Browser::Instance().Open(url); });
     c.Static("GetRuntimeMemorySizeLong(object)", &Utils::GetRuntimeMemorySizeLong);
     // Lua keeps no spare heap, so its size is what is in use.
     c.Static("GetMemoryHeapSize()", &Utils::GetMemorySize);

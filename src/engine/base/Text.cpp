@@ -1,10 +1,5 @@
 #include "engine/base/Text.h"
 
-#include <utf8/checked.h>
-
-#include <iterator>
-#include <utf8cpp/utf8.h>
-
 #include <utf8.h>
 
 #include <algorithm>
@@ -55,18 +50,7 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
 }
 
 std::u16string ToUtf16(std::string_view text) {
-    std::u16string units;
-    for (auto next = text.begin(); next != text.end();) {
-        const auto invalid = utf8::find_invalid(next, text.end());
-        utf8::utf8to16(next, invalid, std::back_inserter(units));
-        next = invalid;
-        if (next != text.end()) {
-            units += u'\uFFFD';
-            ++next;
-        }
-    }
-    return units;
-    return utf8::utf8to16(utf8::replace_invalid(text));
+    return utf8::utf8to16(ToValidUtf8(text));
 }
 
 std::string ToUtf8(std::u16string_view units) {
@@ -80,6 +64,8 @@ std::string ToUtf8(std::u16string_view units) {
             sound[i] = u'\uFFFD';
     }
     return utf8::utf16to8(sound);
+}
+
 std::string ToValidUtf8(std::string_view bytes) {
     const auto pastAscii = std::ranges::find_if(bytes, [](unsigned char byte) { return byte >= 0x80; });
     const auto invalid = utf8::find_invalid(pastAscii, bytes.end());

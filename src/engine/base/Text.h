@@ -20,8 +20,6 @@ std::string WithSuffix(std::string_view text, std::string_view suffix);
 
 std::string_view WithoutByteOrderMark(std::string_view text);
 
-/// For the few results that depend on 16-bit units. What is not UTF-8 becomes U+FFFD.
-std::u16string ToUtf16(std::string_view text);
 /// Between UTF-8 and 16-bit units. What is ill-formed becomes U+FFFD.
 std::u16string ToUtf16(std::string_view text);
 std::string ToUtf8(std::u16string_view units);
