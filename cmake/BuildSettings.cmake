@@ -30,3 +30,6 @@ cIoah4EVYDsq8jBq/wIDAQAB
 endif()
 
 configure_file(${PROJECT_SOURCE_DIR}/src/shell/BuildSettings.cpp.in ${PROJECT_BINARY_DIR}/BuildSettings.cpp @ONLY)
+
+set(NOX_DEFAULT_FONT /usr/share/fonts/truetype/wqy/wqy-microhei.ttc
+    CACHE FILEPATH "The system's font, for labels that name none")

@@ -14,6 +14,26 @@ float ToPositiveDegrees(float radians) {
 
 } // namespace
 
+Rect Rect::Intersection(const Rect& other) const {
+    const Vector2 min = glm::max(Min(), other.Min());
+    return Between(min, glm::max(min, glm::min(Max(), other.Max())));
+}
+
+Rect Rect::Union(const Rect& other) const {
+    return Between(glm::min(Min(), other.Min()), glm::max(Max(), other.Max()));
+}
+
+Rect Rect::Transformed(const Matrix4& matrix) const {
+    Vector2 min(INFINITY);
+    Vector2 max(-INFINITY);
+    for (const Vector2& corner : Corners()) {
+        const Vector4 projected = matrix * Vector4(corner, 0, 1);
+        min = glm::min(min, Vector2(projected) / projected.w);
+        max = glm::max(max, Vector2(projected) / projected.w);
+    }
+    return Between(min, max);
+}
+
 int Truncate(double value) {
     return std::isnan(value) ? 0 : static_cast<int>(glm::clamp<double>(value, INT_MIN, INT_MAX));
 }

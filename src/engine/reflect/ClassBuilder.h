@@ -38,6 +38,15 @@ public:
         Add<T>(name, true, getter, setter);
     }
 
+    /// A field whose every assignment is followed by a call of the member function `onChanged`.
+    template <class Value, class Owner, class Notify>
+    void WatchedField(std::string_view name, Value Owner::*member, Notify onChanged) {
+        Field(name, member, [member, onChanged](T& self, Value value) {
+            self.*member = std::move(value);
+            (self.*onChanged)();
+        });
+    }
+
     /// Like a field, but a clone does not get it: it is derived from fields, or means nothing in a copy.
     template <class Getter, class Setter = AssignInPlace>
     void Property(std::string_view name, Getter getter, Setter setter = {}) {

@@ -14,5 +14,6 @@ NOX_DESCRIBED(Quaternion);
 NOX_DESCRIBED(Color);
 NOX_DESCRIBED(Rect);
 NOX_DESCRIBED(Ease);
+NOX_DESCRIBED(Ray);
 
 } // namespace nox

@@ -45,6 +45,9 @@ void RegisterReflect(ClassRegistry& classes) {
 
 void RegisterThreadSafe(ClassRegistry& classes) {
     classes.Add<Vector2, Vector3, Vector4, Quaternion, Color, Rect, Log>();
+    classes.Add<Object, EventBase, LuaEnvironment>();
+    classes.Add<Vector2, Vector3, Vector4, Quaternion, Color, Rect, Ray>();
+    classes.Add<Log, Time, Settings>();
 }
 
 } // namespace nox

@@ -36,6 +36,10 @@ void Application::NotifyFocus(bool hasFocus) {
     Broadcast([&](Component& component) { component.OnApplicationFocus(hasFocus); });
 }
 
+void Application::NotifyLowMemory() {
+    Broadcast([](Component& component) { component.OnApplicationLowMemory(); });
+}
+
 void Application::NotifyQuit() {
     Broadcast([](Component& component) { component.OnApplicationQuit(); });
 }

@@ -27,6 +27,7 @@ public:
     /// These tell the components of every active object.
     static void NotifyPause(bool isPaused);
     static void NotifyFocus(bool hasFocus);
+    static void NotifyLowMemory();
     static void NotifyQuit();
 
 private:

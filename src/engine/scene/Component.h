@@ -56,6 +56,7 @@ protected:
 
     virtual void OnApplicationPause(bool /*isPaused*/) {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationLowMemory() {}
     virtual void OnApplicationQuit() {}
 
 private:

@@ -26,6 +26,7 @@ SceneObject& Scene::Add(std::unique_ptr<SceneObject> object, SceneObject* parent
     if (parent)
         parent->RequireRoomFor(*object);
     SceneObject& added = Place(std::move(object), parent);
+    added.GetTransform().OnPlaced(nullptr);
     added.RefreshActivity();
     return added;
 }

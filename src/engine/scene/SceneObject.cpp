@@ -193,6 +193,7 @@ void SceneObject::SetSiblingIndex(size_t index) {
     std::unique_ptr<SceneObject> self = Take(siblings, *this);
     siblings.insert(siblings.begin() + static_cast<ptrdiff_t>(std::min(index, siblings.size())),
                     std::move(self));
+    _transform->OnPlaced(_parent);
 }
 
 SceneObject& SceneObject::Adopt(std::unique_ptr<SceneObject> child) {
@@ -247,7 +248,9 @@ void SceneObject::MoveUnder(SceneObject* parent) {
     if (parent)
         parent->RequireRoomFor(*this);
     _isKept = false;
+    SceneObject* formerParent = _parent;
     Scene::Instance().Place(Detach(), parent);
+    _transform->OnPlaced(formerParent);
 }
 
 Component& SceneObject::AddComponent(const Class& type) {

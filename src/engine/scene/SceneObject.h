@@ -39,9 +39,14 @@ public:
     std::string name;
     int layer = 0;
 
+    /// Whether the bit of the object's layer is set in the mask.
+    bool IsInLayers(int mask) const { return layer >= 0 && layer < 32 && (mask >> layer & 1) != 0; }
+
     /// The names from the root down, joined by "/".
     std::string Path() const;
 
+    /// False in a template, and in a tree that is still being read or cloned.
+    bool IsInScene() const;
     /// The object's own flag.
     bool IsActive() const { return _isActive; }
     /// Whether it is in the scene, and it and all its ancestors are active.
@@ -134,7 +139,6 @@ private:
 
     std::unique_ptr<SceneObject> CloneTree(class CloneMap& clones, ClonePairs& pairs) const;
 
-    bool IsInScene() const;
     void RequireChangeable() const;
     void RequireRoomFor(const SceneObject& child) const;
     size_t Height() const;

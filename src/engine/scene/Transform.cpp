@@ -44,6 +44,16 @@ NOX_DESCRIBE(Transform, "Engine.Transform") {
         [](Transform& self, size_t index) { self.GetSceneObject().SetSiblingIndex(index); });
 }
 
+void Transform::SetLocalRotation(Quaternion rotation) {
+    if (std::exchange(_localRotation, rotation) != rotation)
+        OnRotatedOrScaled();
+}
+
+void Transform::SetLocalScale(Vector3 scale) {
+    if (std::exchange(_localScale, scale) != scale)
+        OnRotatedOrScaled();
+}
+
 Vector3 Transform::Position() const {
     const Transform* parent = Parent();
     return parent ? parent->ToWorld(LocalPosition()) : LocalPosition();

@@ -14,11 +14,11 @@ public:
     virtual Vector3 LocalPosition() const { return _localPosition; }
     virtual void SetLocalPosition(Vector3 position) { _localPosition = position; }
     Quaternion LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(Quaternion rotation) { _localRotation = rotation; }
+    void SetLocalRotation(Quaternion rotation);
     Vector3 LocalEulerAngles() const { return ToEuler(_localRotation); }
     void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(FromEuler(degrees)); }
     Vector3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vector3 scale) { _localScale = scale; }
+    void SetLocalScale(Vector3 scale);
 
     Vector3 Position() const;
     void SetPosition(Vector3 position);
@@ -38,7 +38,14 @@ public:
     void SetParent(Transform* parent, bool keepsWorldPlace = true);
 
 private:
+    friend class Scene;
     friend class SceneObject;
+
+    // For subclasses. These come in the middle of a change, so they must run no script.
+
+    virtual void OnRotatedOrScaled() {}
+    /// The object has another parent, or another place among its siblings.
+    virtual void OnPlaced(SceneObject* /*formerParent*/) {}
 
     Vector3 _localPosition;
     Quaternion _localRotation;

@@ -1,0 +1,174 @@
+#include "engine/canvas/Canvas.h"
+
+#include "engine/canvas/CanvasUpdater.h"
+#include "engine/canvas/UiEvents.h"
+#include "engine/reflect/ClassBuilder.h"
+#include "engine/scene/Screen.h"
+
+namespace nox {
+
+NOX_DESCRIBE(CanvasMode, "Engine.CanvasMode") {
+    c.Enumerator("Overlay", CanvasMode::Overlay);
+    c.Enumerator("Camera", CanvasMode::Camera);
+    c.Enumerator("World", CanvasMode::World);
+}
+
+NOX_DESCRIBE(Canvas, "Engine.Canvas") {
+    c.Static("UpdateAll()", [] { CanvasUpdater::Instance().Update(); });
+    c.Field("mode", &Canvas::mode);
+    c.Field("camera", &Canvas::camera);
+    c.Field("planeDistance", &Canvas::planeDistance);
+    c.Field("sortingOrder", &Canvas::sortingOrder);
+    c.Field("overridesSorting", &Canvas::_overridesSorting, &Canvas::SetOverridesSorting);
+    c.Field("extraChannels", &Canvas::ExtraChannels, &Canvas::SetExtraChannels);
+    c.ReadOnly("eventCamera", &Canvas::EventCamera);
+    c.ReadOnly("pixelsPerUnit", &Canvas::PixelsPerUnit);
+}
+
+NOX_DESCRIBE(CanvasScaler, "Engine.CanvasScaler") {
+    c.Field("referenceResolution", &CanvasScaler::referenceResolution);
+    c.Field("match", &CanvasScaler::match);
+}
+
+NOX_DESCRIBE(CanvasGroup, "Engine.CanvasGroup") {
+    c.Field("alpha", &CanvasGroup::Alpha, &CanvasGroup::SetAlpha);
+    c.WatchedField("interactable", &CanvasGroup::_isInteractable, &CanvasGroup::NotifyControls);
+    c.WatchedField("blocksRaycasts", &CanvasGroup::_blocksRaycasts, &CanvasGroup::InvalidateDrawing);
+}
+
+NOX_DESCRIBE(ClipRect, "Engine.ClipRect") {}
+
+Canvas* Canvas::Above(const SceneObject* object) {
+    for (; object; object = object->Parent()) {
+        if (Canvas* canvas = object->GetComponent<Canvas>(); canvas && canvas->IsEnabled())
+            return canvas;
+    }
+    return nullptr;
+}
+
+bool Canvas::IsSortedApart(const SceneObject& object) {
+    const Canvas* canvas = object.GetComponent<Canvas>();
+    return canvas && (canvas->_overridesSorting || !canvas->IsEnabled());
+}
+
+void Canvas::SetOverridesSorting(bool overrides) {
+    _overridesSorting = overrides;
+    InvalidateDrawing();
+}
+
+void Canvas::SetExtraChannels(int channels) {
+    _extraChannels = channels;
+    InvalidateDrawing();
+}
+
+const Canvas& Canvas::Root() const {
+    const Canvas* above = Above(GetSceneObject().Parent());
+    return above ? above->Root() : *this;
+}
+
+bool Canvas::HasOwnOrder() const {
+    for (const SceneObject* above = GetSceneObject().Parent(); above; above = above->Parent()) {
+        if (const Canvas* canvas = above->GetComponent<Canvas>(); canvas && !(canvas->IsEnabled() && _overridesSorting))
+            return false;
+    }
+    return true;
+}
+
+Camera* Canvas::EventCamera() const {
+    const Canvas& root = Root();
+    if (root.mode == CanvasMode::Overlay)
+        return nullptr;
+    return root.camera || root.mode != CanvasMode::World ? root.camera.Get() : Camera::Main();
+}
+
+std::optional<DrawOrder> Canvas::OrderIn(const Camera* viewer) const {
+    const bool isSeen = Root().mode == CanvasMode::World
+                            ? viewer && GetSceneObject().IsInLayers(viewer->layerMask)
+                            : viewer == EventCamera();
+    if (!isSeen || !HasOwnOrder())
+        return std::nullopt;
+    return DrawOrder{true, sortingOrder, viewer ? -viewer->DistanceTo(Root().GetTransform().Position()) : 0};
+}
+
+void Canvas::Draw(Painter& painter) {
+    _drawList.Draw(painter, Root().GetTransform().LocalToWorld(), painter.GetCamera() != nullptr);
+}
+
+void Canvas::OnEnable() {
+    UiComponent::OnEnable();
+    UiEvents::Instance();
+    CanvasUpdater::Instance()._canvases.push_back(this);
+    SetShown(true);
+    FitToScreen();
+    UiTransform::NotifyDescendants(GetSceneObject());
+}
+
+void Canvas::OnDisable() {
+    UiComponent::OnDisable();
+    std::erase(CanvasUpdater::Instance()._canvases, this);
+    SetShown(false);
+}
+
+void Canvas::AdjustDrawing(DrawState& state) const {
+    state.extraChannels |= _extraChannels;
+    if (_overridesSorting)
+        state.clip.reset();
+}
+
+void Canvas::FitToScreen() {
+    if (mode == CanvasMode::World || &Root() != this)
+        return;
+    const Camera* viewer = EventCamera();
+    const Vector2 pixels = viewer ? viewer->TargetSize() : Screen::Instance().Size();
+    const auto* scaler = GetSceneObject().GetComponent<CanvasScaler>();
+    const float scale = scaler && scaler->IsEnabled() ? scaler->ScaleFor(pixels) : 1;
+
+    UiTransform& transform = GetUiTransform();
+    transform.SetAnchors(Vector2(0.5f), Vector2(0.5f));
+    transform.SetPivot(Vector2(0.5f));
+    transform.SetSizeDelta(pixels / scale);
+    transform.SetPosition(viewer ? viewer->ScreenToWorld({pixels / 2.0f, planeDistance}) : Vector3(pixels / 2.0f, 0));
+    transform.SetRotation(viewer ? viewer->GetTransform().Rotation() : Quaternion());
+    transform.SetLocalScale(Vector3(viewer ? scale * 2 * viewer->HalfHeightAt(planeDistance) / pixels.y : scale));
+    if (std::exchange(_pixelsPerUnit, scale) != scale)
+        UiTransform::NotifyDescendants(GetSceneObject());
+}
+
+bool Canvas::RefreshDrawList(int64_t revision) {
+    if ((std::exchange(_builtRevision, revision) == revision && !_drawList.IsVolatile()) || !HasOwnOrder())
+        return false;
+    _drawList.Build(*this);
+    return true;
+}
+
+float CanvasScaler::ScaleFor(Vector2 screenSize) const {
+    const Vector2 ratio = screenSize / referenceResolution;
+    const float scale = std::pow(ratio.x, 1 - Clamp01(match)) * std::pow(ratio.y, Clamp01(match));
+    return std::isfinite(scale) && scale > 0 ? scale : 1;
+}
+
+void CanvasGroup::SetAlpha(float alpha) {
+    if (std::exchange(_alpha, Clamp01(alpha)) != Clamp01(alpha))
+        InvalidateDrawing();
+}
+
+void CanvasGroup::OnEnable() {
+    UiComponent::OnEnable();
+    NotifyControls();
+}
+
+void CanvasGroup::OnDisable() {
+    UiComponent::OnDisable();
+    NotifyControls();
+}
+
+bool ClipRect::IsRaycastLocationValid(Vector2 screenPoint, const Camera* camera) const {
+    return GetUiTransform().ContainsScreenPoint(screenPoint, camera);
+}
+
+void ClipRect::AdjustDrawing(DrawState& state) const {
+    const Rect own = GetRect().Transformed(state.localToCanvas);
+    state.clip = state.clip ? state.clip->Intersection(own) : own;
+}
+
+} // namespace nox

@@ -1,0 +1,138 @@
+#include "engine/canvas/DrawList.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Graphic.h"
+
+#include <algorithm>
+
+namespace nox {
+namespace {
+
+// These two keep the cost of placing one graphic constant.
+constexpr size_t MAX_BATCHES_SKIPPED = 16;
+constexpr size_t MAX_PARTS_COMPARED = 128;
+
+} // namespace
+
+bool DrawList::Batch::Overlaps(const Rect& rect) const {
+    return bounds.Overlaps(rect) && (parts.size() > MAX_PARTS_COMPARED ||
+                                     std::ranges::any_of(parts, [&](const Rect& part) { return part.Overlaps(rect); }));
+}
+
+void DrawList::Build(const Canvas& canvas) {
+    for (Batch& batch : _batches) {
+        batch.style = {};
+        batch.indices.clear();
+        batch.parts.clear();
+    }
+    _batchCount = 0;
+    _isVolatile = false;
+    _root = &canvas.Root();
+    Geometry& geometry = _mesh.Edit();
+    geometry.Clear();
+    Collect(canvas.GetSceneObject(), StateOf(canvas.GetSceneObject()));
+    for (const Batch& batch : _batches)
+        geometry.indices.insert(geometry.indices.end(), batch.indices.begin(), batch.indices.end());
+}
+
+DrawState DrawList::StateOf(const SceneObject& object) {
+    DrawState state = &object == &_root->GetSceneObject() ? DrawState() : StateOf(*object.Parent());
+    Enter(object, state);
+    return state;
+}
+
+void DrawList::Enter(const SceneObject& object, DrawState& state) {
+    if (&object != &_root->GetSceneObject())
+        state.localToCanvas *= object.GetTransform().LocalToParent();
+    if (const UiTransform* transform = UiTransform::Of(&object)) {
+        for (const UiComponent* member : transform->Members())
+            member->AdjustDrawing(state);
+    } else if (object.ChildCount() > 0) {
+        _isVolatile = true;
+    }
+}
+
+void DrawList::Collect(const SceneObject& object, const DrawState& state) {
+    if (const UiTransform* transform = UiTransform::Of(&object)) {
+        for (const UiComponent* member : transform->Members())
+            member->AddTo(*this, state);
+    }
+    for (const auto& child : object.Children()) {
+        if (!child->IsActive() || Canvas::IsSortedApart(*child))
+            continue;
+        DrawState childState = state;
+        Enter(*child, childState);
+        Collect(*child, childState);
+    }
+}
+
+void DrawList::Add(const Graphic& graphic, const DrawState& state) {
+    const Geometry& source = graphic.GetGeometry();
+    const Color tint = graphic.Tint() * Color{1, 1, 1, state.alpha};
+    if (graphic.IsInvisible() || tint.a <= 0)
+        return;
+    const Matrix4 matrix = graphic.SnapsToPixels() ? SnappedToPixels(state.localToCanvas) : state.localToCanvas;
+    const Rect bounds = graphic.MeshBounds().Transformed(matrix);
+    if (state.clip && !state.clip->Overlaps(bounds))
+        return;
+
+    std::vector<Vertex>& vertices = _mesh.Edit().vertices;
+    Batch& batch = BatchFor({graphic.OwnMaterial(), graphic.MainTexture(), state.clip, state.extraChannels}, bounds);
+    for (const uint32_t index : source.indices)
+        batch.indices.push_back(index + static_cast<uint32_t>(vertices.size()));
+    const bool isTinted = tint != Color::White();
+    for (const Vertex& original : source.vertices) {
+        Vertex& vertex = vertices.emplace_back(original);
+        vertex.position = matrix * Vector4(vertex.position, 1);
+        if (isTinted)
+            vertex.color = ByteColor::From(vertex.color.ToColor() * tint);
+    }
+}
+
+DrawList::Batch& DrawList::BatchFor(Style style, const Rect& bounds) {
+    for (size_t skipped = 0; skipped < std::min(_batchCount, MAX_BATCHES_SKIPPED); ++skipped) {
+        Batch& batch = _batches[_batchCount - 1 - skipped];
+        if (batch.style == style) {
+            batch.parts.push_back(bounds);
+            batch.bounds = batch.bounds.Union(bounds);
+            return batch;
+        }
+        if (batch.Overlaps(bounds))
+            break;
+    }
+    if (_batchCount == _batches.size())
+        _batches.emplace_back();
+    Batch& batch = _batches[_batchCount++];
+    batch.style = std::move(style);
+    batch.parts.push_back(bounds);
+    batch.bounds = bounds;
+    return batch;
+}
+
+Matrix4 DrawList::SnappedToPixels(Matrix4 matrix) const {
+    if (_root->mode == CanvasMode::World)
+        return matrix;
+    const Vector2 origin = _root->GetRect().Min();
+    const float scale = _root->PixelsPerUnit();
+    const Vector2 snapped = origin + glm::round((Vector2(matrix[3]) - origin) * scale) / scale;
+    matrix[3] = {snapped, matrix[3].z, 1};
+    return matrix;
+}
+
+void DrawList::Draw(Painter& painter, const Matrix4& canvasToWorld, bool testsDepth) {
+    size_t firstIndex = 0;
+    for (const Batch& batch : std::span(_batches).first(_batchCount)) {
+        painter.Draw({.mesh = _mesh,
+                      .localToWorld = canvasToWorld,
+                      .material = batch.style.material.get(),
+                      .texture = batch.style.texture.get(),
+                      .firstIndex = firstIndex,
+                      .indexCount = batch.indices.size(),
+                      .clip = batch.style.clip,
+                      .extraChannels = batch.style.extraChannels,
+                      .testsDepth = testsDepth});
+        firstIndex += batch.indices.size();
+    }
+}
+
+} // namespace nox

@@ -1,0 +1,141 @@
+#include "engine/canvas/Layouts.h"
+
+#include "engine/reflect/ClassBuilder.h"
+
+namespace nox {
+
+NOX_DESCRIBE(ChildLayout, "Engine.ChildLayout") {
+    c.WatchedField("padding", &ChildLayout::_padding, &ChildLayout::MarkLayoutDirty);
+    c.WatchedField("alignment", &ChildLayout::_alignment, &ChildLayout::MarkLayoutDirty);
+}
+
+NOX_DESCRIBE(StackLayout, "Engine.StackLayout") {
+    c.WatchedField("isVertical", &StackLayout::_isVertical, &StackLayout::MarkLayoutDirty);
+    c.WatchedField("spacing", &StackLayout::_spacing, &StackLayout::MarkLayoutDirty);
+    c.WatchedField("setsWidth", &StackLayout::_setsWidth, &StackLayout::MarkLayoutDirty);
+    c.WatchedField("setsHeight", &StackLayout::_setsHeight, &StackLayout::MarkLayoutDirty);
+    c.WatchedField("stretchesAcross", &StackLayout::_stretchesAcross, &StackLayout::MarkLayoutDirty);
+}
+
+NOX_DESCRIBE(GridLayout, "Engine.GridLayout") {
+    c.WatchedField("cellSize", &GridLayout::_cellSize, &GridLayout::MarkLayoutDirty);
+    c.WatchedField("spacing", &GridLayout::_spacing, &GridLayout::MarkLayoutDirty);
+    c.WatchedField("columns", &GridLayout::_columns, &GridLayout::MarkLayoutDirty);
+}
+
+NOX_DESCRIBE(SizeFitter, "Engine.SizeFitter") {
+    c.WatchedField("fitsWidth", &SizeFitter::_fitsWidth, &SizeFitter::MarkLayoutDirty);
+    c.WatchedField("fitsHeight", &SizeFitter::_fitsHeight, &SizeFitter::MarkLayoutDirty);
+}
+
+NOX_DESCRIBE(LayoutSize, "Engine.LayoutSize") {
+    c.WatchedField("min", &LayoutSize::_min, &LayoutSize::MarkLayoutDirty);
+    c.WatchedField("preferred", &LayoutSize::_preferred, &LayoutSize::MarkLayoutDirty);
+    c.WatchedField("flexible", &LayoutSize::_flexible, &LayoutSize::MarkLayoutDirty);
+    c.WatchedField("isIgnored", &LayoutSize::_isIgnored, &LayoutSize::MarkLayoutDirty);
+}
+
+std::vector<UiTransform*> ChildLayout::Children() const {
+    std::vector<UiTransform*> children;
+    for (const auto& child : GetSceneObject().Children()) {
+        UiTransform* transform = child->IsActive() ? UiTransform::Of(child.get()) : nullptr;
+        const LayoutSize* size = transform ? child->GetComponent<LayoutSize>() : nullptr;
+        if (transform && !(size && size->IsEnabled() && size->IsIgnored()))
+            children.push_back(transform);
+    }
+    return children;
+}
+
+float ChildLayout::StartOf(int axis, float size) const {
+    return (axis == 0 ? _padding.left : _padding.top) + (Room(axis) - size) * SharesOf(_alignment)[axis];
+}
+
+SizeWish StackLayout::WishOf(const UiTransform& child, int axis) const {
+    const float size = child.GetRect().Size()[axis];
+    return Sizes(axis) ? child.Wish(axis) : SizeWish{size, size, 0};
+}
+
+SizeWish StackLayout::TotalWish(int axis) const {
+    SizeWish total{0, 0, 0};
+    float gap = 0;
+    for (const UiTransform* child : Children()) {
+        const SizeWish wish = WishOf(*child, axis);
+        if (IsAlong(axis))
+            total = {total.min + gap + wish.min, total.preferred + gap + wish.preferred, total.flexible + wish.flexible};
+        else
+            total = {std::max(total.min, wish.min), std::max(total.preferred, wish.preferred), std::max(total.flexible, wish.flexible)};
+        gap = _spacing;
+    }
+    return total;
+}
+
+SizeWish StackLayout::Measure(int axis) {
+    const SizeWish total = TotalWish(axis);
+    return {total.min + _padding.Total()[axis], total.preferred + _padding.Total()[axis], total.flexible};
+}
+
+void StackLayout::Arrange(int axis) {
+    const float room = Room(axis);
+    if (!IsAlong(axis)) {
+        for (UiTransform* child : Children()) {
+            const SizeWish wish = WishOf(*child, axis);
+            const bool stretches = Sizes(axis) && (_stretchesAcross || wish.flexible > 0);
+            const float size = std::max(wish.min, stretches ? room : std::min(room, wish.preferred));
+            child->Place(axis, StartOf(axis, size), size);
+        }
+        return;
+    }
+
+    const SizeWish total = TotalWish(axis);
+    const float growth = Clamp01((room - total.min) / (total.preferred - total.min));
+    const float spare = std::max(room - total.preferred, 0.0f);
+    const float perShare = total.flexible > 0 ? spare / total.flexible : 0;
+    float next = StartOf(axis, total.flexible > 0 ? room : room - spare);
+    for (UiTransform* child : Children()) {
+        const SizeWish wish = WishOf(*child, axis);
+        const float size = Lerp(wish.min, wish.preferred, growth) + wish.flexible * perShare;
+        child->Place(axis, next, size);
+        next += size + _spacing;
+    }
+}
+
+glm::ivec2 GridLayout::CountsFor(size_t childCount) const {
+    const int count = static_cast<int>(childCount);
+    const int fitting = Truncate((Room(0) + _spacing.x + 0.001f) / (_cellSize.x + _spacing.x));
+    const int columns = std::clamp(_columns > 0 ? _columns : fitting, 1, std::max(count, 1));
+    return {columns, (count + columns - 1) / columns};
+}
+
+float GridLayout::LengthOf(int axis, int cellCount) const {
+    return std::max(static_cast<float>(cellCount) * (_cellSize[axis] + _spacing[axis]) - _spacing[axis], 0.0f);
+}
+
+SizeWish GridLayout::Measure(int axis) {
+    const int count = CountsFor(Children().size())[axis];
+    const float padding = _padding.Total()[axis];
+    return {LengthOf(axis, axis == 0 && _columns <= 0 ? 1 : count) + padding, LengthOf(axis, count) + padding};
+}
+
+void GridLayout::Arrange(int axis) {
+    const std::vector<UiTransform*> children = Children();
+    const glm::ivec2 counts = CountsFor(children.size());
+    const float start = StartOf(axis, LengthOf(axis, counts[axis]));
+    int index = 0;
+    for (UiTransform* child : children) {
+        const Vector2 cell(index % counts.x, index / counts.x);
+        child->Place(axis, start + cell[axis] * (_cellSize[axis] + _spacing[axis]), _cellSize[axis]);
+        ++index;
+    }
+}
+
+void SizeFitter::Arrange(int axis) {
+    if (axis == 0 ? _fitsWidth : _fitsHeight)
+        GetUiTransform().SetSize(axis, GetUiTransform().Wish(axis).preferred);
+}
+
+void LayoutSize::OverrideWish(int axis, SizeWish& wish) const {
+    const auto either = [axis](Vector2 own, float other) { return own[axis] >= 0 ? own[axis] : other; };
+    wish = {either(_min, wish.min), either(_preferred, wish.preferred), either(_flexible, wish.flexible)};
+}
+
+} // namespace nox

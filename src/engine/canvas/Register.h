@@ -1,0 +1,9 @@
+#pragma once
+
+namespace nox {
+
+class ClassRegistry;
+
+void RegisterCanvas(ClassRegistry& classes);
+
+} // namespace nox

@@ -1,0 +1,32 @@
+#include "engine/canvas/UiComponent.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasUpdater.h"
+#include "engine/reflect/ClassBuilder.h"
+
+namespace nox {
+
+NOX_DESCRIBE(UiComponent, "Engine.UiComponent") {
+    c.ReadOnly("canvas", &UiComponent::GetCanvas);
+}
+
+Canvas* UiComponent::GetCanvas() const {
+    return Canvas::Above(&GetSceneObject());
+}
+
+void UiComponent::InvalidateDrawing() {
+    GetUiTransform().InvalidateDrawing();
+}
+
+void UiComponent::QueueRebuild() {
+    if (IsActiveAndEnabled())
+        CanvasUpdater::Instance()._rebuilds.emplace_back(this);
+}
+
+void UiComponent::OnListingChanged() {
+    GetUiTransform().ListMembers();
+    MarkLayoutDirty();
+    CanvasUpdater::Instance().InvalidateDrawing();
+}
+
+} // namespace nox

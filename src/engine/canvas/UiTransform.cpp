@@ -1,0 +1,268 @@
+#include "engine/canvas/UiTransform.h"
+
+#include "engine/base/ScopeExit.h"
+#include "engine/canvas/CanvasUpdater.h"
+#include "engine/canvas/UiComponent.h"
+#include "engine/reflect/ClassBuilder.h"
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+
+namespace nox {
+namespace {
+
+void MarkLayoutDirtyOf(const SceneObject* object) {
+    if (UiTransform* transform = UiTransform::Of(object))
+        transform->MarkLayoutDirty();
+}
+
+template <class Visit>
+void ForActiveChildren(const UiTransform& parent, const Visit& visit) {
+    for (const auto& child : parent.GetSceneObject().Children()) {
+        if (UiTransform* transform = child->IsActive() ? UiTransform::Of(child.get()) : nullptr)
+            visit(*transform);
+    }
+}
+
+} // namespace
+
+NOX_DESCRIBE(UiTransform, "Engine.UiTransform") {
+    c.WatchedField("anchorMin", &UiTransform::_anchorMin, &UiTransform::Refit);
+    c.WatchedField("anchorMax", &UiTransform::_anchorMax, &UiTransform::Refit);
+    c.Field("pivot", &UiTransform::Pivot, &UiTransform::SetPivot);
+    c.Field("anchoredPosition", &UiTransform::AnchoredPosition, &UiTransform::SetAnchoredPosition);
+    c.Field("sizeDelta", &UiTransform::SizeDelta, &UiTransform::SetSizeDelta);
+    c.ReadOnly("rect", &UiTransform::GetRect);
+    c.Method("FillParent()", &UiTransform::FillParent);
+    c.Method("BoundsIn(space)", &UiTransform::BoundsIn);
+    c.Method("ScreenToWorld(screenPoint, camera)", &UiTransform::ScreenToWorld);
+    c.Method("ScreenToLocal(screenPoint, camera)", &UiTransform::ScreenToLocal);
+    c.Method("ContainsScreenPoint(screenPoint, camera)", &UiTransform::ContainsScreenPoint);
+    c.Method("RebuildLayoutNow()", &UiTransform::RebuildLayoutNow);
+}
+
+void UiTransform::SetAnchors(Vector2 min, Vector2 max) {
+    _anchorMin = min;
+    _anchorMax = max;
+    Refit();
+}
+
+void UiTransform::SetAnchors(int axis, float min, float max) {
+    _anchorMin[axis] = min;
+    _anchorMax[axis] = max;
+    Refit();
+}
+
+void UiTransform::SetPivot(Vector2 pivot) {
+    _pivot = pivot;
+    Refit();
+}
+
+void UiTransform::SetAnchoredPosition(Vector2 position) {
+    if (std::exchange(_anchoredPosition, position) != position)
+        InvalidateDrawing();
+}
+
+void UiTransform::SetSizeDelta(Vector2 delta) {
+    _sizeDelta = delta;
+    Refit();
+}
+
+void UiTransform::SetSize(int axis, float size) {
+    _sizeDelta[axis] = size - ParentRect().Size()[axis] * (_anchorMax[axis] - _anchorMin[axis]);
+    Refit();
+}
+
+void UiTransform::Place(int axis, float inset, float size) {
+    Vector2 position = _anchoredPosition;
+    position[axis] = axis == 0 ? inset + size * _pivot.x : -inset - size * (1 - _pivot.y);
+    SetAnchoredPosition(position);
+    _sizeDelta[axis] = size;
+    SetAnchors(axis, static_cast<float>(axis), static_cast<float>(axis));
+}
+
+void UiTransform::FillParent() {
+    SetAnchoredPosition({});
+    _sizeDelta = {};
+    SetAnchors(Vector2(0), Vector2(1));
+}
+
+void UiTransform::SetLocalPosition(Vector3 position) {
+    if (position.z != Transform::LocalPosition().z) {
+        Transform::SetLocalPosition(position);
+        InvalidateDrawing();
+    }
+    SetAnchoredPosition(Vector2(position) - _anchorPoint);
+}
+
+std::array<Vector3, 4> UiTransform::WorldCorners() const {
+    std::array<Vector3, 4> corners;
+    std::ranges::transform(_rect.Corners(), corners.begin(), [this](Vector2 corner) { return ToWorld({corner, 0}); });
+    return corners;
+}
+
+Rect UiTransform::BoundsIn(const Transform& space) const {
+    // Going no higher than the ancestor keeps a scale of 0 above it, and its rounding, out of the result.
+    Matrix4 matrix;
+    const Transform* step = this;
+    for (; step && step != &space; step = step->Parent())
+        matrix = step->LocalToParent() * matrix;
+    return _rect.Transformed(step ? matrix : glm::inverse(space.LocalToWorld()) * matrix);
+}
+
+std::optional<Vector3> UiTransform::ScreenToWorld(Vector2 screenPoint, const Camera* camera) const {
+    const Ray ray = camera ? camera->ScreenToRay(screenPoint) : Ray{{screenPoint, 0}};
+    const Vector3 normal = Rotation() * Vector3(0, 0, 1);
+    const float distance = glm::dot(Position() - ray.origin, normal) / glm::dot(ray.direction, normal);
+    if (!std::isfinite(distance) || (camera && distance < 0))
+        return std::nullopt;
+    return ray.At(distance);
+}
+
+std::optional<Vector2> UiTransform::ScreenToLocal(Vector2 screenPoint, const Camera* camera) const {
+    const std::optional<Vector3> point = ScreenToWorld(screenPoint, camera);
+    return point ? std::optional<Vector2>(ToLocal(*point)) : std::nullopt;
+}
+
+bool UiTransform::ContainsScreenPoint(Vector2 screenPoint, const Camera* camera) const {
+    const std::optional<Vector2> point = ScreenToLocal(screenPoint, camera);
+    return point && _rect.Contains(*point) && WorldScale().x != 0 && WorldScale().y != 0;
+}
+
+void UiTransform::MarkLayoutDirty() {
+    if (!GetSceneObject().IsActiveInScene())
+        return;
+    UiTransform* root = this;
+    for (UiTransform* parent = UiParent(); !root->_isBeingLaidOut && parent && parent->HasMember(&UiComponent::ArrangesChildren);
+         parent = parent->UiParent())
+        root = parent;
+    if (root->_isBeingLaidOut || root->_isLayoutQueued)
+        return;
+    if (root->HasMember(&UiComponent::ArrangesChildren) || root->HasMember(&UiComponent::SizesItself)) {
+        root->_isLayoutQueued = true;
+        CanvasUpdater::Instance()._dirtyLayouts.emplace_back(root);
+    }
+}
+
+void UiTransform::RebuildLayoutNow() {
+    const ScopeExit restore([this, before = std::exchange(_isBeingLaidOut, true)] { _isBeingLaidOut = before; });
+    ++CanvasUpdater::Instance()._counts.layouts;
+    // Widths come first, because how high a text is depends on how wide it may be.
+    for (int axis = 0; axis < 2; ++axis) {
+        Measure(axis);
+        Arrange(axis);
+    }
+}
+
+void UiTransform::Measure(int axis) {
+    if (HasMember(&UiComponent::ArrangesChildren))
+        ForActiveChildren(*this, [axis](UiTransform& child) { child.Measure(axis); });
+    SizeWish wish{0, 0, 0};
+    for (UiComponent* member : _members) {
+        const SizeWish own = member->Measure(axis);
+        wish = {std::max(wish.min, own.min), std::max(wish.preferred, own.preferred), std::max(wish.flexible, own.flexible)};
+    }
+    for (const UiComponent* member : _members)
+        member->OverrideWish(axis, wish);
+    wish.preferred = std::max(wish.preferred, wish.min);
+    _wishes[static_cast<size_t>(axis)] = wish;
+}
+
+void UiTransform::Arrange(int axis) {
+    for (UiComponent* member : _members) {
+        if (member->SizesItself())
+            member->Arrange(axis);
+    }
+    for (UiComponent* member : _members) {
+        if (member->ArrangesChildren())
+            member->Arrange(axis);
+    }
+    if (HasMember(&UiComponent::ArrangesChildren))
+        ForActiveChildren(*this, [axis](UiTransform& child) { child.Arrange(axis); });
+}
+
+void UiTransform::NotifyDescendants(const SceneObject& object) {
+    if (!object.IsActiveInScene())
+        return;
+    if (const UiTransform* transform = Of(&object)) {
+        for (UiComponent* member : transform->_members)
+            member->OnAncestorsChanged();
+    }
+    for (const auto& child : object.Children())
+        NotifyDescendants(*child);
+}
+
+void UiTransform::OnAttach() {
+    Refit();
+    RefitChildren();
+}
+
+void UiTransform::OnEnable() {
+    MarkLayoutDirtyOf(GetSceneObject().Parent());
+}
+
+void UiTransform::OnDisable() {
+    MarkLayoutDirtyOf(GetSceneObject().Parent());
+}
+
+void UiTransform::OnRotatedOrScaled() {
+    InvalidateDrawing();
+}
+
+void UiTransform::OnPlaced(SceneObject* formerParent) {
+    Refit();
+    InvalidateDrawing();
+    MarkLayoutDirtyOf(formerParent);
+    MarkLayoutDirty();
+    if (formerParent != GetSceneObject().Parent())
+        NotifyDescendants(GetSceneObject());
+}
+
+Rect UiTransform::ParentRect() const {
+    const UiTransform* parent = UiParent();
+    return parent ? parent->_rect : Rect();
+}
+
+void UiTransform::Refit() {
+    const Rect parent = ParentRect();
+    const Vector2 span = parent.Size() * (_anchorMax - _anchorMin);
+    const Vector2 anchorPoint = parent.Min() + parent.Size() * _anchorMin + span * _pivot;
+    if (std::exchange(_anchorPoint, anchorPoint) != anchorPoint)
+        InvalidateDrawing();
+
+    const Vector2 size = span + _sizeDelta;
+    const Rect rect{-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+    if (std::exchange(_rect, rect) == rect)
+        return;
+    InvalidateDrawing();
+    MarkLayoutDirty();
+    for (UiComponent* member : _members)
+        member->OnRectChanged();
+    RefitChildren();
+}
+
+void UiTransform::RefitChildren() {
+    for (const auto& child : GetSceneObject().Children()) {
+        if (UiTransform* transform = Of(child.get()))
+            transform->Refit();
+    }
+}
+
+void UiTransform::InvalidateDrawing() const {
+    if (GetSceneObject().IsActiveInScene())
+        CanvasUpdater::Instance().InvalidateDrawing();
+}
+
+void UiTransform::ListMembers() {
+    _members.clear();
+    for (const auto& component : GetSceneObject().Components()) {
+        if (auto* member = component->IsActiveAndEnabled() ? dynamic_cast<UiComponent*>(component.get()) : nullptr)
+            _members.push_back(member);
+    }
+}
+
+bool UiTransform::HasMember(bool (UiComponent::*test)() const) const {
+    return std::ranges::any_of(_members, [test](const UiComponent* member) { return (member->*test)(); });
+}
+
+} // namespace nox

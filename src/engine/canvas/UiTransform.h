@@ -1,0 +1,112 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+#include <optional>
+
+namespace nox {
+
+class Camera;
+class UiComponent;
+
+/// What a rectangle asks of a layout on one axis. A number below 0 says nothing.
+struct SizeWish {
+    float min = -1;
+    float preferred = -1;
+    /// Its share of the room that is left over.
+    float flexible = -1;
+};
+
+/// A transform with a rectangle, which is placed against its parent's. Anchors and pivot are shares of a
+/// rectangle, from (0, 0) at the bottom left to (1, 1). An *axis* is 0 for x and 1 for y.
+class UiTransform : public Transform {
+    NOX_CLASS(UiTransform, Transform);
+
+public:
+    /// Null for none, and for an object with a plain transform.
+    static UiTransform* Of(const SceneObject* object) { return object ? object->GetComponent<UiTransform>() : nullptr; }
+
+    Vector2 AnchorMin() const { return _anchorMin; }
+    Vector2 AnchorMax() const { return _anchorMax; }
+    void SetAnchors(Vector2 min, Vector2 max);
+    /// On one axis only.
+    void SetAnchors(int axis, float min, float max);
+    Vector2 Pivot() const { return _pivot; }
+    void SetPivot(Vector2 pivot);
+    /// From the pivot's counterpart between the anchors to the pivot.
+    Vector2 AnchoredPosition() const { return _anchoredPosition; }
+    void SetAnchoredPosition(Vector2 position);
+    /// How much larger the rectangle is than the space between its anchors.
+    Vector2 SizeDelta() const { return _sizeDelta; }
+    void SetSizeDelta(Vector2 delta);
+
+    /// In the object's own space, whose origin is the pivot.
+    const Rect& GetRect() const { return _rect; }
+    /// Whatever the anchors are.
+    void SetSize(int axis, float size);
+    /// Anchors it to the parent's left or top edge, that far from it.
+    void Place(int axis, float inset, float size);
+    /// Makes it cover its parent.
+    void FillParent();
+
+    Vector3 LocalPosition() const override { return {_anchorPoint + _anchoredPosition, Transform::LocalPosition().z}; }
+    void SetLocalPosition(Vector3 position) override;
+
+    /// In the order of `Rect::Corners`.
+    std::array<Vector3, 4> WorldCorners() const;
+    /// The upright rectangle around this one in another's space.
+    Rect BoundsIn(const Transform& space) const;
+
+    /// Where a screen point falls on the rectangle's plane; none when it misses. A null camera is the overlay.
+    std::optional<Vector3> ScreenToWorld(Vector2 screenPoint, const Camera* camera) const;
+    std::optional<Vector2> ScreenToLocal(Vector2 screenPoint, const Camera* camera) const;
+    bool ContainsScreenPoint(Vector2 screenPoint, const Camera* camera) const;
+
+    /// The object's enabled UI components, in order. For walks that run no callbacks.
+    const std::vector<UiComponent*>& Members() const { return _members; }
+
+    /// Has the layout that this rectangle takes part in rebuilt before the next drawing.
+    void MarkLayoutDirty();
+    /// Lays out this rectangle, and those that its layout reaches, at once.
+    void RebuildLayoutNow();
+    /// As of the last layout that reached it. No number in it is below 0.
+    const SizeWish& Wish(int axis) const { return _wishes[static_cast<size_t>(axis)]; }
+
+    /// Calls `OnAncestorsChanged` of the enabled UI components of the object and below it.
+    static void NotifyDescendants(const SceneObject& object);
+
+private:
+    friend class CanvasUpdater;
+    friend class UiComponent;
+
+    void OnAttach() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnRotatedOrScaled() override;
+    void OnPlaced(SceneObject* formerParent) override;
+
+    UiTransform* UiParent() const { return Of(GetSceneObject().Parent()); }
+    Rect ParentRect() const;
+    /// Works out the rectangle, and those below it that follow.
+    void Refit();
+    void RefitChildren();
+    void InvalidateDrawing() const;
+    void ListMembers();
+    bool HasMember(bool (UiComponent::*test)() const) const;
+    void Measure(int axis);
+    void Arrange(int axis);
+
+    Vector2 _anchorMin{0.5f};
+    Vector2 _anchorMax{0.5f};
+    Vector2 _pivot{0.5f};
+    Vector2 _anchoredPosition;
+    Vector2 _sizeDelta{100};
+    Vector2 _anchorPoint;
+    Rect _rect{-50, -50, 100, 100};
+    std::vector<UiComponent*> _members;
+    std::array<SizeWish, 2> _wishes;
+    bool _isLayoutQueued = false;
+    bool _isBeingLaidOut = false;
+};
+
+} // namespace nox

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace nox {
+
+class ClassRegistry;
+
+void RegisterPhysics(ClassRegistry& classes);
+
+} // namespace nox

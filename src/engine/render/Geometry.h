@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/render/GpuObject.h"
+#include "engine/render/Picture.h"
+
+#include <span>
+
+namespace nox {
+
+struct Vertex {
+    Vector3 position;
+    ByteColor color;
+    Vector4 uv0;
+    Vector4 uv1;
+    Vector4 uv2;
+    Vector4 uv3;
+    Vector3 normal{0, 0, -1};
+    Vector4 tangent{1, 0, 0, -1};
+};
+
+/// The texture coordinates beyond uv0, as bits of a set.
+struct VertexChannels {
+    static constexpr int UV1 = 1;
+    static constexpr int UV2 = 2;
+    static constexpr int UV3 = 4;
+    static constexpr int ALL = UV1 | UV2 | UV3;
+};
+
+/// Triangles in memory. Both sides of each are drawn.
+struct Geometry {
+    /// Keeps the memory, for the next filling.
+    void Clear();
+
+    void AddTriangle(uint32_t first, uint32_t second, uint32_t third);
+    /// Makes the triangles (0, 1, 2) and (2, 3, 0) of the four vertices that were added last.
+    void CloseQuad();
+    /// Adds a quad with its vertices in the order of `Rect::Corners`.
+    void AddQuad(const Rect& rect, const Rect& uvRect, ByteColor color);
+
+    /// Three vertices for each triangle.
+    std::vector<Vertex> TriangleList() const;
+    void AddTriangleList(std::span<const Vertex> list);
+
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+};
+
+/// Geometry with its copy in the graphics driver, which is brought up to date when it is drawn.
+class GpuMesh {
+public:
+    const Geometry& Read() const { return _geometry; }
+    Geometry& Edit() {
+        _isUploaded = false;
+        return _geometry;
+    }
+
+    /// For the painter. The extra channels that are left out reach the shader as zeros.
+    void Bind(int extraChannels);
+
+private:
+    Geometry _geometry;
+    GpuObject _vertices;
+    GpuObject _indices;
+    bool _isUploaded = false;
+};
+
+} // namespace nox

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace nox {
+
+class ClassRegistry;
+
+void RegisterRender(ClassRegistry& classes);
+
+} // namespace nox

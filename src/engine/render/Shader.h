@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/content/Asset.h"
+#include "engine/content/AssetKinds.h"
+#include "engine/render/GpuObject.h"
+
+#include <vector>
+
+namespace nox {
+
+enum class Blend { Alpha, Additive, Opaque };
+
+/// A ".shader" file, whose form docs/drawing.md gives. It is compiled when it is first drawn with.
+class Shader : public Asset {
+    NOX_CLASS(Shader, Asset);
+
+public:
+    struct Uniform {
+        std::string name;
+        int location;
+        unsigned type;
+    };
+
+    static AssetMaker Decode(AssetFile file);
+
+    /// "Default", "Additive" or "Lit"; null for any other name.
+    static std::shared_ptr<Shader> FindBuiltIn(std::string_view name);
+
+    Shader(std::string_view source, std::string path);
+
+    Blend GetBlend() const { return _blend; }
+
+    /// For the painter: makes it the current program. False when it does not compile, which is logged once.
+    bool Use();
+    const std::vector<Uniform>& Uniforms() const { return _uniforms; }
+
+private:
+    std::string* ReadDirective(std::string_view line);
+    void Link();
+    void AttachStage(unsigned kind, const std::string& source);
+    void ListUniforms();
+
+    std::string _path;
+    std::string _vertex;
+    std::string _fragment;
+    Blend _blend = Blend::Alpha;
+    GpuObject _program;
+    bool _isBroken = false;
+    std::vector<Uniform> _uniforms;
+};
+
+} // namespace nox

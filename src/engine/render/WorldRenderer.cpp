@@ -1,0 +1,58 @@
+#include "engine/render/WorldRenderer.h"
+
+#include "engine/reflect/ClassBuilder.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
+#include "engine/scene/SceneObject.h"
+
+namespace nox {
+
+NOX_DESCRIBE(WorldRenderer, "Engine.WorldRenderer") {
+    c.Field("material", &WorldRenderer::material);
+    c.Field("sortingOrder", &WorldRenderer::sortingOrder);
+    c.Method("OwnMaterial()", &WorldRenderer::OwnMaterial);
+}
+
+NOX_DESCRIBE(MeshView, "Engine.MeshView") {
+    c.Field("mesh", &MeshView::mesh);
+}
+
+NOX_DESCRIBE(SpriteView, "Engine.SpriteView") {
+    c.Field("sprite", &SpriteView::sprite);
+    c.Field("color", &SpriteView::color);
+}
+
+const std::shared_ptr<Material>& WorldRenderer::OwnMaterial() {
+    if (!material || _ownMaterial != material.get()) {
+        material = (material ? material : Material::Default())->Clone();
+        _ownMaterial = material.get();
+    }
+    return material;
+}
+
+std::optional<DrawOrder> WorldRenderer::OrderIn(const Camera* camera) const {
+    if (!camera || !GetSceneObject().IsInLayers(camera->layerMask))
+        return std::nullopt;
+    return DrawOrder{!material || material->shader->GetBlend() != Blend::Opaque, sortingOrder,
+                     -camera->DistanceTo(GetTransform().Position())};
+}
+
+void MeshView::Draw(Painter& painter) {
+    if (mesh)
+        painter.Draw({mesh->triangles, GetTransform().LocalToWorld(), material.get()});
+}
+
+void SpriteView::Draw(Painter& painter) {
+    if (!sprite)
+        return;
+    if (_quadSprite != sprite.get()) {
+        _quadSprite = sprite.get();
+        const Vector2 size = sprite->rect.Size() / sprite->pixelsPerUnit;
+        Geometry& geometry = _quad.Edit();
+        geometry.Clear();
+        geometry.AddQuad(Rect::Between(-sprite->pivot * size, (1.0f - sprite->pivot) * size), sprite->UvRect(), {});
+    }
+    painter.Draw({_quad, GetTransform().LocalToWorld(), material.get(), sprite->texture.get(), color});
+}
+
+} // namespace nox
