@@ -21,14 +21,23 @@ end)lua";
 
 } // namespace
 
-void MeasurePeakMemory(benchmark::State& state, test::Files files) {
+void MeasurePeakMemory(benchmark::State& state, test::Files files, bool draws) {
     const test::TempFolder folder;
     files["content/src/main.lua"] = MAIN;
     test::WriteFiles(folder / "source", test::GameSource(std::move(files)));
     Pack(folder / "source", folder / "out");
     for ([[maybe_unused]] auto iteration : state) {
-        test::Process run(
-            {test::ExecutablePath(), "run", folder / "out/game", "--data", folder / "data", "--headless"});
+        std::vector<std::string> command = {"/usr/bin/env",
+                                            "SDL_VIDEODRIVER=offscreen",
+                                            "LIBGL_ALWAYS_SOFTWARE=1",
+                                            test::ExecutablePath(),
+                                            "run",
+                                            folder / "out/game",
+                                            "--data",
+                                            folder / "data"};
+        if (!draws)
+            command.emplace_back("--headless");
+        test::Process run(command);
         if (run.Wait() != 0)
             return state.SkipWithError(run.Output().c_str());
         state.counters["MiB"] = std::stod(ReadWholeFile(folder / "data/peak")) / 1024;

@@ -1,10 +1,13 @@
 #include "app/Commands.h"
 
 #include "app/Register.h"
+#include "engine/base/Files.h"
+#include "engine/render/Renderer.h"
 #include "pack/PackCheck.h"
 #include "pack/Packer.h"
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 
 namespace nox {
@@ -27,8 +30,14 @@ void QuitOnInterrupt() {
 void RunCommand(const RunOptions& options) {
     QuitOnInterrupt();
     Game game(options.game);
-    for (int64_t frame = 0; frame != options.frames && !game.WantsToQuit() && !isInterrupted; ++frame)
-        game.Step();
+    auto last = std::chrono::steady_clock::now();
+    for (int64_t frame = 0; frame != options.frames && !game.WantsToQuit() && !isInterrupted; ++frame) {
+        const auto now = std::chrono::steady_clock::now();
+        const std::chrono::duration<double> passed = now - std::exchange(last, now);
+        game.Step(options.game.isHeadless ? Game::HEADLESS_FRAME_TIME : passed.count());
+    }
+    if (!options.screenshot.empty())
+        WriteWholeFile(options.screenshot, Renderer::Instance().Capture().EncodePng());
 }
 
 void PackCommand(const std::string& source, const std::string& out) {

@@ -14,6 +14,8 @@ struct RunOptions {
     GameOptions game;
     /// Quit after this many.
     std::optional<int64_t> frames;
+    /// Where to save the last frame as a PNG file; empty for nowhere.
+    std::string screenshot;
 };
 
 void RunCommand(const RunOptions& options);

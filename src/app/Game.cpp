@@ -10,6 +10,8 @@
 #include "engine/device/JavaMachine.h"
 #include "engine/device/JniHost.h"
 #include "engine/device/Provide.h"
+#include "engine/device/Window.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Screen.h"
@@ -67,6 +69,10 @@ void Game::Start(const GameOptions& options) {
     DebugTrace::StartIfAsked();
     const GameManifest manifest = GameManifest::Read(options.gameFolder);
     DescribeApplication(options, manifest);
+    if (!options.isHeadless) {
+        Window::Instance();
+        Renderer::Instance();
+    }
     RegisterEverything();
     if (options.javaClassPath)
         Provide<JavaHost, JniHost>(StartJavaMachine(*options.javaClassPath));
@@ -88,6 +94,8 @@ void Game::Stop() {
 }
 
 void Game::Step(double seconds) {
+    if (!Application::Instance().isHeadless)
+        Window::Instance().PumpEvents();
     FrameLoop::Instance().Step(seconds);
 }
 

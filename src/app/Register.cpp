@@ -1,11 +1,14 @@
 #include "app/Register.h"
 
 #include "assets/Register.h"
+#include "engine/canvas/Register.h"
 #include "engine/content/Register.h"
 #include "engine/device/Register.h"
 #include "engine/motion/Register.h"
+#include "engine/physics/Register.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/reflect/Register.h"
+#include "engine/render/Register.h"
 #include "engine/scene/Register.h"
 #include "engine/web/Register.h"
 #include "fx/Register.h"
@@ -26,6 +29,10 @@ void RegisterEverything() {
     RegisterContent(classes);
     RegisterMotion(classes);
     RegisterDevice(classes);
+    RegisterDevice(classes);
+    RegisterRender(classes);
+    RegisterCanvas(classes);
+    RegisterPhysics(classes);
 
     RegisterShell(classes);
     RegisterScripting(classes);

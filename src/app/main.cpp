@@ -32,6 +32,8 @@ void AddRun(CLI::App& app) {
     run->add_option_function<std::string>("--size", readSize, "The screen, in pixels")->type_name("WxH");
     run->add_option("--java", options->game.javaClassPath, "Start Java, with the host's classes from here")
         ->type_name("CLASSPATH");
+    run->add_option("--screenshot", options->screenshot, "Save the last frame as a PNG file")
+        ->type_name("FILE");
     run->callback([options] { nox::RunCommand(*options); });
 }
 

@@ -17,6 +17,10 @@ void LogLoadError(std::string_view subject, std::string_view reason) {
 NOX_DESCRIBE(ResManager, "ResManager") {
     c.StaticReadOnly("Instance", &ResManager::Instance);
     c.Method("GetTextAsset(key)", &ResManager::GetTextAsset);
+    c.Method("GetMaterial(key)", &ResManager::GetMaterial);
+    c.Method("GetSprite(key)", &ResManager::GetSprite);
+    c.Method("GetAtlasSprite(atlasKey, spriteName)", &ResManager::GetAtlasSprite);
+    c.Method("GetAtlasSpriteWithName(key)", &ResManager::GetAtlasSpriteWithName);
     c.Method("ReleaseHandles()", &ResManager::ReleaseHandles);
     c.Method("ReleaseHandleByName(key, nextFrame)", &ResManager::ReleaseHandleByName, false);
     c.Method("Update()", &ResManager::Update);
@@ -36,6 +40,10 @@ const LoadHandle& ResManager::LoadIntoCache(std::string_view key, const Class& t
     if (handle.Status() == LoadStatus::Failed)
         LogLoadError(key, handle.ErrorText());
     return handle;
+}
+
+std::shared_ptr<Sprite> ResManager::GetAtlasSprite(std::string_view atlasKey, std::string_view spriteName) {
+    return GetSprite(fmt::format("{}[{}]", atlasKey, spriteName));
 }
 
 void ResManager::ReleaseHandles() {

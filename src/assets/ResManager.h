@@ -4,6 +4,8 @@
 #include "engine/content/Asset.h"
 #include "engine/content/Bundle.h"
 #include "engine/content/LoadHandle.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
 
 #include <string>
 #include <string_view>
@@ -27,6 +29,11 @@ public:
     }
 
     std::shared_ptr<TextAsset> GetTextAsset(std::string_view key) { return AssetSynLoad<TextAsset>(key); }
+    std::shared_ptr<Material> GetMaterial(std::string_view key) { return AssetSynLoad<Material>(key); }
+    std::shared_ptr<Sprite> GetSprite(std::string_view key) { return AssetSynLoad<Sprite>(key); }
+    std::shared_ptr<Sprite> GetAtlasSprite(std::string_view atlasKey, std::string_view spriteName);
+    /// The key is "<atlas>[<sprite>]".
+    std::shared_ptr<Sprite> GetAtlasSpriteWithName(std::string_view key) { return GetSprite(key); }
 
     void ReleaseHandles();
     void ReleaseHandleByName(const std::string& key, bool nextFrame = false);

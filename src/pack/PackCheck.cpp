@@ -23,6 +23,8 @@ void CheckContentFile(const std::string& file, LuaState& compiler) {
         compiler.CheckSyntax({file, Get<LuaAsset>(file)->GetDecodeBytes().value()});
     else if (file.ends_with(".prefab"))
         Get<ObjectTemplate>(file);
+    else if (file.ends_with(".atlas") || file.ends_with(".mat"))
+        Get<Asset>(file);
     else if (file.ends_with(".scene"))
         ReadScene(Get<SceneAsset>(file)->json, Content::Instance().Source());
 }

@@ -53,6 +53,9 @@ public:
     /// Disposes the environment. References into it turn inert.
     void Stop();
 
+    /// For chunks whose errors are not to be contained. Throws before the host has started.
+    LuaEnvironment& Environment() const;
+
     /// The chunk channel: runs a chunk and contains its errors. It does nothing before the main host has
     /// started. Put texts into a chunk with `ChunkText`.
     void DoString(std::string_view chunk, const std::string& chunkName = "chunk", const LuaTable& env = {});

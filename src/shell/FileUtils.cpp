@@ -2,10 +2,14 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/Services.h"
+#include "engine/canvas/Image.h"
 #include "engine/content/Asset.h"
+#include "engine/content/Content.h"
 #include "engine/content/Package.h"
 #include "engine/reflect/ClassBuilder.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Screen.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,6 +19,10 @@ namespace nox {
 namespace {
 
 namespace fs = std::filesystem;
+
+struct LevelPictures {
+    std::map<int, std::shared_ptr<Sprite>> levelPics;
+};
 
 void RequireFolders(const std::string& srcPath, const std::string& dstPath) {
     for (const std::string& folder : {srcPath, dstPath}) {
@@ -77,6 +85,8 @@ NOX_DESCRIBE(FileUtils, "FileUtils") {
     c.Static("ReadBytesFromRes(filePath)", &FileUtils::ReadBytesFromRes);
     c.Static("MoveFilesToDirectory(srcPath, pattern, dstPath)", &FileUtils::MoveFilesToDirectory);
     c.Static("CopyFilesToDirectory(srcPath, pattern, dstPath)", &FileUtils::CopyFilesToDirectory);
+    c.Static("LoadScreenLevelPic(img, index)", &FileUtils::LoadScreenLevelPic);
+    c.Static("ClearCacheTextures()", &FileUtils::ClearCacheTextures);
 }
 
 std::string FileUtils::GetWritePath() {
@@ -212,6 +222,24 @@ std::vector<std::string> FileUtils::NamesToTransfer(const std::string& srcPath, 
             names.push_back(std::move(name));
     }
     return names;
+}
+
+void FileUtils::LoadScreenLevelPic(Image& img, int index) {
+    auto& levelPics = Service<LevelPictures>().levelPics;
+    Guarded([&] {
+        if (!levelPics.contains(index)) {
+            const std::string path = fmt::format("{}/screenwin/level_{}.png", GetWritePath(), index);
+            const auto texture = std::make_shared<Texture>(Picture::Decode(ReadWholeFile(path), path));
+            levelPics.emplace(index, std::make_shared<Sprite>(
+                                         texture, Rect::Between({}, Screen::Instance().Size()), Vector2()));
+        }
+        img.SetSprite(levelPics.at(index));
+    });
+}
+
+void FileUtils::ClearCacheTextures() {
+    Service<LevelPictures>().levelPics.clear();
+    Content::Instance().UnloadUnused();
 }
 
 } // namespace nox

@@ -10,6 +10,8 @@
 
 namespace nox {
 
+class Image;
+
 /// Path builders, and operations on files and folders. A failure that is not mentioned here is thrown.
 /// In a `pattern`, "*" stands for any run of characters and "?" for one.
 struct FileUtils {
@@ -59,6 +61,11 @@ struct FileUtils {
     /// For a move or a copy that does not descend: checks both folders, and answers the names that fit.
     static std::vector<std::string> NamesToTransfer(const std::string& srcPath, std::string_view pattern,
                                                     const std::string& dstPath);
+    /// Shows the screenshot "screenwin/level_<index>.png" of the data folder, which must be at least as large
+    /// as the screen, and keeps it for the next time. A failure is logged, and changes nothing. Main thread
+    /// only.
+    static void LoadScreenLevelPic(Image& img, int index);
+    static void ClearCacheTextures();
 };
 
 NOX_DESCRIBED(FileUtils);

@@ -10,9 +10,12 @@ namespace nox {
 NOX_DESCRIBE(GameScene, "GameScene") {
     c.StaticReadOnly("Instance", &GameScene::Instance);
     c.Field("sceneName", &GameScene::sceneName);
+    c.Field("m_Slider", &GameScene::m_Slider);
+    c.Field("m_precentTex", &GameScene::m_precentTex);
     c.ReadOnly("async", &GameScene::async);
     c.Method("LoadSceneLogic(name)", &GameScene::LoadSceneLogic);
     c.Method("LoadSceneAsync(name)", &GameScene::LoadSceneAsync);
+    c.Method("UpdateLoadPercentComplete(p)", &GameScene::UpdateLoadPercentComplete);
     c.Method("WriteSceneData(data)", &GameScene::WriteSceneData);
     c.Method("ReadSceneData()", &GameScene::ReadSceneData);
     c.Method("ToLoadingScene(sceneName, param)", &GameScene::ToLoadingScene, std::nullopt);
@@ -32,10 +35,24 @@ Routine GameScene::LoadScenes(std::string name) {
     Log::Info("GameScene onLoadSecenes{}", name);
     const std::shared_ptr<SceneLoad> load = async = SceneLoader::Instance().LoadAsync(name);
     while (!load->isDone) {
+        ShowProgress(load->progress, Truncate(load->progress * 100));
         Log::Info("GameScene onLoadSecenes{}", name);
         co_await EndOfFrame();
     }
     Log::Info("GameScene onLoadDone{}", name);
+    ShowProgress(load->progress, Truncate(load->progress * 100));
+}
+
+void GameScene::UpdateLoadPercentComplete(float p) {
+    const int percent = Truncate(p * 100);
+    ShowProgress(p, percent >= 96 ? 100 : percent);
+}
+
+void GameScene::ShowProgress(float fraction, int percent) {
+    if (m_Slider)
+        m_Slider->SetValue(fraction);
+    if (m_precentTex)
+        m_precentTex->SetText(fmt::format("{}%", percent));
 }
 
 void GameScene::WriteSceneData(std::optional<std::string> data) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/canvas/Label.h"
+#include "engine/canvas/Slider.h"
 #include "engine/content/SceneLoader.h"
 #include "shell/SingletonBehaviour.h"
 
@@ -15,12 +17,17 @@ class GameScene : public SingletonBehaviour<GameScene> {
 
 public:
     std::string sceneName;
+    /// The progress display. Either may be left unset.
+    Handle<Slider> m_Slider;
+    Handle<Label> m_precentTex;
 
     void LoadSceneLogic(const std::string& name);
 
     void LoadSceneAsync(const std::string& name);
     /// Like any routine it ends with its host, which the load destroys unless that is kept across scenes.
     Routine LoadScenes(std::string name);
+    /// Shows a fraction. From 96% on the text says 100%.
+    void UpdateLoadPercentComplete(float p);
 
     /// Data for the next scene, which is readable there only if this component is kept across the change.
     void WriteSceneData(std::optional<std::string> data);
@@ -35,6 +42,8 @@ private:
     void OnApplicationQuit() override;
     void OnApplicationPause(bool isPaused) override;
     void OnApplicationFocus(bool hasFocus) override;
+
+    void ShowProgress(float fraction, int percent);
 
     std::shared_ptr<SceneLoad> async;
     std::optional<std::string> sceneOneshotData;

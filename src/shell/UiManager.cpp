@@ -2,7 +2,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Services.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/reflect/ClassBuilder.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Screen.h"
 
 namespace nox {
@@ -11,6 +13,8 @@ NOX_DESCRIBE(UiManager, "UiManager") {
     c.StaticReadOnly("Instance", &UiManager::Instance);
     c.Method("SetScreenMatchValue()", &UiManager::SetScreenMatchValue);
     c.Method("showUI(name)", &UiManager::showUI);
+    c.Method("ResetScreenMatch(canvas)", &UiManager::ResetScreenMatch);
+    c.Static("ResizeBuffers(widthScale, heightScale)", &UiManager::ResizeBuffers);
 }
 
 UiManager& UiManager::Instance() {
@@ -37,6 +41,15 @@ void UiManager::SetScreenMatchValue() {
 
 void UiManager::showUI(std::string_view name) {
     Log::Info("[UiManager] showUI {}", name);
+}
+
+void UiManager::ResetScreenMatch(SceneObject* canvas) const {
+    if (auto* scaler = canvas ? canvas->GetComponent<CanvasScaler>() : nullptr)
+        scaler->match = screenMatchValue;
+}
+
+void UiManager::ResizeBuffers(float widthScale, float heightScale) {
+    Renderer::Instance().SetBufferScale({widthScale, heightScale});
 }
 
 } // namespace nox

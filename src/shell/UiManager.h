@@ -6,6 +6,8 @@
 
 namespace nox {
 
+class SceneObject;
+
 /// Decides whether canvases scale with the screen's width or its height. The scripts' table of the same
 /// name is another thing.
 class UiManager : public Object {
@@ -22,6 +24,11 @@ public:
     /// Matches the height on a screen less than twice as high as wide. It never goes back to the width.
     void SetScreenMatchValue();
     void showUI(std::string_view name);
+    /// Gives the match value to the object's canvas scaler, if it has one.
+    void ResetScreenMatch(SceneObject* canvas) const;
+
+    /// Has the screen's cameras draw at that share of its resolution.
+    static void ResizeBuffers(float widthScale, float heightScale);
 
 private:
     bool _init = false;

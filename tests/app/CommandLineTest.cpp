@@ -1,4 +1,6 @@
+#include "engine/base/Files.h"
 #include "support/Paths.h"
+#include "support/Pixels.h"
 #include "support/Process.h"
 #include "support/TestGame.h"
 
@@ -62,6 +64,14 @@ TEST_F(CommandLineTest, AGameThatCannotStartSaysWhy) {
     }
 }
 
+TEST_F(CommandLineTest, WithoutADisplayItSaysWhatToDo) {
+    PackMain("");
+    Process run(
+        {"/usr/bin/env", "-i", ExecutablePath(), "run", folder / "out/game", "--data", folder / "data"});
+    EXPECT_EQ(run.Wait(), 1);
+    EXPECT_THAT(run.Output(), HasSubstr("run with --headless"));
+}
+
 TEST_F(CommandLineTest, BadUsageIsStatusTwo) {
     EXPECT_EQ(Nox({}), 2);
     EXPECT_EQ(Nox({"pack", "only-one"}), 2);
@@ -72,7 +82,8 @@ TEST_F(CommandLineTest, BadUsageIsStatusTwo) {
 
 TEST_F(CommandLineTest, TheSamplePacksAndRunsWithoutAnError) {
     ASSERT_EQ(Nox({"pack", SourcePath("sample/game"), folder / "out"}), 0) << output;
-    EXPECT_EQ(Run({"--frames", "10"}), 0);
+    EXPECT_EQ(Run({"--frames", "10", "--screenshot", folder / "shot.png"}), 0);
+    EXPECT_THAT(Picture::Decode(ReadWholeFile(folder / "shot.png"), "").At(539, 959), IsColor("#141A2E"));
     EXPECT_THAT(output, Not(HasSubstr("[error]")));
 }
 

@@ -73,6 +73,19 @@ TEST_F(GameSceneTest, AnAsynchronousLoadTakesFramesAndABadSceneChangesNothing) {
     EXPECT_THAT(game.TakeTrace(), ElementsAre("show Lobby"));
 }
 
+TEST_F(GameSceneTest, TheProgressDisplayRoundsUpNearTheEnd) {
+    game.Run(R"(
+        scene:UpdateLoadPercentComplete(0.5)
+        scene.m_Slider, scene.m_precentTex = E.SceneObject():AddComponent('Slider'), E.SceneObject():AddComponent('Label')
+        function shown(p)
+            if p then scene:UpdateLoadPercentComplete(p) end
+            return ('%s %.3f'):format(scene.m_precentTex.text, scene.m_Slider.value)
+        end)");
+    EXPECT_EQ(game.Eval("shown(0.955), shown(0.96)"), "95% 0.955 100% 0.960");
+    game.Run("scene:LoadSceneAsync('Lobby')");
+    EXPECT_EQ(game.Eval("shown()"), "0% 0.000");
+}
+
 TEST_F(GameSceneTest, SceneDataIsReadOnce) {
     game.Run("scene:WriteSceneData(''); scene:WriteSceneData('b')");
     EXPECT_THAT(game.TakeErrors(), ElementsAre("切换数据不为空，上一次切换场景的数据没有被读取"));

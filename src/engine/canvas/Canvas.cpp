@@ -68,7 +68,8 @@ const Canvas& Canvas::Root() const {
 
 bool Canvas::HasOwnOrder() const {
     for (const SceneObject* above = GetSceneObject().Parent(); above; above = above->Parent()) {
-        if (const Canvas* canvas = above->GetComponent<Canvas>(); canvas && !(canvas->IsEnabled() && _overridesSorting))
+        if (const Canvas* canvas = above->GetComponent<Canvas>();
+            canvas && !(canvas->IsEnabled() && _overridesSorting))
             return false;
     }
     return true;
@@ -127,9 +128,11 @@ void Canvas::FitToScreen() {
     transform.SetAnchors(Vector2(0.5f), Vector2(0.5f));
     transform.SetPivot(Vector2(0.5f));
     transform.SetSizeDelta(pixels / scale);
-    transform.SetPosition(viewer ? viewer->ScreenToWorld({pixels / 2.0f, planeDistance}) : Vector3(pixels / 2.0f, 0));
+    transform.SetPosition(viewer ? viewer->ScreenToWorld({pixels / 2.0f, planeDistance})
+                                 : Vector3(pixels / 2.0f, 0));
     transform.SetRotation(viewer ? viewer->GetTransform().Rotation() : Quaternion());
-    transform.SetLocalScale(Vector3(viewer ? scale * 2 * viewer->HalfHeightAt(planeDistance) / pixels.y : scale));
+    transform.SetLocalScale(
+        Vector3(viewer ? scale * 2 * viewer->HalfHeightAt(planeDistance) / pixels.y : scale));
     if (std::exchange(_pixelsPerUnit, scale) != scale)
         UiTransform::NotifyDescendants(GetSceneObject());
 }

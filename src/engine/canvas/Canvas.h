@@ -108,7 +108,8 @@ private:
     bool _blocksRaycasts = true;
 };
 
-/// Cuts off, for the eye and for the pointer, what lies outside its rectangle. It clips to upright edges only.
+/// Cuts off, for the eye and for the pointer, what lies outside its rectangle. It clips to upright edges
+/// only.
 class ClipRect : public UiComponent {
     NOX_CLASS(ClipRect, UiComponent);
 

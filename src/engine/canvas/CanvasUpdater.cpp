@@ -61,7 +61,8 @@ void CanvasUpdater::RunLayoutPass() {
 void CanvasUpdater::RebuildLayouts() {
     std::vector<Handle<UiTransform>> roots = std::exchange(_dirtyLayouts, {});
     std::erase(roots, Handle<UiTransform>());
-    std::ranges::stable_sort(roots, {}, [](const Handle<UiTransform>& root) { return DepthOf(&root->GetSceneObject()); });
+    std::ranges::stable_sort(
+        roots, {}, [](const Handle<UiTransform>& root) { return DepthOf(&root->GetSceneObject()); });
     for (const Handle<UiTransform>& root : roots) {
         root->_isLayoutQueued = false;
         if (root->GetSceneObject().IsActiveInScene())

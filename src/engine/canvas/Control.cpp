@@ -22,7 +22,8 @@ NOX_DESCRIBE(Button, "Engine.Button") {
 
 bool Control::IsInteractable() const {
     for (const SceneObject* object = &GetSceneObject(); object; object = object->Parent()) {
-        if (const auto* group = object->GetComponent<CanvasGroup>(); group && group->IsEnabled() && !group->IsInteractable())
+        if (const auto* group = object->GetComponent<CanvasGroup>();
+            group && group->IsEnabled() && !group->IsInteractable())
             return false;
     }
     return _isInteractable;

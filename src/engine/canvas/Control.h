@@ -6,8 +6,8 @@
 
 namespace nox {
 
-/// The base of what can be selected: it shows its state by tinting a graphic, and passes the selection on at a
-/// navigation key. An override of a handler calls the base's.
+/// The base of what can be selected: it shows its state by tinting a graphic, and passes the selection on at
+/// a navigation key. An override of a handler calls the base's.
 class Control : public UiComponent, public InputHandler {
     NOX_CLASS(Control, UiComponent);
 
@@ -63,7 +63,9 @@ class Button : public Control {
 public:
     Event<> onClick;
 
-    InputKind HandledKinds() const override { return Control::HandledKinds() | InputKind::PointerClick | InputKind::Submit; }
+    InputKind HandledKinds() const override {
+        return Control::HandledKinds() | InputKind::PointerClick | InputKind::Submit;
+    }
     void OnPointerClick(PointerEvent& event) override;
     void OnSubmit(InputEvent& event) override;
 };

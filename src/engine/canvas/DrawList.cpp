@@ -15,8 +15,9 @@ constexpr size_t MAX_PARTS_COMPARED = 128;
 } // namespace
 
 bool DrawList::Batch::Overlaps(const Rect& rect) const {
-    return bounds.Overlaps(rect) && (parts.size() > MAX_PARTS_COMPARED ||
-                                     std::ranges::any_of(parts, [&](const Rect& part) { return part.Overlaps(rect); }));
+    return bounds.Overlaps(rect) &&
+           (parts.size() > MAX_PARTS_COMPARED ||
+            std::ranges::any_of(parts, [&](const Rect& part) { return part.Overlaps(rect); }));
 }
 
 void DrawList::Build(const Canvas& canvas) {
@@ -71,13 +72,15 @@ void DrawList::Add(const Graphic& graphic, const DrawState& state) {
     const Color tint = graphic.Tint() * Color{1, 1, 1, state.alpha};
     if (graphic.IsInvisible() || tint.a <= 0)
         return;
-    const Matrix4 matrix = graphic.SnapsToPixels() ? SnappedToPixels(state.localToCanvas) : state.localToCanvas;
+    const Matrix4 matrix =
+        graphic.SnapsToPixels() ? SnappedToPixels(state.localToCanvas) : state.localToCanvas;
     const Rect bounds = graphic.MeshBounds().Transformed(matrix);
     if (state.clip && !state.clip->Overlaps(bounds))
         return;
 
     std::vector<Vertex>& vertices = _mesh.Edit().vertices;
-    Batch& batch = BatchFor({graphic.OwnMaterial(), graphic.MainTexture(), state.clip, state.extraChannels}, bounds);
+    Batch& batch =
+        BatchFor({graphic.OwnMaterial(), graphic.MainTexture(), state.clip, state.extraChannels}, bounds);
     for (const uint32_t index : source.indices)
         batch.indices.push_back(index + static_cast<uint32_t>(vertices.size()));
     const bool isTinted = tint != Color::White();

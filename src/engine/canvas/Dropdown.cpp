@@ -88,7 +88,8 @@ void Dropdown::OnPointerClick(PointerEvent& event) {
 
 void Dropdown::OnSubmit(InputEvent&) {
     Show();
-    const std::vector<Handle<Toggle>> items = _list ? _list->GetComponentsInChildren<Toggle>() : std::vector<Handle<Toggle>>();
+    const std::vector<Handle<Toggle>> items =
+        _list ? _list->GetComponentsInChildren<Toggle>() : std::vector<Handle<Toggle>>();
     if (const auto current = static_cast<size_t>(Value()); current < items.size())
         items[current]->Select();
 }
@@ -137,7 +138,8 @@ void Dropdown::AddItems(SceneObject& list, Toggle& item) {
     float inset = margin;
     for (int index = 0; index < static_cast<int>(_options.size()); ++index, inset += first.height)
         AddItem(item, index).GetUiTransform().Place(1, inset, first.height);
-    const UiTransform* window = &holder == &frame ? nullptr : UiTransform::Of(holder.GetSceneObject().Parent());
+    const UiTransform* window =
+        &holder == &frame ? nullptr : UiTransform::Of(holder.GetSceneObject().Parent());
     holder.SetSize(1, inset + margin);
     if (const float spare = window ? window->GetRect().height - holder.GetRect().height : 0; spare > 0)
         frame.SetSize(1, frame.GetRect().height - spare);

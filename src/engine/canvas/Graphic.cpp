@@ -76,12 +76,14 @@ void Graphic::RebuildMesh() {
         if (auto* effect = dynamic_cast<MeshEffect*>(component.get()))
             Guarded([&] { effect->ModifyMesh(_geometry); });
     }
-    if (std::ranges::any_of(_geometry.indices, [this](uint32_t index) { return index >= _geometry.vertices.size(); })) {
+    if (std::ranges::any_of(_geometry.indices,
+                            [this](uint32_t index) { return index >= _geometry.vertices.size(); })) {
         _geometry.Clear();
         throw Error("the mesh of {} names a vertex that it lacks", GetSceneObject().Path());
     }
     _bounds = BoundsOf(_geometry.vertices);
-    _isClear = std::ranges::all_of(_geometry.vertices, [](const Vertex& vertex) { return vertex.color.a == 0; });
+    _isClear =
+        std::ranges::all_of(_geometry.vertices, [](const Vertex& vertex) { return vertex.color.a == 0; });
 }
 
 void MeshEffect::MarkMeshDirty() {

@@ -16,7 +16,9 @@ public:
     void SetColor(Color color);
 
     /// The default one when none is set.
-    const std::shared_ptr<Material>& GetMaterial() const { return _material ? _material : Material::Default(); }
+    const std::shared_ptr<Material>& GetMaterial() const {
+        return _material ? _material : Material::Default();
+    }
     const std::shared_ptr<Material>& OwnMaterial() const { return _material; }
     void SetMaterial(std::shared_ptr<Material> material);
 

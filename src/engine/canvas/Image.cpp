@@ -22,7 +22,8 @@ std::array<Vector2, 4> CutsOf(const Rect& rect, Vector2 low, Vector2 high) {
 }
 
 /// A fan of triangles, with a corner of the rectangle or the middle of an edge at every eighth of a turn.
-void AddSweep(Geometry& mesh, const Rect& rect, const Rect& uvRect, ByteColor color, float turns, float direction) {
+void AddSweep(Geometry& mesh, const Rect& rect, const Rect& uvRect, ByteColor color, float turns,
+              float direction) {
     const auto add = [&](Vector2 share) {
         mesh.vertices.push_back({{PointOf(rect, share), 0}, color, {PointOf(uvRect, share), 0, 0}});
     };
@@ -142,7 +143,8 @@ void Image::AddSliced(Geometry& mesh, ByteColor color) const {
     const Vector2 room = GetRect().Size() / glm::max(border.Total(), 1e-3f);
     const float scale = std::min({1 / PixelsPerUnit(), room.x, room.y});
     const auto cuts = CutsOf(GetRect(), border.Min() * scale, border.Max() * scale);
-    const auto uvCuts = CutsOf(sprite.UvRect(), border.Min() / sprite.texture->Size(), border.Max() / sprite.texture->Size());
+    const auto uvCuts =
+        CutsOf(sprite.UvRect(), border.Min() / sprite.texture->Size(), border.Max() / sprite.texture->Size());
     for (size_t y = 0; y < 3; ++y) {
         for (size_t x = 0; x < 3; ++x) {
             const auto cell = [x, y](const std::array<Vector2, 4>& lines) {
@@ -156,7 +158,8 @@ void Image::AddSliced(Geometry& mesh, ByteColor color) const {
 
 void Image::AddTiled(Geometry& mesh, ByteColor color) const {
     const Rect& rect = GetRect();
-    const Vector2 tile = glm::max(ShownSprite()->rect.Size() / PixelsPerUnit(), rect.Size() / MAX_TILES_A_SIDE);
+    const Vector2 tile =
+        glm::max(ShownSprite()->rect.Size() / PixelsPerUnit(), rect.Size() / MAX_TILES_A_SIDE);
     const Vector2 count = rect.Size() / tile;
     for (float y = 0; y < count.y; ++y) {
         for (float x = 0; x < count.x; ++x) {
@@ -172,7 +175,8 @@ void Image::AddFilled(Geometry& mesh, const Rect& uvRect, ByteColor color) const
     if (_fillAmount == 0)
         return;
     if (_fill == ImageFill::Clockwise || _fill == ImageFill::Anticlockwise)
-        return AddSweep(mesh, ShownRect(), uvRect, color, _fillAmount, _fill == ImageFill::Clockwise ? 1 : -1);
+        return AddSweep(mesh, ShownRect(), uvRect, color, _fillAmount,
+                        _fill == ImageFill::Clockwise ? 1 : -1);
     const float start = _fill == ImageFill::FromRight || _fill == ImageFill::FromTop ? 1 - _fillAmount : 0;
     const bool isHorizontal = _fill == ImageFill::FromLeft || _fill == ImageFill::FromRight;
     const Rect shares = isHorizontal ? Rect{start, 0, _fillAmount, 1} : Rect{0, start, 1, _fillAmount};

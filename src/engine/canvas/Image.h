@@ -73,7 +73,9 @@ public:
     std::shared_ptr<Texture> MainTexture() const override { return _texture; }
 
 private:
-    void OnPopulateMesh(Geometry& mesh) override { mesh.AddQuad(GetRect(), _uvRect, ByteColor::From(GetColor())); }
+    void OnPopulateMesh(Geometry& mesh) override {
+        mesh.AddQuad(GetRect(), _uvRect, ByteColor::From(GetColor()));
+    }
 
     std::shared_ptr<Texture> _texture;
     Rect _uvRect{0, 0, 1, 1};

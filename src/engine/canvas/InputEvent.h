@@ -75,9 +75,9 @@ constexpr InputKind operator|(InputKind left, InputKind right) {
     return static_cast<InputKind>(static_cast<uint32_t>(left) | static_cast<uint32_t>(right));
 }
 
-/// For a component that takes UI events while it is enabled. An event goes to the nearest object, from the one
-/// that was hit upwards, with a handler of its kind, and there to every such handler. Begin and end of a drag
-/// go to the object that handles `Drag`. A handler may destroy anything, and what it throws is logged.
+/// For a component that takes UI events while it is enabled. An event goes to the nearest object, from the
+/// one that was hit upwards, with a handler of its kind, and there to every such handler. Begin and end of a
+/// drag go to the object that handles `Drag`. A handler may destroy anything, and what it throws is logged.
 class InputHandler {
 public:
     virtual InputKind HandledKinds() const = 0;

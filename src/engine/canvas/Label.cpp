@@ -88,7 +88,8 @@ void Label::AddGlyphs(Geometry& mesh, Font& font) const {
     const Font::Style style{_fontSize * scale, _isBold};
     const ByteColor color = ByteColor::From(GetColor());
     const Vector2 shares = SharesOf(_alignment);
-    float baseline = rect.Max().y - (rect.height - HeightOf(font, lines.size())) * shares.y - font.Ascent() * _fontSize;
+    float baseline =
+        rect.Max().y - (rect.height - HeightOf(font, lines.size())) * shares.y - font.Ascent() * _fontSize;
     for (const TextLayout::Line& line : lines) {
         const float left = rect.x + (rect.width - line.width * _fontSize) * shares.x;
         for (const TextLayout::Character& character : _layout.CharactersOf(line)) {
@@ -98,8 +99,10 @@ void Label::AddGlyphs(Geometry& mesh, Font& font) const {
             const float phases = character.glyph.advance < 1 ? Font::PHASES : 1;
             const float x = std::round((left + character.x * _fontSize) * scale * phases) / phases;
             const Vector2 pen(std::floor(x), std::round(baseline * scale));
-            const Font::Bitmap bitmap = font.Rasterize(character.glyph, style, Truncate((x - pen.x) * Font::PHASES));
-            AddGlyphQuad(mesh, Rect::Between((pen + bitmap.rect.Min()) / scale, (pen + bitmap.rect.Max()) / scale),
+            const Font::Bitmap bitmap =
+                font.Rasterize(character.glyph, style, Truncate((x - pen.x) * Font::PHASES));
+            AddGlyphQuad(mesh,
+                         Rect::Between((pen + bitmap.rect.Min()) / scale, (pen + bitmap.rect.Max()) / scale),
                          bitmap.uvRect, color);
         }
         baseline -= font.LineHeight() * _fontSize * _lineSpacing;

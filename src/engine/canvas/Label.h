@@ -31,7 +31,9 @@ public:
 protected:
     void OnPopulateMesh(Geometry& mesh) override;
     void OnAncestorsChanged() override;
-    SizeWish Measure(int axis) override { return {.preferred = axis == 0 ? PreferredWidth() : PreferredHeight()}; }
+    SizeWish Measure(int axis) override {
+        return {.preferred = axis == 0 ? PreferredWidth() : PreferredHeight()};
+    }
 
 private:
     Font* FindFont() const { return _font ? _font.get() : DefaultFont::Get(); }

@@ -61,9 +61,11 @@ SizeWish StackLayout::TotalWish(int axis) const {
     for (const UiTransform* child : Children()) {
         const SizeWish wish = WishOf(*child, axis);
         if (IsAlong(axis))
-            total = {total.min + gap + wish.min, total.preferred + gap + wish.preferred, total.flexible + wish.flexible};
+            total = {total.min + gap + wish.min, total.preferred + gap + wish.preferred,
+                     total.flexible + wish.flexible};
         else
-            total = {std::max(total.min, wish.min), std::max(total.preferred, wish.preferred), std::max(total.flexible, wish.flexible)};
+            total = {std::max(total.min, wish.min), std::max(total.preferred, wish.preferred),
+                     std::max(total.flexible, wish.flexible)};
         gap = _spacing;
     }
     return total;
@@ -107,13 +109,15 @@ glm::ivec2 GridLayout::CountsFor(size_t childCount) const {
 }
 
 float GridLayout::LengthOf(int axis, int cellCount) const {
-    return std::max(static_cast<float>(cellCount) * (_cellSize[axis] + _spacing[axis]) - _spacing[axis], 0.0f);
+    return std::max(static_cast<float>(cellCount) * (_cellSize[axis] + _spacing[axis]) - _spacing[axis],
+                    0.0f);
 }
 
 SizeWish GridLayout::Measure(int axis) {
     const int count = CountsFor(Children().size())[axis];
     const float padding = _padding.Total()[axis];
-    return {LengthOf(axis, axis == 0 && _columns <= 0 ? 1 : count) + padding, LengthOf(axis, count) + padding};
+    return {LengthOf(axis, axis == 0 && _columns <= 0 ? 1 : count) + padding,
+            LengthOf(axis, count) + padding};
 }
 
 void GridLayout::Arrange(int axis) {

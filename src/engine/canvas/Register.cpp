@@ -15,7 +15,8 @@ void RegisterCanvas(ClassRegistry& classes) {
     classes.Add<ChildLayout, StackLayout, GridLayout, SizeFitter, LayoutSize>();
     classes.Add<UiEvents, InputEvent, MoveEvent, PointerEvent>();
     classes.Add<Control, Button, Toggle, ToggleGroup, Dropdown>();
-    classes.Add<TrackControl, TrackDirection, Slider, Scrollbar, ScrollView, MovementType, ScrollbarVisibility>();
+    classes.Add<TrackControl, TrackDirection, Slider, Scrollbar, ScrollView, MovementType,
+                ScrollbarVisibility>();
 }
 
 } // namespace nox

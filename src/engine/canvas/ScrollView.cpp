@@ -22,7 +22,8 @@ bool IsNear(const Rect& left, const Rect& right) {
 
 /// How far past its edge content shows when it is pulled `over` past it.
 float Rubber(float over, float viewSize, float factor) {
-    return viewSize > 0 ? std::copysign((1 - 1 / (std::abs(over) * factor / viewSize + 1)) * viewSize, over) : 0;
+    return viewSize > 0 ? std::copysign((1 - 1 / (std::abs(over) * factor / viewSize + 1)) * viewSize, over)
+                        : 0;
 }
 
 /// One step of a critically damped spring.
@@ -265,7 +266,9 @@ Vector2 ScrollView::CalculateOffset(Vector2 delta) const {
     const Vector2 atMax = _bounds.view.Max() - (_bounds.content.Max() + delta);
     for (int axis = 0; axis < 2; ++axis) {
         if (Moves(axis))
-            offset[axis] = atMin[axis] < -EDGE_TOLERANCE ? atMin[axis] : atMax[axis] > EDGE_TOLERANCE ? atMax[axis] : 0;
+            offset[axis] = atMin[axis] < -EDGE_TOLERANCE  ? atMin[axis]
+                           : atMax[axis] > EDGE_TOLERANCE ? atMax[axis]
+                                                          : 0;
     }
     return offset;
 }
@@ -277,7 +280,8 @@ Vector2 ScrollView::Coast(Vector2 offset, float seconds) {
         float& speed = velocity[axis];
         const bool springs = movementType == MovementType::Elastic && offset[axis] != 0;
         if (springs)
-            position[axis] = Spring(current[axis], current[axis] + offset[axis], speed, elasticity * (_isScrolling ? 3 : 1), seconds);
+            position[axis] = Spring(current[axis], current[axis] + offset[axis], speed,
+                                    elasticity * (_isScrolling ? 3 : 1), seconds);
         else
             speed = inertia ? speed * std::pow(decelerationRate, seconds) : 0;
         if (!(std::abs(speed) >= MIN_SPEED))

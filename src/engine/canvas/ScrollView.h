@@ -22,8 +22,9 @@ enum class ScrollbarVisibility {
 };
 NOX_DESCRIBED(ScrollbarVisibility);
 
-/// Moves a content rectangle within a view, by drags, the wheel and two optional scrollbars. It does not clip:
-/// give the view a `ClipRect`. A *normalized position* is 0 at the left or bottom end and 1 at the other.
+/// Moves a content rectangle within a view, by drags, the wheel and two optional scrollbars. It does not
+/// clip: give the view a `ClipRect`. A *normalized position* is 0 at the left or bottom end and 1 at the
+/// other.
 class ScrollView : public UiComponent, public InputHandler {
     NOX_CLASS(ScrollView, UiComponent);
 

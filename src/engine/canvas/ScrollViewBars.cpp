@@ -20,7 +20,8 @@ void ScrollView::UpdateScrollbars(Vector2 offset) {
     for (int axis = 0; axis < 2; ++axis) {
         if (Scrollbar* scrollbar = BarOf(axis).scrollbar.Get()) {
             const float length = _bounds.content.Size()[axis];
-            scrollbar->SetSize(length > 0 ? (_bounds.view.Size()[axis] - std::abs(offset[axis])) / length : 1);
+            scrollbar->SetSize(length > 0 ? (_bounds.view.Size()[axis] - std::abs(offset[axis])) / length
+                                          : 1);
             scrollbar->SetValue(NormalizedPosition(axis));
         }
     }
@@ -29,7 +30,8 @@ void ScrollView::UpdateScrollbars(Vector2 offset) {
 void ScrollView::UpdateScrollbarVisibility() {
     for (const int axis : {1, 0}) {
         const Bar& bar = BarOf(axis);
-        const bool isShown = bar.visibility == ScrollbarVisibility::Permanent ? Moves(axis) : NeedsScrolling(axis);
+        const bool isShown =
+            bar.visibility == ScrollbarVisibility::Permanent ? Moves(axis) : NeedsScrolling(axis);
         if (!bar.scrollbar || bar.scrollbar->GetSceneObject().IsActive() == isShown)
             continue;
         bar.scrollbar->GetSceneObject().SetActive(isShown);
@@ -45,8 +47,9 @@ bool ScrollView::Expands(int axis) const {
     const auto isChild = [this](const Component* part) {
         return !part || part->GetSceneObject().Parent() == &GetSceneObject();
     };
-    return BarOf(axis).scrollbar && BarOf(axis).visibility == ScrollbarVisibility::AutoHideAndExpandViewport &&
-           isChild(&View()) && isChild(BarOf(0).scrollbar.Get()) && isChild(BarOf(1).scrollbar.Get());
+    return BarOf(axis).scrollbar &&
+           BarOf(axis).visibility == ScrollbarVisibility::AutoHideAndExpandViewport && isChild(&View()) &&
+           isChild(BarOf(0).scrollbar.Get()) && isChild(BarOf(1).scrollbar.Get());
 }
 
 float ScrollView::RoomFor(int axis) const {

@@ -118,7 +118,8 @@ void Slider::PlaceParts() {
     TrackControl::PlaceParts();
     if (!_fill)
         return;
-    if (auto* image = _fill->GetSceneObject().GetComponent<Image>(); image && image->GetType() == ImageType::Filled)
+    if (auto* image = _fill->GetSceneObject().GetComponent<Image>();
+        image && image->GetType() == ImageType::Filled)
         image->SetFillAmount(Share());
     else
         Span(*_fill, 0, Share());

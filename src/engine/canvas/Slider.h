@@ -45,8 +45,12 @@ protected:
     void Span(UiTransform& part, float from, float to) const;
 
 private:
-    int Axis() const { return _direction == TrackDirection::BottomToTop || _direction == TrackDirection::TopToBottom; }
-    bool IsReversed() const { return _direction == TrackDirection::RightToLeft || _direction == TrackDirection::TopToBottom; }
+    int Axis() const {
+        return _direction == TrackDirection::BottomToTop || _direction == TrackDirection::TopToBottom;
+    }
+    bool IsReversed() const {
+        return _direction == TrackDirection::RightToLeft || _direction == TrackDirection::TopToBottom;
+    }
     /// The share at which the middle of the handle would be under the pointer.
     std::optional<float> ShareUnder(const PointerEvent& event) const;
 

@@ -31,7 +31,9 @@ public:
     void SetOn(bool isOn);
     void SetOnSilently(bool isOn) { Change(isOn); }
 
-    InputKind HandledKinds() const override { return Control::HandledKinds() | InputKind::PointerClick | InputKind::Submit; }
+    InputKind HandledKinds() const override {
+        return Control::HandledKinds() | InputKind::PointerClick | InputKind::Submit;
+    }
     void OnPointerClick(PointerEvent& event) override;
     void OnSubmit(InputEvent& event) override;
 

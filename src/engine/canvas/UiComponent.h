@@ -29,7 +29,9 @@ public:
     void InvalidateDrawing();
 
     /// False lets a pointer pass through the graphics of this object and of those below it.
-    virtual bool IsRaycastLocationValid(Vector2 /*screenPoint*/, const Camera* /*camera*/) const { return true; }
+    virtual bool IsRaycastLocationValid(Vector2 /*screenPoint*/, const Camera* /*camera*/) const {
+        return true;
+    }
 
 protected:
     void OnAttach() override { GetSceneObject().AddComponent<UiTransform>(); }

@@ -55,7 +55,9 @@ NOX_DESCRIBE(UiEvents, "Engine.UiEvents") {
     c.StaticProperty(
         "selected", [] { return UiEvents::Instance().Selected(); },
         [](SceneObject* object) { UiEvents::Instance().Select(object); });
-    c.Static("IsPointerOverUi(pointerId)", [](int pointerId) { return UiEvents::Instance().IsPointerOverUi(pointerId); }, -1);
+    c.Static(
+        "IsPointerOverUi(pointerId)",
+        [](int pointerId) { return UiEvents::Instance().IsPointerOverUi(pointerId); }, -1);
     c.Static("ObjectsAt(screenPoint)", [](Vector2 screenPoint) {
         std::vector<Handle<SceneObject>> objects;
         for (const UiHit& hit : RaycastUi(screenPoint))
@@ -76,7 +78,8 @@ UiEvents::UiEvents() {
 
 SceneObject* UiEvents::FindHandler(SceneObject* object, InputKind kind) {
     for (; object; object = object->Parent()) {
-        if (std::ranges::any_of(object->Components(), [kind](const auto& component) { return HandlerOf(*component, kind); }))
+        if (std::ranges::any_of(object->Components(),
+                                [kind](const auto& component) { return HandlerOf(*component, kind); }))
             return object;
     }
     return nullptr;
@@ -166,7 +169,8 @@ void UiEvents::ProcessTouch(const Touch& touch) {
 }
 
 void UiEvents::ProcessKeys(const Input& input) {
-    const std::pair<Key, Vector2> moves[] = {{Key::Left, {-1, 0}}, {Key::Right, {1, 0}}, {Key::Up, {0, 1}}, {Key::Down, {0, -1}}};
+    const std::pair<Key, Vector2> moves[] = {
+        {Key::Left, {-1, 0}}, {Key::Right, {1, 0}}, {Key::Up, {0, 1}}, {Key::Down, {0, -1}}};
     for (const auto& [key, direction] : moves) {
         if (input.GetKey(key).wentDown) {
             const auto event = std::make_shared<MoveEvent>();

@@ -7,8 +7,8 @@
 
 namespace nox {
 
-/// The event system: at the start of each frame, turns the input into events for `InputHandler`s. It runs from
-/// the first canvas on. Main thread only.
+/// The event system: at the start of each frame, turns the input into events for `InputHandler`s. It runs
+/// from the first canvas on. Main thread only.
 class UiEvents {
 public:
     /// How many pixels a pressed pointer moves before that is a drag.

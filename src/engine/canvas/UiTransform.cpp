@@ -97,7 +97,9 @@ void UiTransform::SetLocalPosition(Vector3 position) {
 
 std::array<Vector3, 4> UiTransform::WorldCorners() const {
     std::array<Vector3, 4> corners;
-    std::ranges::transform(_rect.Corners(), corners.begin(), [this](Vector2 corner) { return ToWorld({corner, 0}); });
+    std::ranges::transform(_rect.Corners(), corners.begin(), [this](Vector2 corner) {
+        return ToWorld({corner, 0});
+    });
     return corners;
 }
 
@@ -133,7 +135,8 @@ void UiTransform::MarkLayoutDirty() {
     if (!GetSceneObject().IsActiveInScene())
         return;
     UiTransform* root = this;
-    for (UiTransform* parent = UiParent(); !root->_isBeingLaidOut && parent && parent->HasMember(&UiComponent::ArrangesChildren);
+    for (UiTransform* parent = UiParent();
+         !root->_isBeingLaidOut && parent && parent->HasMember(&UiComponent::ArrangesChildren);
          parent = parent->UiParent())
         root = parent;
     if (root->_isBeingLaidOut || root->_isLayoutQueued)
@@ -145,7 +148,8 @@ void UiTransform::MarkLayoutDirty() {
 }
 
 void UiTransform::RebuildLayoutNow() {
-    const ScopeExit restore([this, before = std::exchange(_isBeingLaidOut, true)] { _isBeingLaidOut = before; });
+    const ScopeExit restore(
+        [this, before = std::exchange(_isBeingLaidOut, true)] { _isBeingLaidOut = before; });
     ++CanvasUpdater::Instance()._counts.layouts;
     // Widths come first, because how high a text is depends on how wide it may be.
     for (int axis = 0; axis < 2; ++axis) {
@@ -160,7 +164,8 @@ void UiTransform::Measure(int axis) {
     SizeWish wish{0, 0, 0};
     for (UiComponent* member : _members) {
         const SizeWish own = member->Measure(axis);
-        wish = {std::max(wish.min, own.min), std::max(wish.preferred, own.preferred), std::max(wish.flexible, own.flexible)};
+        wish = {std::max(wish.min, own.min), std::max(wish.preferred, own.preferred),
+                std::max(wish.flexible, own.flexible)};
     }
     for (const UiComponent* member : _members)
         member->OverrideWish(axis, wish);
@@ -256,7 +261,8 @@ void UiTransform::InvalidateDrawing() const {
 void UiTransform::ListMembers() {
     _members.clear();
     for (const auto& component : GetSceneObject().Components()) {
-        if (auto* member = component->IsActiveAndEnabled() ? dynamic_cast<UiComponent*>(component.get()) : nullptr)
+        if (auto* member =
+                component->IsActiveAndEnabled() ? dynamic_cast<UiComponent*>(component.get()) : nullptr)
             _members.push_back(member);
     }
 }

@@ -24,7 +24,9 @@ class UiTransform : public Transform {
 
 public:
     /// Null for none, and for an object with a plain transform.
-    static UiTransform* Of(const SceneObject* object) { return object ? object->GetComponent<UiTransform>() : nullptr; }
+    static UiTransform* Of(const SceneObject* object) {
+        return object ? object->GetComponent<UiTransform>() : nullptr;
+    }
 
     Vector2 AnchorMin() const { return _anchorMin; }
     Vector2 AnchorMax() const { return _anchorMax; }
@@ -49,7 +51,9 @@ public:
     /// Makes it cover its parent.
     void FillParent();
 
-    Vector3 LocalPosition() const override { return {_anchorPoint + _anchoredPosition, Transform::LocalPosition().z}; }
+    Vector3 LocalPosition() const override {
+        return {_anchorPoint + _anchoredPosition, Transform::LocalPosition().z};
+    }
     void SetLocalPosition(Vector3 position) override;
 
     /// In the order of `Rect::Corners`.
@@ -57,7 +61,8 @@ public:
     /// The upright rectangle around this one in another's space.
     Rect BoundsIn(const Transform& space) const;
 
-    /// Where a screen point falls on the rectangle's plane; none when it misses. A null camera is the overlay.
+    /// Where a screen point falls on the rectangle's plane; none when it misses. A null camera is the
+    /// overlay.
     std::optional<Vector3> ScreenToWorld(Vector2 screenPoint, const Camera* camera) const;
     std::optional<Vector2> ScreenToLocal(Vector2 screenPoint, const Camera* camera) const;
     bool ContainsScreenPoint(Vector2 screenPoint, const Camera* camera) const;

@@ -57,7 +57,8 @@ NOX_DESCRIBE(Input, "Engine.Input") {
     c.StaticReadOnly("pointerPosition", [] { return Input::Instance().PointerPosition(); });
     c.StaticReadOnly("wheel", [] { return Input::Instance().GetMouse().wheel; });
     c.StaticReadOnly("touches", [] { return Input::Instance().Touches(); });
-    c.Static("PointerButton(button)", [](MouseButton button) { return Input::Instance().PointerButton(button); });
+    c.Static("PointerButton(button)",
+             [](MouseButton button) { return Input::Instance().PointerButton(button); });
     c.Static("GetKey(key)", [](Key key) { return Input::Instance().GetKey(key); });
 }
 

@@ -53,7 +53,8 @@ void ReportKey(const SDL_KeyboardEvent& event) {
 void ReportMouseButton(const SDL_MouseButtonEvent& event) {
     constexpr MouseButton BUTTONS[] = {MouseButton::Left, MouseButton::Middle, MouseButton::Right};
     if (event.button >= SDL_BUTTON_LEFT && event.button <= SDL_BUTTON_RIGHT)
-        Input::Instance().ReportMouseButton(BUTTONS[event.button - SDL_BUTTON_LEFT], event.state == SDL_PRESSED);
+        Input::Instance().ReportMouseButton(BUTTONS[event.button - SDL_BUTTON_LEFT],
+                                            event.state == SDL_PRESSED);
 }
 
 } // namespace

@@ -75,7 +75,8 @@ std::optional<RayHit> RayHit::Cast(Ray ray, float maxDistance, int layerMask) {
         const Matrix4 toLocal = glm::inverse(collider->GetTransform().LocalToWorld());
         const Ray local{Vector3(toLocal * Vector4(ray.origin, 1)) - collider->center,
                         toLocal * Vector4(ray.direction, 0)};
-        if (const std::optional<float> distance = collider->Intersect(local); distance && *distance <= maxDistance) {
+        if (const std::optional<float> distance = collider->Intersect(local);
+            distance && *distance <= maxDistance) {
             nearest = RayHit{collider, ray.At(*distance), *distance};
             maxDistance = *distance;
         }

@@ -83,13 +83,15 @@ void World2D::Step() {
         Pull(*body);
 
     const auto pairOf = [](const Touching& touching) {
-        return std::pair<const void*, const void*>(std::minmax({touching.first.Identity(), touching.contact.other.Identity()}, std::less()));
+        return std::pair<const void*, const void*>(
+            std::minmax({touching.first.Identity(), touching.contact.other.Identity()}, std::less()));
     };
     std::set<std::pair<const void*, const void*>> ended;
     for (const Touching& touching : before)
         ended.insert(pairOf(touching));
     for (const Touching& touching : _touching)
-        Notify(touching, ended.erase(pairOf(touching)) ? &ContactListener::OnContactStay : &ContactListener::OnContactBegin);
+        Notify(touching, ended.erase(pairOf(touching)) ? &ContactListener::OnContactStay
+                                                       : &ContactListener::OnContactBegin);
     for (const Touching& touching : before) {
         if (ended.contains(pairOf(touching)))
             Notify(touching, &ContactListener::OnContactEnd);
@@ -140,7 +142,8 @@ void World2D::Make(Body2D& body) {
     // Left to itself, Box2D can round the inertia of a small shape far from its origin to nothing.
     const float mass = build.size.x * (build.shape == BodyShape::Circle ? build.size.x : build.size.y);
     const float spread = glm::dot(build.size, build.size) / 12;
-    const b2MassData massData{mass, ToBox2D(build.offset), mass * (spread + glm::dot(build.offset, build.offset) * 1.001f)};
+    const b2MassData massData{mass, ToBox2D(build.offset),
+                              mass * (spread + glm::dot(build.offset, build.offset) * 1.001f)};
     body._body->SetMassData(&massData);
 }
 

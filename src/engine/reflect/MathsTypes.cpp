@@ -109,7 +109,9 @@ NOX_DESCRIBE(Ease, "Engine.Ease") {
             c.Enumerator(form + family, ++number);
     }
 NOX_DESCRIBE(Ray, "Engine.Ray") {
-    c.Constructor("(origin, direction)", [](Vector3 origin, Vector3 direction) { return Ray{origin, direction}; });
+    c.Constructor("(origin, direction)", [](Vector3 origin, Vector3 direction) {
+        return Ray{origin, direction};
+    });
     c.Field("origin", &Ray::origin);
     c.Field("direction", &Ray::direction);
     c.Method("At(distance)", &Ray::At);

@@ -68,7 +68,8 @@ float Font::Kerning(Glyph left, Glyph right) const {
 
 Font::Bitmap Font::Rasterize(Glyph glyph, Style style, int phase) {
     const auto size = static_cast<uint64_t>(Truncate(style.pixelSize * PIXEL));
-    const uint64_t key = (uint64_t{glyph.index} << 32 | size << 8) + static_cast<uint64_t>(phase * 2 + style.isBold);
+    const uint64_t key =
+        (uint64_t{glyph.index} << 32 | size << 8) + static_cast<uint64_t>(phase * 2 + style.isBold);
     if (const auto found = _bitmaps.find(key); found != _bitmaps.end())
         return found->second;
     const Bitmap bitmap = Draw(glyph, style, phase);

@@ -19,7 +19,9 @@ std::shared_ptr<Shader> ReadShader(const JsonValue& json, const AssetSource& ass
 } // namespace
 
 NOX_DESCRIBE(Material, "Engine.Material") {
-    c.Constructor("(shader)", [](std::shared_ptr<Shader> shader) { return std::make_shared<Material>(std::move(shader)); });
+    c.Constructor("(shader)", [](std::shared_ptr<Shader> shader) {
+        return std::make_shared<Material>(std::move(shader));
+    });
     c.ReadOnly("shader", &Material::shader);
     c.Method("Clone()", &Material::Clone);
     c.Method("Has(property)", &Material::Has);

@@ -8,7 +8,8 @@ namespace nox {
 namespace {
 
 template <int SIZE>
-glm::vec<SIZE, float> ElementOf(const std::vector<tinyobj::real_t>& numbers, int index, const std::string& path) {
+glm::vec<SIZE, float> ElementOf(const std::vector<tinyobj::real_t>& numbers, int index,
+                                const std::string& path) {
     if (index < 0 || static_cast<size_t>(index) >= numbers.size() / SIZE)
         throw Error("{}: a face names a vertex that does not exist", path);
     glm::vec<SIZE, float> element;
@@ -23,11 +24,13 @@ std::array<Vertex, 3> ReadTriangle(const tinyobj::attrib_t& lists, std::span<con
     std::array<Vertex, 3> triangle;
     for (size_t i = 0; i < 3; ++i)
         triangle[i].position = ElementOf<3>(lists.vertices, corners[i].vertex_index, path) * mirror;
-    const Vector3 faceNormal = Normalized(glm::cross(triangle[2].position - triangle[0].position,
-                                                     triangle[1].position - triangle[0].position));
+    const Vector3 faceNormal = Normalized(
+        glm::cross(triangle[2].position - triangle[0].position, triangle[1].position - triangle[0].position));
     for (size_t i = 0; i < 3; ++i) {
         const tinyobj::index_t& corner = corners[i];
-        triangle[i].normal = corner.normal_index < 0 ? faceNormal : ElementOf<3>(lists.normals, corner.normal_index, path) * mirror;
+        triangle[i].normal = corner.normal_index < 0
+                                 ? faceNormal
+                                 : ElementOf<3>(lists.normals, corner.normal_index, path) * mirror;
         if (corner.texcoord_index >= 0)
             triangle[i].uv0 = Vector4(ElementOf<2>(lists.texcoords, corner.texcoord_index, path), 0, 0);
     }

@@ -74,9 +74,11 @@ void Painter::SetUniforms(const Shader& shader, const Material& material, const 
         const std::string& name = uniform.name;
         if (uniform.type == GL_SAMPLER_2D) {
             const bool isGiven = call.texture && name == Material::MAIN_TEXTURE;
-            SetSampler(uniform.location, nextUnit++, isGiven ? call.texture : material.GetTexture(name).get());
+            SetSampler(uniform.location, nextUnit++,
+                       isGiven ? call.texture : material.GetTexture(name).get());
         } else if (name == "localToClip") {
-            glUniformMatrix4fv(uniform.location, 1, GL_FALSE, glm::value_ptr(_worldToClip * call.localToWorld));
+            glUniformMatrix4fv(uniform.location, 1, GL_FALSE,
+                               glm::value_ptr(_worldToClip * call.localToWorld));
         } else if (name == "localToWorld") {
             glUniformMatrix4fv(uniform.location, 1, GL_FALSE, glm::value_ptr(call.localToWorld));
         } else if (name == "time") {

@@ -32,7 +32,8 @@ Stream AppendingTo(std::string& bytes) {
     Stream stream(SDL_AllocRW(), SDL_RWclose);
     stream->hidden.unknown.data1 = &bytes;
     stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
-        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
         return count;
     };
     stream->close = [](SDL_RWops* self) {
@@ -45,7 +46,9 @@ Stream AppendingTo(std::string& bytes) {
 } // namespace
 
 ByteColor ByteColor::From(Color color) {
-    const auto toByte = [](float channel) { return static_cast<uint8_t>(std::lrint(Clamp01(channel) * 255)); };
+    const auto toByte = [](float channel) {
+        return static_cast<uint8_t>(std::lrint(Clamp01(channel) * 255));
+    };
     return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
 }
 
@@ -55,7 +58,8 @@ Color ByteColor::ToColor() const {
 
 Picture Picture::Decode(std::string_view bytes, std::string_view source) {
     StartCodecs();
-    const Stream stream(SDL_RWFromConstMem(bytes.data(), Truncate(static_cast<double>(bytes.size()))), SDL_RWclose);
+    const Stream stream(SDL_RWFromConstMem(bytes.data(), Truncate(static_cast<double>(bytes.size()))),
+                        SDL_RWclose);
     if (!stream || !(IMG_isPNG(stream.get()) || IMG_isJPG(stream.get())))
         throw Error("{}: not a PNG or JPEG picture", source);
     const Surface decoded(IMG_Load_RW(stream.get(), 0), SDL_FreeSurface);
@@ -100,7 +104,8 @@ void Picture::MakeOpaque() {
 
 std::string Picture::EncodePng() const {
     StartCodecs();
-    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32),
+                    SDL_FreeSurface);
     for (int y = 0; surface && y < height; ++y)
         std::copy_n(&pixels[IndexOf(0, y)], width, static_cast<ByteColor*>(RowOf(*surface, y)));
     if (std::ranges::all_of(pixels, [](ByteColor pixel) { return pixel.a == 255; }))

@@ -137,7 +137,8 @@ void Renderer::DrawScreen(const Target& screen) {
         DrawScreenCameras(TargetOf(*_scaledBuffer));
         Clear(screen, std::nullopt, true);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, _scaledBuffer->Framebuffer());
-        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, screen.size.x, screen.size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, screen.size.x, screen.size.y, GL_COLOR_BUFFER_BIT,
+                          GL_LINEAR);
     }
 
     const Vector2 pixels = screen.size;

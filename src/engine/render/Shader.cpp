@@ -157,7 +157,8 @@ bool Shader::Use() {
 
 void Shader::Link() {
     const std::string prelude = COMMON_PRELUDE;
-    AttachStage(GL_VERTEX_SHADER, prelude + VERTEX_PRELUDE + (_vertex.empty() ? STANDARD_VERTEX_STAGE : _vertex));
+    AttachStage(GL_VERTEX_SHADER,
+                prelude + VERTEX_PRELUDE + (_vertex.empty() ? STANDARD_VERTEX_STAGE : _vertex));
     AttachStage(GL_FRAGMENT_SHADER, prelude + FRAGMENT_PRELUDE + _fragment);
     glLinkProgram(_program.Name());
     GLint isLinked = 0;

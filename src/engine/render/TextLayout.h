@@ -26,8 +26,8 @@ public:
         float width = 0;
     };
 
-    /// Breaks at line feeds, and where a line would grow wider than `maxWidth`: at a blank or beside a Chinese
-    /// character if it can, and otherwise anywhere. Bytes that are not UTF-8 show as U+FFFD.
+    /// Breaks at line feeds, and where a line would grow wider than `maxWidth`: at a blank or beside a
+    /// Chinese character if it can, and otherwise anywhere. Bytes that are not UTF-8 show as U+FFFD.
     void Set(Font& font, std::string_view text, float maxWidth);
 
     /// An empty text has one empty line.

@@ -132,7 +132,8 @@ void RenderTexture::Destroy() {
 
 void RenderTexture::Upload() {
     const Picture clear(Width(), Height(), {0, 0, 0, 0});
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 clear.pixels.data());
 }
 
 unsigned RenderTexture::Framebuffer() {

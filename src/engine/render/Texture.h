@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/content/AssetKinds.h"
 #include "engine/content/Asset.h"
+#include "engine/content/AssetKinds.h"
 #include "engine/render/GpuObject.h"
 #include "engine/render/Picture.h"
 

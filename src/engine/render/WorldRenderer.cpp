@@ -50,7 +50,8 @@ void SpriteView::Draw(Painter& painter) {
         const Vector2 size = sprite->rect.Size() / sprite->pixelsPerUnit;
         Geometry& geometry = _quad.Edit();
         geometry.Clear();
-        geometry.AddQuad(Rect::Between(-sprite->pivot * size, (1.0f - sprite->pivot) * size), sprite->UvRect(), {});
+        geometry.AddQuad(Rect::Between(-sprite->pivot * size, (1.0f - sprite->pivot) * size),
+                         sprite->UvRect(), {});
     }
     painter.Draw({_quad, GetTransform().LocalToWorld(), material.get(), sprite->texture.get(), color});
 }

@@ -1,14 +1,5 @@
-local E = Host.Engine
+-- The host starts the game by requiring this module. It finds the three tables by their global names.
 
-nox = {}
-
-function nox.emit(event)
-    E.Log.Info(event)
-end
-
-UiManager = {}
-
-function UiManager:showScene(name)
-    E.Log.Info("Hello from " .. name)
-    Host.ScheduleManager.Instance:Once(E.Application.Quit, 1)
-end
+nox = require("framework.nox")
+ObjectPool = require("framework.ObjectPool")
+UiManager = require("framework.UiManager")

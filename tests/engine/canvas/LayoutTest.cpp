@@ -1,0 +1,120 @@
+#include "engine/canvas/CanvasUpdater.h"
+#include "engine/canvas/Label.h"
+#include "engine/scene/Screen.h"
+#include "support/Gestures.h"
+#include "support/Pixels.h"
+
+namespace nox::test {
+namespace {
+
+TestGame GameWith(const std::string& children) {
+    return TestGame({{"scenes/Boot.scene", UiSceneWith(children)}});
+}
+
+/// In the space of its parent, once what is due has been laid out.
+Rect PlaceOf(const std::string& path) {
+    CanvasUpdater::Instance().Update();
+    const UiTransform& transform = *UiTransform::Of(SceneObject::Find(path));
+    return transform.BoundsIn(*transform.Parent());
+}
+
+TEST(LayoutTest, AnchorsFollowTheScreenAndTheScaler) {
+    TestGame game = GameWith(R"({"name": "Bar", "transform":
+        {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [-40, 60], "anchoredPosition": [0, -10]}})");
+    EXPECT_EQ(PlaceOf("Bar"), (Rect{-250, 410, 500, 60}));
+    game.Run("E.SceneObject.Instantiate(E.SceneObject.Find('Bar'), E.SceneObject.Find('Ui').transform)");
+    EXPECT_EQ(PlaceOf("Bar(Clone)"), PlaceOf("Bar"));
+
+    Screen::Instance() = {1080, 960};
+    game.Run("ui = E.SceneObject.Find('Ui'); ui:AddComponent('CanvasScaler')");
+    EXPECT_EQ(PlaceOf("Bar"), (Rect{-250, 170, 500, 60}));
+    EXPECT_EQ(CenterOf("Bar"), Vector2(540, 880));
+    game.Run("Host.UiManager.Instance:ResetScreenMatch(ui); Host.UiManager.Instance:ResetScreenMatch(nil)");
+    EXPECT_EQ(PlaceOf("Bar"), (Rect{-520, 410, 1040, 60}));
+}
+
+TEST(LayoutTest, AStackSharesItsRoomAndFollowsItsChildren) {
+    TestGame game = GameWith(R"({"name": "Row", "transform": {"sizeDelta": [200, 50], "pivot": [0, 0]},
+        "components": [{"type": "StackLayout", "isVertical": false, "spacing": 10, "padding": [5, 5, 5, 5]}],
+        "children": [{"name": "A", "components": [{"type": "LayoutSize", "min": [20, -1], "preferred": [60, -1]}]},
+                     {"name": "B", "components": [{"type": "LayoutSize", "preferred": [40, -1], "flexible": [1, -1]}]}]})");
+    EXPECT_EQ(PlaceOf("A"), (Rect{5, 5, 60, 40}));
+    EXPECT_EQ(PlaceOf("B"), (Rect{75, 5, 120, 40}));
+    game.Run("E.SceneObject.Find('Row').transform.sizeDelta = E.Vector2(80, 50); "
+             "E.SceneObject.Find('B').transform.siblingIndex = 0");
+    EXPECT_EQ(PlaceOf("A"), (Rect{35, 5, 40, 40}));
+    game.Run("E.SceneObject.Destroy(E.SceneObject.Find('B'))");
+    EXPECT_EQ(PlaceOf("A"), (Rect{5, 5, 60, 40}));
+}
+
+TEST(LayoutTest, AGridWrapsAndAFitterGrowsWithIt) {
+    TestGame game = GameWith(R"({"name": "Grid", "transform": {"pivot": [0, 1]},
+        "components": [{"type": "GridLayout", "cellSize": [45, 20], "spacing": [10, 5]}, {"type": "SizeFitter", "fitsHeight": true}],
+        "children": [{"name": "A"}, {"name": "B"}, {"name": "C"}]})");
+    EXPECT_EQ(PlaceOf("C"), (Rect{0, -45, 45, 20}));
+    EXPECT_EQ(PlaceOf("Grid").height, 45);
+    game.Run("E.SceneObject.Find('A'):SetActive(false)");
+    EXPECT_EQ(PlaceOf("C"), (Rect{55, -20, 45, 20}));
+}
+
+TEST(LayoutTest, TextWrapsAtBlanksAndBetweenChineseCharacters) {
+    TestGame game = GameWith(R"({"name": "Text", "components": [{"type": "Label", "fontSize": 24}]})");
+    Label& label = *SceneObject::Find("Text")->GetComponent<Label>();
+    const std::pair<std::string, std::vector<size_t>> cases[] = {
+        {"one two three", {7, 5}}, {"a\n\nb", {1, 0, 1}},    {"一二三四五", {4, 1}},
+        {"一二三四，五", {3, 3}},  {"mmmmmmmmm", {4, 4, 1}}, {"", {0}},
+    };
+    for (const auto& [text, lengths] : cases) {
+        label.SetText(text);
+        game.Step();
+        std::vector<size_t> counts;
+        for (const TextLayout::Line& line : label.Layout().Lines())
+            counts.push_back(line.count);
+        EXPECT_EQ(counts, lengths) << text;
+    }
+    EXPECT_EQ(label.MeasureText("一二三\n四").x, 72);
+
+    label.SetText("a b");
+    game.Step();
+    const std::vector<Vertex>& vertices = label.GetGeometry().vertices;
+    ASSERT_EQ(vertices.size(), 8u);
+    EXPECT_LT(vertices[0].position.x, vertices[1].position.x);
+    EXPECT_GT(vertices[1].position.y, vertices[2].position.y);
+}
+
+class Shifting : public MeshEffect {
+    void ModifyMesh(Geometry& mesh) override {
+        for (Vertex& vertex : mesh.vertices)
+            vertex.position.x += 7;
+    }
+};
+
+TEST(LayoutTest, OnlyWhatHasChangedIsRebuilt) {
+    TestGame game = GameWith(R"({"name": "List", "components": [{"type": "StackLayout"}], "children": [
+        {"name": "A", "components": [{"type": "Label", "text": "a"}]}, {"name": "B", "components": [{"type": "Image"}]}]})");
+    const auto rebuildsOf = [&](const std::string& change) {
+        const CanvasUpdater::Counts before = CanvasUpdater::Instance().GetCounts();
+        game.Run(change);
+        game.Step(2);
+        const CanvasUpdater::Counts& after = CanvasUpdater::Instance().GetCounts();
+        return std::vector{after.layouts - before.layouts, after.meshes - before.meshes,
+                           after.drawLists - before.drawLists};
+    };
+    EXPECT_THAT(rebuildsOf(""), ElementsAre(1, 2, 1));
+    EXPECT_THAT(rebuildsOf(""), ElementsAre(0, 0, 0));
+    EXPECT_THAT(rebuildsOf("E.SceneObject.Find('A'):GetComponent('Label').text = 'b'"), ElementsAre(1, 1, 1));
+    EXPECT_THAT(rebuildsOf("E.SceneObject.Find('List'):SetLocalPosition(5, 5, 0)"), ElementsAre(0, 0, 1));
+
+    SceneObject& object = *SceneObject::Find("A");
+    const Graphic& graphic = *object.GetComponent<Graphic>();
+    const float left = graphic.MeshBounds().x;
+    Shifting& effect = object.AddComponent<Shifting>();
+    game.Step();
+    EXPECT_EQ(graphic.MeshBounds().x, left + 7);
+    SceneObject::Destroy(&effect);
+    game.Step();
+    EXPECT_EQ(graphic.MeshBounds().x, left);
+}
+
+} // namespace
+} // namespace nox::test
