@@ -1,5 +1,6 @@
 #include "support/Gestures.h"
 
+#include "engine/base/Error.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasUpdater.h"
 #include "engine/canvas/UiEvents.h"
