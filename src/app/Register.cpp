@@ -29,7 +29,6 @@ void RegisterEverything() {
     RegisterContent(classes);
     RegisterMotion(classes);
     RegisterDevice(classes);
-    RegisterDevice(classes);
     RegisterRender(classes);
     RegisterCanvas(classes);
     RegisterPhysics(classes);

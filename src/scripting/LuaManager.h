@@ -102,7 +102,6 @@ private:
     static std::string ArgName(int index);
 
     void Start(const ClassRegistry& classes, LuaLoader loader);
-    LuaEnvironment& Environment() const;
     std::optional<LuaModule> LoadScript(const std::string& moduleName) const;
     void CallPoolMethod(std::string_view name, std::string_view arguments, SceneObject* obj);
 

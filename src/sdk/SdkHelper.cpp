@@ -55,10 +55,6 @@ std::unique_ptr<JavaClass> DeviceClass() {
     return JavaHost::Instance().FindClass(HostClasses::DEVICE);
 }
 
-std::string_view NameOf(bool flag) {
-    return flag ? "True" : "False";
-}
-
 void LogDeepLink(const std::optional<std::string>& url) {
     Log::Info("Deferred deeplink reported!");
     Log::Info(url ? "Deeplink URL: " + *url : "Deeplink URL is null!");
@@ -129,7 +125,7 @@ void SdkHelper::OnCreate() {
 }
 
 void SdkHelper::OnApplicationPause(bool isPaused) {
-    Log::Info("SdkHelper OnApplicationPause {}", NameOf(isPaused));
+    Log::Info("SdkHelper OnApplicationPause {}", ToTitleText(isPaused));
 }
 
 void SdkHelper::FBInit() {
@@ -157,7 +153,7 @@ void SdkHelper::FBShare(const std::string& json) {
 }
 
 void SdkHelper::AttributionLaunched(bool isTest) {
-    Log::Info("AttributionLaunched {}", NameOf(isTest));
+    Log::Info("AttributionLaunched {}", ToTitleText(isTest));
     State().attributionConfig = AttributionConfig{
         .appToken = std::string(BuildSettings::ATTRIBUTION_TOKEN),
         .isSandbox = isTest,

@@ -61,6 +61,7 @@ struct FileUtils {
     /// For a move or a copy that does not descend: checks both folders, and answers the names that fit.
     static std::vector<std::string> NamesToTransfer(const std::string& srcPath, std::string_view pattern,
                                                     const std::string& dstPath);
+
     /// Shows the screenshot "screenwin/level_<index>.png" of the data folder, which must be at least as large
     /// as the screen, and keeps it for the next time. A failure is logged, and changes nothing. Main thread
     /// only.

@@ -74,6 +74,8 @@ T Lerp(const T& from, const T& to, float t) {
 /// Outside 0 to 1, the curve runs on past its ends.
 inline Vector3 QuadraticBezier(Vector3 start, Vector3 control, Vector3 end, float t) {
     return glm::mix(glm::mix(start, control, t), glm::mix(control, end, t), t);
+}
+
 /// The number held between 0 and 1. What is not a number gives 0.
 inline float Clamp01(float value) {
     return value > 0 ? glm::min(value, 1.0f) : 0;

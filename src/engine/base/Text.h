@@ -29,6 +29,11 @@ std::string ToValidUtf8(std::string_view bytes);
 /// In `pattern`, "*" stands for any run of characters and "?" for one.
 bool MatchesWildcard(std::string_view text, std::string_view pattern);
 
+/// A flag as the log lines show it.
+constexpr std::string_view ToTitleText(bool flag) {
+    return flag ? "True" : "False";
+}
+
 /// Two lower-case hexadecimal digits for each byte.
 std::string ToHex(std::string_view bytes);
 

@@ -18,7 +18,7 @@ public:
 
     /// Makes it dead to scripts. Whatever shows it goes on doing so, and the next load of its key reads it
     /// anew.
-    void Destroy() { Retire(); }
+    virtual void Destroy() { Retire(); }
 
     /// The asset in the shape of another class, as a picture can be a sprite; null when it has none.
     virtual std::shared_ptr<Object> ViewAs(const Class& /*wanted*/) { return nullptr; }

@@ -71,7 +71,7 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
         return;
     }
     const std::shared_ptr<AnimationState> state = _states[*index];
-    Enter(*state, state->Definition().clip.length * Eased(Ease::Linear, normalizedTime));
+    Enter(*state, state->Definition().clip.length * Clamp01(normalizedTime));
     Pose(*state);
 }
 

@@ -108,6 +108,8 @@ NOX_DESCRIBE(Ease, "Engine.Ease") {
         for (const std::string form : {"In", "Out", "InOut"})
             c.Enumerator(form + family, ++number);
     }
+}
+
 NOX_DESCRIBE(Ray, "Engine.Ray") {
     c.Constructor("(origin, direction)", [](Vector3 origin, Vector3 direction) {
         return Ray{origin, direction};

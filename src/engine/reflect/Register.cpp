@@ -44,10 +44,7 @@ void RegisterReflect(ClassRegistry& classes) {
 }
 
 void RegisterThreadSafe(ClassRegistry& classes) {
-    classes.Add<Vector2, Vector3, Vector4, Quaternion, Color, Rect, Log>();
-    classes.Add<Object, EventBase, LuaEnvironment>();
-    classes.Add<Vector2, Vector3, Vector4, Quaternion, Color, Rect, Ray>();
-    classes.Add<Log, Time, Settings>();
+    classes.Add<Vector2, Vector3, Vector4, Quaternion, Color, Rect, Ray, Log>();
 }
 
 } // namespace nox

@@ -29,7 +29,7 @@ public:
     virtual Picture ReadPixels();
 
     /// Frees the pixels at once, whoever holds the texture. What uses it is not drawn any more.
-    virtual void Destroy();
+    void Destroy() override;
 
     /// The whole picture as a sprite.
     std::shared_ptr<Object> ViewAs(const Class& wanted) override;
