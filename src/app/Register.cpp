@@ -27,10 +27,10 @@ void RegisterEverything() {
     RegisterScene(classes);
     RegisterWeb(classes);
     RegisterContent(classes);
-    RegisterMotion(classes);
     RegisterDevice(classes);
     RegisterRender(classes);
     RegisterCanvas(classes);
+    RegisterMotion(classes);
     RegisterPhysics(classes);
 
     RegisterShell(classes);

@@ -14,6 +14,16 @@ constexpr size_t MAX_PARTS_COMPARED = 128;
 
 } // namespace
 
+Rect BoundsOf(const std::vector<Vertex>& vertices) {
+    Vector2 min(INFINITY);
+    Vector2 max(-INFINITY);
+    for (const Vertex& vertex : vertices) {
+        min = glm::min(min, Vector2(vertex.position));
+        max = glm::max(max, Vector2(vertex.position));
+    }
+    return Rect::Between(min, max);
+}
+
 bool DrawList::Batch::Overlaps(const Rect& rect) const {
     return bounds.Overlaps(rect) &&
            (parts.size() > MAX_PARTS_COMPARED ||
@@ -68,25 +78,30 @@ void DrawList::Collect(const SceneObject& object, const DrawState& state) {
 }
 
 void DrawList::Add(const Graphic& graphic, const DrawState& state) {
-    const Geometry& source = graphic.GetGeometry();
-    const Color tint = graphic.Tint() * Color{1, 1, 1, state.alpha};
-    if (graphic.IsInvisible() || tint.a <= 0)
+    if (graphic.IsInvisible())
         return;
     const Matrix4 matrix =
         graphic.SnapsToPixels() ? SnappedToPixels(state.localToCanvas) : state.localToCanvas;
-    const Rect bounds = graphic.MeshBounds().Transformed(matrix);
-    if (state.clip && !state.clip->Overlaps(bounds))
+    Add({graphic.GetGeometry(), graphic.MeshBounds(), matrix, graphic.Tint(), graphic.OwnMaterial(),
+         graphic.MainTexture()},
+        state);
+}
+
+void DrawList::Add(Piece piece, const DrawState& state) {
+    const Color tint = piece.tint * Color{1, 1, 1, state.alpha};
+    const Rect bounds = piece.bounds.Transformed(piece.localToCanvas);
+    if (tint.a <= 0 || (state.clip && !state.clip->Overlaps(bounds)))
         return;
 
     std::vector<Vertex>& vertices = _mesh.Edit().vertices;
-    Batch& batch =
-        BatchFor({graphic.OwnMaterial(), graphic.MainTexture(), state.clip, state.extraChannels}, bounds);
-    for (const uint32_t index : source.indices)
+    Batch& batch = BatchFor(
+        {std::move(piece.material), std::move(piece.texture), state.clip, state.extraChannels}, bounds);
+    for (const uint32_t index : piece.geometry.indices)
         batch.indices.push_back(index + static_cast<uint32_t>(vertices.size()));
     const bool isTinted = tint != Color::White();
-    for (const Vertex& original : source.vertices) {
+    for (const Vertex& original : piece.geometry.vertices) {
         Vertex& vertex = vertices.emplace_back(original);
-        vertex.position = matrix * Vector4(vertex.position, 1);
+        vertex.position = piece.localToCanvas * Vector4(vertex.position, 1);
         if (isTinted)
             vertex.color = ByteColor::From(vertex.color.ToColor() * tint);
     }

@@ -16,16 +16,30 @@ struct DrawState {
     int extraChannels = 0;
 };
 
+/// The upright rectangle around the vertices.
+Rect BoundsOf(const std::vector<Vertex>& vertices);
+
 /// The graphics of one canvas, merged into as few draw calls as their order allows. A graphic joins an
 /// earlier batch of its material and texture unless it overlaps something that is drawn in between.
 class DrawList {
 public:
+    /// A mesh, and how to draw it.
+    struct Piece {
+        const Geometry& geometry;
+        Rect bounds;
+        Matrix4 localToCanvas;
+        Color tint = Color::White();
+        std::shared_ptr<Material> material;
+        std::shared_ptr<Texture> texture;
+    };
+
     /// Leaves out the canvases below that are sorted on their own.
     void Build(const Canvas& canvas);
     /// Whether it can change without anything being marked: a plain transform does not report its moves.
     bool IsVolatile() const { return _isVolatile; }
 
     void Add(const Graphic& graphic, const DrawState& state);
+    void Add(Piece piece, const DrawState& state);
 
     void Draw(Painter& painter, const Matrix4& canvasToWorld, bool testsDepth);
 

@@ -8,19 +8,6 @@
 #include <algorithm>
 
 namespace nox {
-namespace {
-
-Rect BoundsOf(const std::vector<Vertex>& vertices) {
-    Vector2 min(INFINITY);
-    Vector2 max(-INFINITY);
-    for (const Vertex& vertex : vertices) {
-        min = glm::min(min, Vector2(vertex.position));
-        max = glm::max(max, Vector2(vertex.position));
-    }
-    return Rect::Between(min, max);
-}
-
-} // namespace
 
 NOX_DESCRIBE(Graphic, "Engine.Graphic") {
     c.Field("color", &Graphic::GetColor, &Graphic::SetColor);

@@ -3,14 +3,16 @@
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
+#include "engine/render/LineView.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/WorldRenderer.h"
 
 namespace nox {
 
 void RegisterRender(ClassRegistry& classes) {
     classes.Add<Texture, RenderTexture, Sprite, Insets, Atlas, Shader, Material, Mesh, Font>();
-    classes.Add<Renderer, Camera, CameraClear, WorldRenderer, MeshView, SpriteView>();
+    classes
+        .Add<Renderer, Camera, CameraClear, WorldRenderer, MeshView, SpriteView, LineView, ParticleEmitter>();
 
     AssetKinds& kinds = AssetKinds::Instance();
     for (const char* ending : {".png", ".jpg"})

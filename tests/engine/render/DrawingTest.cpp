@@ -4,8 +4,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/scene/SceneObject.h"
-#include "support/Pixels.h"
-#include "support/TestGame.h"
+#include "support/Stage.h"
 
 namespace nox::test {
 namespace {
@@ -26,22 +25,9 @@ const Files ART = {
     {"content/art/square.obj", "v -1 -1 0\nv 1 -1 0\nv 1 1 0\nv -1 1 0\nf 1 2 3 4\n"},
 };
 
-/// The screen is 100x100, which a new rectangle covers.
 class DrawingTest : public testing::Test {
 protected:
-    DrawingTest() {
-        game.Run(R"(
-            res = Host.ResManager.Instance
-            ui = E.SceneObject('Ui'):AddComponent('Canvas')
-            function add(type, fields, parent)
-                local component = E.SceneObject(type, parent and parent.transform):AddComponent(type)
-                for name, value in pairs(fields or {}) do component[name] = value end
-                return component
-            end
-            red, green = E.Color(1, 0, 0), E.Color(0, 1, 0))");
-    }
-
-    TestGame game{ART, GameOptions{.width = 100, .height = 100}};
+    Stage game{ART};
 };
 
 TEST_F(DrawingTest, SpritesComeFromPicturesAndAtlasesTheRightWayUp) {

@@ -1,0 +1,105 @@
+#include "engine/motion/UiSkeleton.h"
+
+#include "engine/reflect/ClassBuilder.h"
+
+#include <algorithm>
+
+namespace nox {
+namespace {
+
+std::shared_ptr<Texture> FirstTextureOf(const std::vector<SkeletonSlot>& slots) {
+    for (const SkeletonSlot& slot : slots) {
+        if (slot.attachment)
+            return slot.attachment->texture;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+NOX_DESCRIBE(SkeletonSlot, "Engine.SkeletonSlot") {
+    c.Constructor("(name, bone, attachment)",
+                  [](std::string name, Transform* bone, std::shared_ptr<Sprite> attachment) {
+                      return SkeletonSlot{std::move(name), bone, std::move(attachment)};
+                  });
+    c.Field("name", &SkeletonSlot::name);
+    c.Field("bone", &SkeletonSlot::bone);
+    c.Field("attachment", &SkeletonSlot::attachment);
+}
+
+NOX_DESCRIBE(UiSkeleton, "Engine.UiSkeleton") {
+    c.Field("slots", &UiSkeleton::Slots, &UiSkeleton::SetSlots);
+    c.Method("GetAttachment(slotName)", [](const UiSkeleton& self, std::string_view slotName) {
+        return self._slots[self.RequireSlot(slotName)].attachment;
+    });
+    c.Method("SetAttachment(slotName, attachment)",
+             [](UiSkeleton& self, std::string_view slotName, std::shared_ptr<Sprite> attachment) {
+                 self.SetAttachment(self.RequireSlot(slotName), std::move(attachment));
+             });
+}
+
+void UiSkeleton::SetSlots(std::vector<SkeletonSlot> slots) {
+    const std::shared_ptr<Texture> texture = FirstTextureOf(slots);
+    for (const SkeletonSlot& slot : slots) {
+        if (slot.attachment && slot.attachment->texture != texture)
+            throw ArgumentError("the attachments of a skeleton must all be of one texture");
+    }
+    _slots = std::move(slots);
+    MarkMeshDirty();
+}
+
+std::optional<size_t> UiSkeleton::FindSlot(std::string_view slotName) const {
+    const auto found = std::ranges::find(_slots, slotName, &SkeletonSlot::name);
+    return found == _slots.end() ? std::nullopt : std::optional<size_t>(found - _slots.begin());
+}
+
+size_t UiSkeleton::RequireSlot(std::string_view slotName) const {
+    const std::optional<size_t> slot = FindSlot(slotName);
+    if (!slot)
+        throw ArgumentError("the skeleton of {} has no slot \"{}\"", GetSceneObject().Path(), slotName);
+    return *slot;
+}
+
+void UiSkeleton::SetAttachment(size_t slot, std::shared_ptr<Sprite> attachment) {
+    std::vector<SkeletonSlot> slots = _slots;
+    slots.at(slot).attachment = std::move(attachment);
+    SetSlots(std::move(slots));
+}
+
+std::shared_ptr<Texture> UiSkeleton::MainTexture() const {
+    return FirstTextureOf(_slots);
+}
+
+std::optional<Matrix4> UiSkeleton::PoseOf(const SkeletonSlot& slot) const {
+    if (!slot.attachment)
+        return std::nullopt;
+    Matrix4 pose;
+    for (const Transform* bone = slot.bone.Get(); bone != &GetTransform(); bone = bone->Parent()) {
+        if (!bone || !bone->GetSceneObject().IsActive())
+            return std::nullopt;
+        pose = bone->LocalToParent() * pose;
+    }
+    return pose;
+}
+
+void UiSkeleton::OnLateUpdate() {
+    if (!std::ranges::equal(_slots, _builtPoses, {}, [this](const auto& slot) { return PoseOf(slot); }))
+        MarkMeshDirty();
+}
+
+void UiSkeleton::OnPopulateMesh(Geometry& mesh) {
+    _builtPoses.clear();
+    for (const SkeletonSlot& slot : _slots) {
+        const std::optional<Matrix4>& pose = _builtPoses.emplace_back(PoseOf(slot));
+        if (!pose)
+            continue;
+        const Sprite& sprite = *slot.attachment;
+        const Vector2 size = sprite.rect.Size() * Sprite::USUAL_PIXELS_PER_UNIT / sprite.pixelsPerUnit;
+        mesh.AddQuad(Rect::Between(-sprite.pivot * size, (1.0f - sprite.pivot) * size), sprite.UvRect(),
+                     ByteColor::From(GetColor()));
+        for (Vertex& vertex : std::span(mesh.vertices).last(4))
+            vertex.position = *pose * Vector4(vertex.position, 1);
+    }
+}
+
+} // namespace nox

@@ -1,0 +1,139 @@
+#include "engine/render/ParticleEmitter.h"
+
+#include "engine/base/RandomSource.h"
+#include "engine/base/Time.h"
+#include "engine/reflect/ClassBuilder.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
+#include "engine/scene/SceneObject.h"
+
+namespace nox {
+namespace {
+
+float DrawFrom(Vector2 range) {
+    return RandomSource::Shared().Between(range.x, range.y);
+}
+
+/// A direction in the x-y plane, within a fan of that angle around the y axis.
+Vector3 DrawDirection(float spread) {
+    const float angle = glm::radians(DrawFrom({-spread / 2, spread / 2}));
+    return {std::sin(angle), std::cos(angle), 0};
+}
+
+} // namespace
+
+NOX_DESCRIBE(ParticleEmitter, "Engine.ParticleEmitter") {
+    c.Field("sprite", &ParticleEmitter::sprite);
+    c.Field("playsOnEnable", &ParticleEmitter::playsOnEnable);
+    c.Field("duration", &ParticleEmitter::duration);
+    c.Field("loops", &ParticleEmitter::loops);
+    c.Field("burst", &ParticleEmitter::burst);
+    c.Field("rate", &ParticleEmitter::rate);
+    c.Field("maxParticles", &ParticleEmitter::maxParticles);
+    c.Field("radius", &ParticleEmitter::radius);
+    c.Field("spread", &ParticleEmitter::spread);
+    c.Field("lifetimeRange", &ParticleEmitter::lifetimeRange);
+    c.Field("speedRange", &ParticleEmitter::speedRange);
+    c.Field("sizeRange", &ParticleEmitter::sizeRange);
+    c.Field("spinRange", &ParticleEmitter::spinRange);
+    c.Field("gravity", &ParticleEmitter::gravity);
+    c.Field("endScale", &ParticleEmitter::endScale);
+    c.Field("startColor", &ParticleEmitter::startColor);
+    c.Field("endColor", &ParticleEmitter::endColor);
+    c.ReadOnly("isEmitting", &ParticleEmitter::IsEmitting);
+    c.ReadOnly("particleCount", &ParticleEmitter::ParticleCount);
+    c.Method("Play()", &ParticleEmitter::Play);
+    c.Method("Stop()", &ParticleEmitter::Stop);
+}
+
+void ParticleEmitter::Play() {
+    if (std::exchange(_isEmitting, true))
+        return;
+    _isBurstDue = true;
+    _roundTime = 0;
+    _owed = 0;
+}
+
+void ParticleEmitter::OnEnable() {
+    WorldRenderer::OnEnable();
+    if (playsOnEnable)
+        Play();
+}
+
+void ParticleEmitter::OnDisable() {
+    WorldRenderer::OnDisable();
+    Stop();
+    _particles.clear();
+}
+
+void ParticleEmitter::OnUpdate() {
+    Move(Time::Delta());
+    if (_isEmitting)
+        EmitFor(Time::Delta());
+}
+
+void ParticleEmitter::Move(float seconds) {
+    for (Particle& particle : _particles) {
+        particle.age += seconds;
+        particle.velocity += gravity * seconds;
+        particle.position += particle.velocity * seconds;
+    }
+    std::erase_if(_particles, [](const Particle& particle) { return !(particle.age < particle.lifetime); });
+}
+
+void ParticleEmitter::EmitFor(float seconds) {
+    if (std::exchange(_isBurstDue, false))
+        Emit(burst);
+    _owed += rate * (loops ? seconds : std::min(seconds, duration - _roundTime));
+    Emit(Truncate(_owed));
+    _owed -= std::floor(_owed);
+
+    _roundTime += seconds;
+    if (_roundTime < duration)
+        return;
+    _roundTime = duration > 0 ? std::fmod(_roundTime, duration) : 0;
+    _isEmitting = _isBurstDue = loops;
+}
+
+void ParticleEmitter::Emit(int count) {
+    for (int i = 0; i < count && std::ssize(_particles) < maxParticles; ++i) {
+        // The root spreads them evenly over the disc.
+        const float distance = radius * std::sqrt(DrawFrom({0, 1}));
+        _particles.push_back({.position = DrawDirection(360) * distance,
+                              .velocity = DrawDirection(spread) * DrawFrom(speedRange),
+                              .size = DrawFrom(sizeRange),
+                              .spin = DrawFrom(spinRange),
+                              .lifetime = DrawFrom(lifetimeRange)});
+    }
+}
+
+void ParticleEmitter::AddQuads(Geometry& mesh, const Matrix4& toSpace, Quaternion facing) const {
+    const Rect uvRect = sprite ? sprite->UvRect() : Rect{0, 0, 1, 1};
+    const float scale = glm::length(Vector3(toSpace[0]));
+    for (const Particle& particle : _particles) {
+        const float progress = Clamp01(particle.age / particle.lifetime);
+        const float size = particle.size * Lerp(1.0f, endScale, progress) * scale;
+        const Vector3 center = toSpace * Vector4(particle.position, 1);
+        const Quaternion turn = facing * AngleAxis(particle.spin * particle.age, {0, 0, 1});
+        mesh.AddQuad({-size / 2, -size / 2, size, size}, uvRect,
+                     ByteColor::From(Lerp(startColor, endColor, progress)));
+        for (Vertex& vertex : std::span(mesh.vertices).last(4))
+            vertex.position = center + turn * vertex.position;
+    }
+}
+
+std::optional<DrawOrder> ParticleEmitter::OrderIn(const Camera* camera) const {
+    if (_particles.empty() || GetSceneObject().GetComponentInParents<ParticleHost>())
+        return std::nullopt;
+    return WorldRenderer::OrderIn(camera);
+}
+
+void ParticleEmitter::Draw(Painter& painter) {
+    Geometry& mesh = _mesh.Edit();
+    mesh.Clear();
+    AddQuads(mesh, GetTransform().LocalToWorld(), painter.GetCamera()->GetTransform().Rotation());
+    painter.Draw(
+        {.mesh = _mesh, .material = material.get(), .texture = sprite ? sprite->texture.get() : nullptr});
+}
+
+} // namespace nox

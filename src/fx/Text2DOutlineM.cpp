@@ -1,0 +1,179 @@
+#include "fx/Text2DOutlineM.h"
+
+#include "engine/base/Log.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/reflect/ClassBuilder.h"
+
+namespace nox {
+namespace {
+
+/// One side of a triangle, in the plane and on the texture.
+struct Edge {
+    Edge(const Vertex& from, const Vertex& to)
+        : span(to.position - from.position), uvSpan(to.uv0 - from.uv0) {}
+
+    float Flatness() const { return std::abs(Normalized(span).x); }
+
+    /// How the texture coordinates change for one unit along the axis that this edge follows.
+    Vector2 UvRate(int axis) const {
+        if (Normalized(span) == Vector2())
+            return {};
+        return uvSpan / glm::length(span) * (span[axis] > 0 ? 1.0f : -1.0f);
+    }
+
+    Vector2 span;
+    Vector2 uvSpan;
+};
+
+Rect RectAround(Vector2 first, Vector2 second, Vector2 third) {
+    return Rect::Between(glm::min(first, glm::min(second, third)), glm::max(first, glm::max(second, third)));
+}
+
+void GrowTriangle(std::span<Vertex> triangle, float width) {
+    const Vector2 center =
+        RectAround(triangle[0].position, triangle[1].position, triangle[2].position).Center();
+    const Rect uvRect = RectAround(triangle[0].uv0, triangle[1].uv0, triangle[2].uv0);
+    Edge yEdge(triangle[0], triangle[1]);
+    Edge xEdge(triangle[1], triangle[2]);
+    if (yEdge.Flatness() > xEdge.Flatness())
+        std::swap(xEdge, yEdge);
+    const Vector2 uvPerX = xEdge.UvRate(0);
+    const Vector2 uvPerY = yEdge.UvRate(1);
+
+    for (Vertex& vertex : triangle) {
+        const float dx = vertex.position.x > center.x ? width : -width;
+        const float dy = vertex.position.y > center.y ? width : -width;
+        vertex.position += Vector3(dx, dy, 0);
+        vertex.uv0 += Vector4(uvPerX * dx + uvPerY * dy, 0, 0);
+        vertex.uv1 = {uvRect.Min(), 0, 0};
+        vertex.uv2 = {uvRect.Max(), 0, 0};
+    }
+}
+
+void ProcessVertices(std::span<Vertex> triangleList, float width) {
+    for (size_t i = 0; i + 3 <= triangleList.size(); i += 3)
+        GrowTriangle(triangleList.subspan(i, 3), width);
+}
+
+} // namespace
+
+NOX_DESCRIBE(Text2DOutlineM, "Text2DOutlineM") {
+    // Scene files use the first name, and scripts the second.
+    const auto setting = [&c]<class T>(std::string_view field, std::string_view property,
+                                       T Text2DOutlineM::*member) {
+        const auto set = [member](Text2DOutlineM& self, T value) {
+            self.*member = value;
+            self._Refresh();
+        };
+        c.Field(field, member, set);
+        c.Property(property, member, set);
+    };
+    setting("outlineColor", "OutlineColor", &Text2DOutlineM::outlineColor);
+    setting("outlineWidth", "OutlineWidth", &Text2DOutlineM::outlineWidth);
+    setting("bUseShadow", "BUseShadow", &Text2DOutlineM::bUseShadow);
+    setting("shadowColor", "ShadowColor", &Text2DOutlineM::shadowColor);
+    setting("shadowFontColor", "ShadowFontColor", &Text2DOutlineM::shadowFontColor);
+    setting("shadowOutlineColor", "ShadowOutlineColor", &Text2DOutlineM::shadowOutlineColor);
+    setting("shadowOutlineOffset", "ShadowOutlineOffset", &Text2DOutlineM::shadowOutlineOffset);
+    setting("shadowOutlineWidth", "ShadowOutlineWidth", &Text2DOutlineM::shadowOutlineWidth);
+    c.Field("bSetPreviewCanvas", &Text2DOutlineM::bSetPreviewCanvas);
+    c.Constant("sOutlineShader", std::string(Text2DOutlineM::sOutlineShader));
+    c.Method("CheckShader()", &Text2DOutlineM::CheckShader);
+    c.Method("SetShaderChannels()", &Text2DOutlineM::SetShaderChannels);
+    c.Method("GetShaderParams()", &Text2DOutlineM::GetShaderParams);
+    c.Method("OnValidate()", &Text2DOutlineM::OnValidate);
+    c.Method("Reset()", &Text2DOutlineM::Reset);
+}
+
+void Text2DOutlineM::OnCreate() {
+    if (!CheckShader())
+        return;
+    SetShaderChannels();
+    GetShaderParams();
+    _Refresh();
+}
+
+void Text2DOutlineM::OnDestroy() {
+    MeshEffect::OnDestroy();
+    if (Graphic* graphic = GetGraphic())
+        graphic->SetMaterial(nullptr);
+}
+
+bool Text2DOutlineM::CheckShader() const {
+    const Graphic* graphic = GetGraphic();
+    if (graphic && graphic->OwnMaterial())
+        return true;
+    Log::Error(graphic ? "No Material !" : "No Graphic Component !");
+    return false;
+}
+
+void Text2DOutlineM::SetShaderChannels() const {
+    if (auto* canvas = GetSceneObject().GetComponentInParents<Canvas>())
+        canvas->SetExtraChannels(canvas->ExtraChannels() | VertexChannels::ALL);
+}
+
+void Text2DOutlineM::GetShaderParams() {
+    const Graphic* graphic = GetGraphic();
+    if (!graphic || graphic->GetMaterial()->shader->name != sOutlineShader)
+        return;
+    const Material& material = *graphic->GetMaterial();
+    outlineWidth = material.GetFloat("_OutlineWidth");
+    shadowOutlineOffset = material.GetVector("_OutlineOffset");
+    shadowOutlineWidth = material.GetFloat("_ShadowOutlineWidth");
+    shadowColor = shadowFontColor = material.GetColor("_ShadowOutlineColor");
+    _Refresh();
+}
+
+void Text2DOutlineM::OnValidate() {
+    if (!bSetPreviewCanvas && IsActiveAndEnabled())
+        CheckCanvas();
+    if (!CheckShader())
+        return;
+    GetShaderParams();
+    _Refresh();
+}
+
+void Text2DOutlineM::CheckCanvas() {
+    constexpr int NEEDED = VertexChannels::UV1 | VertexChannels::UV2;
+    const auto* canvas = GetSceneObject().GetComponentInParents<Canvas>();
+    if (!canvas)
+        return;
+    bSetPreviewCanvas = true;
+    if ((canvas->ExtraChannels() & NEEDED) == NEEDED)
+        return;
+    // A tool's preview canvas is ours to change; an author's is not.
+    if (canvas->GetSceneObject().name.find("(Environment)") != std::string::npos)
+        SetShaderChannels();
+    else
+        Log::Warning("Text2DOutline may display incorrect if TexCoord1, TexCoord2 and TexCoord3 Channels are "
+                     "not open at Canvas where Text2DOutline object in.");
+}
+
+void Text2DOutlineM::ModifyMesh(Geometry& mesh) {
+    std::vector<Vertex> text = mesh.TriangleList();
+    mesh.Clear();
+    if (bUseShadow) {
+        mesh.AddTriangleList(text);
+        ProcessVertices(mesh.vertices, shadowOutlineWidth);
+        ApplayShadow(mesh.vertices);
+        ApplyShadowFontColor(mesh.vertices);
+    }
+    if (outlineWidth > 0)
+        ProcessVertices(text, outlineWidth);
+    mesh.AddTriangleList(text);
+}
+
+void Text2DOutlineM::ApplayShadow(std::span<Vertex> vertices) const {
+    for (Vertex& vertex : vertices) {
+        vertex.position += Vector3(shadowOutlineOffset, 0);
+        vertex.uv3.x = -1;
+    }
+}
+
+void Text2DOutlineM::ApplyShadowFontColor(std::span<Vertex> vertices) const {
+    const ByteColor color = ByteColor::From(shadowColor);
+    for (Vertex& vertex : vertices)
+        vertex.color = color;
+}
+
+} // namespace nox
