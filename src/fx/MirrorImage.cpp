@@ -19,8 +19,11 @@ NOX_DESCRIBE(MirrorImage, "MirrorImage") {
 
 void MirrorImage::ModifyMesh(Geometry& vh) {
     const auto* image = dynamic_cast<const Image*>(GetGraphic());
-    if (!IsActiveAndEnabled() || !image || image->GetType() != ImageType::Simple || vh.vertices.size() != 4)
-        return;
+    if (IsActiveAndEnabled() && image && image->GetType() == ImageType::Simple && vh.vertices.size() == 4)
+        _SimpleMirror(vh);
+}
+
+void MirrorImage::_SimpleMirror(Geometry& vh) const {
     const Vector2 doubleCenter = GetRect().Center() * 2.0f;
     ShrinkVert(vh, GetRect());
     switch (_direction) {

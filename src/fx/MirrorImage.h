@@ -30,6 +30,7 @@ private:
     static void SimpleMirrorVer(Geometry& vh, float doubleY);
     static void SimpleMirrorQuat(Geometry& vh, Vector2 doubleCenter);
 
+    void _SimpleMirror(Geometry& vh) const;
     /// How many times the picture fits across and up.
     Vector2 Copies() const;
     void ShrinkVert(Geometry& vh, const Rect& rect) const;

@@ -50,11 +50,6 @@ void GrowTriangle(std::span<Vertex> triangle, float width) {
     }
 }
 
-void ProcessVertices(std::span<Vertex> triangleList, float width) {
-    for (size_t i = 0; i + 3 <= triangleList.size(); i += 3)
-        GrowTriangle(triangleList.subspan(i, 3), width);
-}
-
 } // namespace
 
 NOX_DESCRIBE(Text2DOutlineM, "Text2DOutlineM") {
@@ -154,13 +149,18 @@ void Text2DOutlineM::ModifyMesh(Geometry& mesh) {
     mesh.Clear();
     if (bUseShadow) {
         mesh.AddTriangleList(text);
-        ProcessVertices(mesh.vertices, shadowOutlineWidth);
+        _ProcessVertices(mesh.vertices, shadowOutlineWidth);
         ApplayShadow(mesh.vertices);
         ApplyShadowFontColor(mesh.vertices);
     }
     if (outlineWidth > 0)
-        ProcessVertices(text, outlineWidth);
+        _ProcessVertices(text, outlineWidth);
     mesh.AddTriangleList(text);
+}
+
+void Text2DOutlineM::_ProcessVertices(std::span<Vertex> triangleList, float width) {
+    for (size_t i = 0; i + 3 <= triangleList.size(); i += 3)
+        GrowTriangle(triangleList.subspan(i, 3), width);
 }
 
 void Text2DOutlineM::ApplayShadow(std::span<Vertex> vertices) const {

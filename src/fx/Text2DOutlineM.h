@@ -30,6 +30,8 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
 
+    static void _ProcessVertices(std::span<Vertex> triangleList, float width);
+
     void _Refresh() { MarkMeshDirty(); }
     void CheckCanvas();
     void ApplayShadow(std::span<Vertex> vertices) const;
