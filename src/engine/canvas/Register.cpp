@@ -1,5 +1,6 @@
 #include "engine/canvas/Register.h"
 
+#include "engine/canvas/Carousel.h"
 #include "engine/canvas/Dropdown.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Layouts.h"
@@ -19,6 +20,7 @@ void RegisterCanvas(ClassRegistry& classes) {
     classes.Add<Control, Button, Toggle, ToggleGroup, Dropdown>();
     classes.Add<TrackControl, TrackDirection, Slider, Scrollbar, ScrollView, MovementType,
                 ScrollbarVisibility>();
+    classes.Add<CarouselView, CarouselCell, SnapScroller>();
 }
 
 } // namespace nox

@@ -65,6 +65,14 @@ public:
     void OnScroll(PointerEvent& event) override;
 
 protected:
+    struct Bar {
+        Handle<Scrollbar> scrollbar;
+        ScrollbarVisibility visibility = ScrollbarVisibility::Permanent;
+        float spacing = 0;
+        Callback<void(float)> listener;
+        Handle<Scrollbar> listenedTo;
+    };
+
     /// How readily elastic content follows a drag past an edge: 0 not at all. `offset` is what would bring it
     /// back, so it is above 0 past the right and the top edge.
     virtual float RubberFactor(int /*axis*/, float /*offset*/) const { return 0.55f; }
@@ -75,16 +83,18 @@ protected:
 
     void OnEnable() override;
     void OnDisable() override;
+    void Rebuild(LayoutPhase phase) override;
+    bool ArrangesChildren() const override { return Expands(0) || Expands(1); }
+    void Arrange(int axis) override;
+
+    const Bar& BarOf(int axis) const { return _bars[static_cast<size_t>(axis)]; }
+    Bar& BarOf(int axis) { return _bars[static_cast<size_t>(axis)]; }
+    /// After a change to the viewport or a bar.
+    void OnPartsChanged();
+
+    Handle<UiTransform> _viewport;
 
 private:
-    struct Bar {
-        Handle<Scrollbar> scrollbar;
-        ScrollbarVisibility visibility = ScrollbarVisibility::Permanent;
-        float spacing = 0;
-        Callback<void(float)> listener;
-        Handle<Scrollbar> listenedTo;
-    };
-
     /// In the view's space.
     struct Bounds {
         Rect view;
@@ -94,9 +104,6 @@ private:
     static void DescribeAxis(ClassBuilder<ScrollView>& c, int axis, const std::string& prefix);
 
     void OnLateUpdate() override;
-    void Rebuild(LayoutPhase phase) override;
-    bool ArrangesChildren() const override { return Expands(0) || Expands(1); }
-    void Arrange(int axis) override;
 
     bool Moves(int axis) const { return axis == 0 ? horizontal : vertical; }
     void EnsureLayout();
@@ -110,9 +117,6 @@ private:
 
     // These are in ScrollViewBars.cpp.
 
-    const Bar& BarOf(int axis) const { return _bars[static_cast<size_t>(axis)]; }
-    Bar& BarOf(int axis) { return _bars[static_cast<size_t>(axis)]; }
-    void OnPartsChanged();
     void UpdateScrollbars(Vector2 offset);
     void UpdateScrollbarVisibility();
     bool NeedsScrolling(int axis) const;
@@ -123,7 +127,6 @@ private:
     void FitView();
     void PlaceBar(int axis);
 
-    Handle<UiTransform> _viewport;
     std::array<Bar, 2> _bars;
     Bounds _bounds;
     Bounds _reportedBounds;

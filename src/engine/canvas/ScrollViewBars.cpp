@@ -63,7 +63,7 @@ void ScrollView::MakeRoomFor(int axis) {
 }
 
 void ScrollView::Arrange(int axis) {
-    if (!content)
+    if (!content || !ArrangesChildren())
         return;
     if (axis == 0)
         return FitView();
