@@ -16,6 +16,7 @@
 #include "scripting/Register.h"
 #include "sdk/Register.h"
 #include "shell/Register.h"
+#include "ui/Register.h"
 #include "util/Register.h"
 
 namespace nox {
@@ -37,6 +38,7 @@ void RegisterEverything() {
     RegisterScripting(classes);
     RegisterAssets(classes);
     RegisterNet(classes);
+    RegisterUi(classes);
     RegisterFx(classes);
     RegisterUtil(classes);
     RegisterSdk(classes);

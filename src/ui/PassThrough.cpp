@@ -1,0 +1,120 @@
+#include "ui/PassThrough.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/ScopeExit.h"
+#include "engine/canvas/Toggle.h"
+#include "engine/canvas/UiEvents.h"
+#include "engine/reflect/ClassBuilder.h"
+
+namespace nox {
+namespace {
+
+constexpr size_t MAX_CLICKED = 3;
+
+} // namespace
+
+NOX_DESCRIBE(UIPassEvent, "UIPassEvent") {
+    c.Static("Get(go)", &UIPassEvent::Get);
+    c.Field("onBeginDrag", &UIPassEvent::onBeginDrag);
+    c.Field("onEndDrag", &UIPassEvent::onEndDrag);
+    c.Field("onClick", &UIPassEvent::onClick);
+}
+
+NOX_DESCRIBE(PassClick, "PassClick") {
+    c.Property("onClick", &PassClick::onClick);
+}
+
+UIPassEvent* UIPassEvent::Get(SceneObject* go) {
+    return go ? &go->GetOrAddComponent<UIPassEvent>() : nullptr;
+}
+
+InputKind UIPassEvent::HandledKinds() const {
+    using enum InputKind;
+    return PointerClick | PointerDown | PointerUp | PointerEnter | Select | Deselect | Submit | Move |
+           InitializePotentialDrag | BeginDrag | Drag | EndDrag | Scroll;
+}
+
+void UIPassEvent::OnPointerClick(PointerEvent& event) {
+    if (isDrag)
+        return;
+    onClick.Invoke(&GetSceneObject(), &event);
+    PassBelow(InputKind::PointerClick, event);
+}
+
+void UIPassEvent::OnPointerDown(PointerEvent& event) {
+    PassBelow(InputKind::PointerDown, event);
+    if (Input::Instance().GetKey(Key::Submit).wentDown)
+        UiEvents::Send(event.hitObject.Get(), InputKind::Submit, event);
+}
+
+void UIPassEvent::OnInitializePotentialDrag(PointerEvent& event) {
+    cacheTarget = PassBelow(InputKind::InitializePotentialDrag, event);
+}
+
+void UIPassEvent::OnBeginDrag(PointerEvent& event) {
+    isDrag = true;
+    _drag = event.Copy();
+    onBeginDrag.Invoke(&GetSceneObject(), &event);
+    if (!isDrag)
+        return;
+    OnPointerUp(event);
+    PassBelow(InputKind::BeginDrag, event);
+}
+
+void UIPassEvent::OnDrag(PointerEvent& event) {
+    UiEvents::Send(cacheTarget.Get(), InputKind::Drag, event);
+}
+
+void UIPassEvent::OnEndDrag(PointerEvent& event) {
+    isDrag = false;
+    const Handle<SceneObject> target = std::exchange(cacheTarget, nullptr);
+    Guarded([&] { onEndDrag.Invoke(&GetSceneObject(), &event); });
+    UiEvents::Send(target.Get(), InputKind::EndDrag, event);
+}
+
+void UIPassEvent::OnScroll(PointerEvent& event) {
+    UiEvents::Send(cacheTarget.Get(), InputKind::Scroll, event);
+}
+
+/// The end of a drag will not arrive now, and the element beneath would wait for it for ever.
+void UIPassEvent::OnDisable() {
+    if (std::exchange(isDrag, false))
+        UiEvents::Send(std::exchange(cacheTarget, nullptr).Get(), InputKind::EndDrag, *_drag);
+}
+
+SceneObject* UIPassEvent::PassBelow(InputKind kind, InputEvent& event) {
+    const auto* pointer = dynamic_cast<PointerEvent*>(&event);
+    if (!pointer)
+        return nullptr;
+    const Handle<SceneObject> own = pointer->hitObject ? pointer->hitObject : pointer->draggedObject;
+    const std::vector<UiHit> hits = RaycastUi(pointer->position);
+    // Every hit is a graphic that blocks those behind it, so the first other one decides.
+    const auto below = std::ranges::find_if(hits, [&](const UiHit& hit) { return hit.object != own; });
+    SceneObject* handler = below == hits.end() ? nullptr : UiEvents::FindHandler(below->object.Get(), kind);
+    if (!handler || handler->GetComponent<UIPassEvent>())
+        return nullptr;
+    UiEvents::Send(handler, kind, event);
+    return handler;
+}
+
+void PassClick::OnPointerClick(PointerEvent& event) {
+    std::vector<UiHit> hits = RaycastUi(event.position);
+    // It may be among the hits itself.
+    if (hits.empty() || std::exchange(_isPassing, true))
+        return;
+    const ScopeExit finish([this] { _isPassing = false; });
+    hits.resize(std::min(hits.size(), MAX_CLICKED));
+    const std::string currentName = event.hitObject ? event.hitObject->name : "";
+    for (const UiHit& hit : hits) {
+        if (hit.object && hit.object != event.hitObject) {
+            Log::Info("{} {} PassEvent", currentName, hit.object->name);
+            UiEvents::Send(hit.object.Get(), InputKind::PointerClick, event);
+        }
+        const SceneObject* parent = hit.object ? hit.object->Parent() : nullptr;
+        if (Toggle* toggle = parent ? parent->GetComponent<Toggle>() : nullptr)
+            toggle->SetOn(true);
+    }
+    onClick();
+}
+
+} // namespace nox

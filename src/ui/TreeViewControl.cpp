@@ -1,0 +1,142 @@
+#include "ui/TreeViewControl.h"
+
+#include "engine/base/Log.h"
+#include "engine/canvas/ScrollView.h"
+#include "engine/reflect/ClassBuilder.h"
+#include "shell/NLog.h"
+
+namespace nox {
+namespace {
+
+/// Where an item waits, out of sight, until it is laid out.
+constexpr float PARKING_Y = 2000;
+
+} // namespace
+
+NOX_DESCRIBE(TreeViewControl, "TreeViewControl") {
+    using Self = TreeViewControl;
+    c.Property("Data", &Self::Data, &Self::SetData);
+    c.Field("Template", &Self::Template);
+    c.Field("Template2", &Self::Template2);
+    c.Field("TreeItems", &Self::TreeItems);
+    c.Field("VerticalItemSpace", &Self::VerticalItemSpace);
+    c.Field("HorizontalItemSpace", &Self::HorizontalItemSpace);
+    c.Field("ItemWidth", &Self::ItemWidth);
+    c.Field("ItemHeight", &Self::ItemHeight);
+    c.Field("parentVertical", &Self::parentVertical);
+    c.Subscription("ClickItemEvent", &Self::ClickItemEvent);
+    c.Method("Reset()", &Self::Reset);
+    c.Method("AddTreeData(id, Name, Comment, parentID)", &Self::AddTreeData);
+    c.Method("GenerateTreeView()", &Self::GenerateTreeView);
+    c.Method("RefreshTreeView()", &Self::RefreshTreeView);
+    c.Method("ClickItem(item)", &Self::ClickItem);
+    // Items have no check boxes, but scripts ask.
+    c.Method("ItemIsCheck(itemName)", [](Self&, std::string_view) { return false; });
+    c.Method("ItemsIsCheck()", [](Self&) { return std::vector<std::string>(); });
+}
+
+NOX_DESCRIBE(TreeViewTest, "TreeViewTest") {
+    c.Method("CallBack(item)", &TreeViewTest::CallBack);
+}
+
+void TreeViewControl::SetData(Records records) {
+    Data = std::move(records);
+    std::erase_if(Data, [](const auto& entry) { return !entry.second; });
+    _order.clear();
+    for (const auto& [id, record] : Data)
+        _order.push_back(id);
+}
+
+void TreeViewControl::AddTreeData(int id, std::string name, std::string comment, int parentID) {
+    if (Data.contains(id))
+        return NLog::Log(ColorType::Red, fmt::format("有重复的消息ID {}", id));
+    Data[id] = std::make_shared<TreeViewData>(id, std::move(name), std::move(comment), parentID);
+    _order.push_back(id);
+}
+
+void TreeViewControl::GenerateTreeView() {
+    const SceneObject& holder = Required(TreeItems, "TreeItems").GetSceneObject();
+    for (size_t i = 0; _hasGenerated && i < holder.ChildCount(); ++i)
+        holder.Child(i).SetActive(false);
+    _hasGenerated = true;
+    _treeViewItems.clear();
+    _itemsById.clear();
+    // Copies, since an item that wakes may run a script.
+    const Records records = Data;
+    for (const int id : std::vector(_order))
+        GenerateItem(id, records.at(id));
+    for (const Handle<SceneObject>& original : {Template, Template2}) {
+        if (original && original->IsInScene())
+            original->SetActive(false);
+    }
+}
+
+void TreeViewControl::GenerateItem(int id, const std::shared_ptr<TreeViewData>& record) {
+    const bool isTopLevel = record->ParentID == TreeViewData::NO_PARENT;
+    const Handle<TreeViewItem> item = FindOrClone(fmt::format("TreeViewItem{}", id), isTopLevel);
+    const auto found = isTopLevel ? _itemsById.end() : _itemsById.find(record->ParentID);
+    TreeViewItem* parent = found == _itemsById.end() ? nullptr : found->second.Get();
+    item->RemoveAllChildren();
+    item->parentID = record->ParentID;
+    item->SetParent(parent);
+    item->SetHierarchy(parent ? parent->GetHierarchy() + 1 : 0);
+    if (parent)
+        parent->AddChildren(*item);
+
+    item->GetTransform().SetLocalPosition({0, PARKING_Y, 0});
+    item->GetTransform().SetLocalScale(Vector3(1));
+    item->GetSceneObject().SetActive(true);
+    item->SetItemData(record);
+    UiTransform& content = item->ContentRect();
+    content.RebuildLayoutNow();
+    NLog::Log(ColorType::Red, fmt::format("contentVerticalRect {}", content.GetRect().height));
+    _treeViewItems.push_back(item);
+    _itemsById[id] = item;
+}
+
+TreeViewItem& TreeViewControl::FindOrClone(const std::string& name, bool isTopLevel) {
+    SceneObject& holder = Required(TreeItems, "TreeItems").GetSceneObject();
+    SceneObject* object = holder.FindChild(name);
+    if (!object) {
+        const SceneObject& original =
+            isTopLevel ? Required(Template, "Template") : Required(Template2, "Template2");
+        object = &SceneObject::Instantiate(original, &holder);
+        object->name = name;
+    }
+    return Required(object->GetComponent<TreeViewItem>(), "a TreeViewItem on its templates");
+}
+
+/// It runs no script, so nothing can change the tree or lay it out meanwhile.
+void TreeViewControl::RefreshTreeView() {
+    const ScrollView& view =
+        Required(GetSceneObject().GetComponent<ScrollView>(), "a ScrollView on its object");
+    UiTransform& content = Required(view.content, "the scroll view's content");
+    int y = 0;
+    for (const Handle<TreeViewItem>& item : _treeViewItems) {
+        if (!item || !item->GetSceneObject().IsActive() || !item->IsLinked())
+            continue;
+        if (item->IsTopLevel()) {
+            y -= PlaceTopLevel(*item, y);
+        } else {
+            TreeViewItem& parent = *item->GetParent();
+            item->SetLocalPos({item->GetHierarchy() * parent.HorizontalItemSpace, parent.getChildyindex(), 0},
+                              0);
+        }
+    }
+    content.SetSizeDelta({content.SizeDelta().x, std::abs(y)});
+}
+
+int TreeViewControl::PlaceTopLevel(TreeViewItem& item, int y) const {
+    const int subtree = item.GetAllChildViewHeight();
+    NLog::Log(ColorType::Red, fmt::format("tvi.GetAllChildViewHeight(){}", subtree));
+    const int block = ItemHeight + item.GetTreeViewHeight() + subtree + parentVertical;
+    item.SetLocalPos({item.GetHierarchy() * item.HorizontalItemSpace, y, 0}, -block);
+    return block;
+}
+
+void TreeViewTest::CallBack(SceneObject& item) const {
+    const SceneObject& text = Required(item.FindChild("TreeViewText"), "the item's child TreeViewText");
+    Log::Info("点击了 {}", Required(text.GetComponent<Label>(), "a Label on TreeViewText").GetText());
+}
+
+} // namespace nox

@@ -1,0 +1,246 @@
+#include "engine/base/Text.h"
+#include "support/Widgets.h"
+
+namespace nox::test {
+namespace {
+
+const Vector2 MIDDLE(270, 480);
+
+/// An image in the middle of the screen, with more components.
+std::string Plate(const std::string& name, const std::string& components = "") {
+    return fmt::format(R"({{"name": "{}", "components": [{{"type": "Image"}}{}{}]}})", name,
+                       components.empty() ? "" : ",", components);
+}
+
+/// Records the names of those events of the global `it`.
+void Watch(TestGame& game, const std::string& names) {
+    game.Run("for name in ('" + names +
+             "'):gmatch('%S+') do it[name]:AddListener(function() record(name) end) end");
+}
+
+class EventTriggerListenerTest : public testing::Test {
+protected:
+    EventTriggerListenerTest() {
+        game.Run("it = Host.EventTriggerListener.Get(find('It')); E.Time.timeScale = 0");
+        Watch(game, "onDown onUp onClick onDoubleClick onBeginDrag onEndDrag");
+    }
+
+    WidgetGame game{Plate("It")};
+};
+
+TEST_F(EventTriggerListenerTest, AClickWaitsForASecondTapAndKeepsItsReleasesData) {
+    EXPECT_EQ(
+        game.Eval("Host.EventTriggerListener.Get(find('It')) == it, Host.EventTriggerListener.Get(nil)"),
+        "true nil");
+    game.Run("it.onClick:AddListener(function(go, event) record(go.name, event.position.x) end)");
+    game.Click(MIDDLE);
+    game.MoveTo({5, 5});
+    game.Step(9);
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("onDown"));
+    game.Step();
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("onUp", "onClick", "It 270.0"));
+}
+
+TEST_F(EventTriggerListenerTest, ThreeQuickTapsAreADoubleClickAndAClick) {
+    for (int tap = 0; tap < 3; ++tap)
+        game.Click(MIDDLE);
+    game.Step(20);
+    EXPECT_THAT(game.TakeTrace(),
+                ElementsAre("onDown", "onDown", "onDoubleClick", "onDown", "onUp", "onClick"));
+}
+
+TEST_F(EventTriggerListenerTest, ALongPressRepeatsInEveryFrameAndIsNoClick) {
+    game.Run("it.pressTime = 2; it.onPress:AddListener(function(_, event) record(event) end)");
+    game.Press(MIDDLE);
+    game.Step(122);
+    game.Release();
+    game.Step(20);
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("onDown", "nil", "nil", "nil"));
+}
+
+TEST_F(EventTriggerListenerTest, OnlyADragThatOutlastsTheWindowSuppressesTheClick) {
+    for (const int held : {0, 15}) {
+        game.Drag(MIDDLE, {20, 0});
+        game.Step(held);
+        game.Release();
+        game.Step(20);
+    }
+    EXPECT_EQ(Join(game.TakeTrace(), " "),
+              "onDown onBeginDrag onEndDrag onUp onClick onDown onBeginDrag onEndDrag");
+}
+
+TEST_F(EventTriggerListenerTest, AListenerMayFailOrDestroyTheObject) {
+    game.Run("it:RemoveAllListeners(); it.onClick:AddListener(function() error('once') end)");
+    game.Click(MIDDLE);
+    game.Step(30);
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("once")));
+
+    game.Run("it.onUp:AddListener(function(go) record('gone'); E.SceneObject.Destroy(go) end)");
+    game.Click(MIDDLE);
+    game.Step(30);
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("gone"));
+}
+
+TEST(UIPassEventTest, ATapReachesTheButtonBeneathUnlessSomethingLiesBetween) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "onDown onUp overlay onClick"},
+        {Plate("Plain") + ',', "overlay"},
+        {Plate("Other", R"({"type": "UIPassEvent"})") + ',', "overlay"},
+    };
+    for (const auto& [between, expected] : cases) {
+        WidgetGame game(Plate("It", R"({"type": "ButtonEx"})") + ',' + between + Plate("Overlay"));
+        game.Run(
+            "it = get('It', 'ButtonEx')"
+            "Host.UIPassEvent.Get(find('Overlay')).onClick:AddListener(function() record('overlay') end)");
+        Watch(game, "onDown onUp onClick");
+        game.Click(MIDDLE);
+        EXPECT_EQ(Join(game.TakeTrace(), " "), expected) << between;
+    }
+}
+
+TEST(UIPassEventTest, ADragScrollsTheViewBeneathAndEndsThereEvenWhenTheOverlayGoes) {
+    WidgetGame game(ReplaceAll(WidgetGame::Example("Lobby"), R"("LobbyScrollRect", "m_Content")",
+                               R"("LobbyScrollRect", "m_Inertia": false, "m_Content")") +
+                    ',' + Plate("It", R"({"type": "UIPassEvent"})"));
+    game.Run("it = get('It', 'UIPassEvent'); get('Lobby', 'LobbyScrollRect'):addDragListener(record)");
+    Watch(game, "onBeginDrag onEndDrag onClick");
+    game.Drag(MIDDLE, {0, 30});
+    game.Release();
+    EXPECT_EQ(Join(game.TakeTrace(), " "), "onBeginDrag OnBeginDrag evt_LobbyDrag onEndDrag OnEndDrag");
+    EXPECT_NEAR(game.Number("find('Hall').transform.anchoredPosition.y"), 30, 0.01);
+
+    game.Drag(MIDDLE, {0, 30});
+    game.Run("E.SceneObject.Destroy(find('It'))");
+    game.Release();
+    EXPECT_EQ(game.TakeTrace().back(), "OnEndDrag");
+}
+
+TEST(PassClickTest, ReachesThreeHitsAndTheirTogglesWithoutLoopingThroughAnother) {
+    const std::string button = R"({"type": "Button"})";
+    const std::string pass = R"({"type": "PassClick"})";
+    WidgetGame game(Plate("Fourth", button) + ',' + Plate("Third", button) + ',' + Plate("Second", pass) +
+                    R"(, {"name": "Owner", "components": [{"type": "Toggle"}], "children": [)" +
+                    Plate("First", pass) + "]}");
+    game.Run(R"(get('First', 'PassClick').onClick = recorder('done')
+        for _, name in ipairs({'Third', 'Fourth'}) do get(name, 'Button').onClick:AddListener(recorder(name)) end)");
+    game.Click(MIDDLE);
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("Third", "Third", "done"));
+    EXPECT_THAT(game.TakeInfos(), Contains("First Third PassEvent"));
+    EXPECT_EQ(game.Eval("get('Owner', 'Toggle').isOn"), "true");
+}
+
+TEST(ClickPlayAnimationTest, FiresOverAColliderUnlessASelectedControlTakesThePointer) {
+    WidgetGame game(Plate("Panel"));
+    game.Run(R"(E.SceneObject('Eye'):AddComponent('Camera').transform.position = E.Vector3(0, 0, -5)
+        E.SceneObject('Box'):AddComponent('BoxCollider')
+        it = find('Box'):AddComponent('ClickPlayAnimation'))");
+    Watch(game, "objClickEvent");
+    const auto hitsAt = [&](Vector2 point) {
+        game.Click(point);
+        return game.TakeTrace().size();
+    };
+    EXPECT_EQ(hitsAt({5, 5}), 0u);
+    EXPECT_EQ(hitsAt(MIDDLE), 1u);
+    game.Run("find('Panel'):AddComponent('Button')");
+    EXPECT_EQ(hitsAt(MIDDLE), 0u);
+    game.Run("find('Panel').name = 'PanelTouch'");
+    EXPECT_EQ(hitsAt(MIDDLE), 1u);
+
+    game.Finger(0, TouchPhase::Began, MIDDLE);
+    game.Finger(0, TouchPhase::Moved, MIDDLE + 1.0f);
+    game.Step();
+    game.Finger(0, TouchPhase::Ended, MIDDLE + 1.0f);
+    EXPECT_EQ(game.TakeTrace().size(), 2u);
+}
+
+class ButtonExTest : public testing::Test {
+protected:
+    ButtonExTest() { game.Run("it = get('It', 'ButtonEx')"); }
+
+    WidgetGame game{Plate("It", R"({"type": "ButtonEx", "m_EventType": "LongClick"})")};
+};
+
+TEST_F(ButtonExTest, EveryPressSoonAfterAnotherIsADoubleClick) {
+    Watch(game, "onDown onDoubleClick onClick");
+    for (const int pause : {16, 16, 40, 0}) {
+        game.Click(MIDDLE);
+        game.Step(pause);
+    }
+    EXPECT_EQ(Join(game.TakeTrace(), " "),
+              "onDown onClick onDown onDoubleClick onClick onDown onDoubleClick onClick onDown onClick");
+}
+
+TEST_F(ButtonExTest, LongClicksComeOnGameTimeAndOnceAFrameAtMost) {
+    Watch(game, "onLongClick");
+    const std::tuple<const char*, int, size_t> cases[] = {
+        {"", 90, 0},
+        {"", 240, 1},
+        {"it.onLongContinue = true", 240, 2},
+        {"E.Time.timeScale = 0", 240, 0},
+        {"it.onLongWaitTime = -1", 4, 5},
+        {"it.onLongClick:AddListener(function() E.SceneObject.Destroy(find('It')) end)", 4, 1},
+    };
+    for (const auto& [change, frames, count] : cases) {
+        game.Run(change);
+        game.Press(MIDDLE);
+        game.Step(frames);
+        game.Release();
+        EXPECT_EQ(game.TakeTrace().size(), count) << change;
+    }
+}
+
+TEST_F(ButtonExTest, OnlyEnterAndExitAreLeftForOtherButtonsOrWhenNotInteractable) {
+    Watch(game, "onEnter onDown onUp onClick onExit");
+    game.Click(MIDDLE, MouseButton::Right);
+    game.Run("it.interactable = false");
+    game.Press(MIDDLE);
+    EXPECT_EQ(game.Eval("it.isDown, it.isEnter"), "true true");
+    game.Release();
+    game.MoveTo({5, 5});
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("onEnter", "onExit"));
+}
+
+TEST(DropdownsTest, TheCustomOneReportsChoicesClicksAndClosings) {
+    WidgetGame game(WidgetGame::Example("Drop"));
+    game.Run(R"(it = get('Drop', 'DropDownCustom'); it.onValueChanged:AddListener(record)
+        it:AddClick(recorder('click')); it:AddCancel(recorder('closed')))");
+    const auto afterClicks = [&](const Lines& names) {
+        for (const std::string& name : names)
+            game.Click(name);
+        return Join(game.TakeTrace(), " ");
+    };
+    EXPECT_EQ(afterClicks({"Drop", "Item 1"}), "click 1 closed");
+    EXPECT_EQ(afterClicks({"Drop", "Item 1"}), "click closed");
+    EXPECT_EQ(game.Eval("it:GetDropdownList()"), "nil");
+    game.Run("it.m_AlwaysCallback, it.m_seletHide = true, false");
+    EXPECT_EQ(afterClicks({"Drop", "Item 1", "Item 1", "Item 2"}), "click 1 1 2");
+    EXPECT_EQ(game.Eval("it:GetDropdownList().name"), "Dropdown List");
+    game.Click(Vector2(5, 5));
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("closed"));
+}
+
+TEST(DropdownsTest, TheExtendedOneLetsTheClosingTapThrough) {
+    WidgetGame game(ReplaceAll(WidgetGame::Example("Drop"), "DropDownCustom", "UiDropDownExtend") + ',' +
+                    Plate("It", R"({"type": "Button"})"));
+    game.Run("it = get('It', 'Button'); it.transform.anchoredPosition = E.Vector2(0, 300)"
+             "drop = get('Drop', 'UiDropDownExtend')");
+    Watch(game, "onClick");
+    game.Click("Drop");
+    EXPECT_EQ(game.Eval("drop:GetListItem(0).active, drop:GetListItem(1).name, drop:GetListItem(4)"),
+              "false Item 0 nil");
+    game.Click("It");
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("onClick"));
+    EXPECT_EQ(game.Eval("drop.dropdownList, drop:GetListItem(1), find('Blocker')"), "nil nil nil");
+}
+
+TEST(UiScrollRectExtendTest, CallsBackAfterADragButNotForTheWheel) {
+    WidgetGame game(Plate("It", R"({"type": "UiScrollRectExtend"})"));
+    game.Run("get('It', 'UiScrollRectExtend'):AddDragEnd(recorder('end'))");
+    game.Wheel(MIDDLE, {0, 1});
+    game.Drag(MIDDLE, {0, 20});
+    game.Release();
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("end"));
+}
+
+} // namespace
+} // namespace nox::test

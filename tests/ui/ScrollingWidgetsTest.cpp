@@ -1,0 +1,177 @@
+#include "engine/base/Text.h"
+#include "engine/scene/FrameLoop.h"
+#include "support/Widgets.h"
+
+namespace nox::test {
+namespace {
+
+const Vector2 MIDDLE(270, 480);
+
+class PageViewTest : public testing::Test {
+protected:
+    PageViewTest() {
+        game.Run(R"(it, view = get('Pages', 'PageView'), get('Pages', 'ScrollView')
+            for i = 1, 3 do E.SceneObject('Page', it.content) end
+            it:InitPosList(); it:OnPageChange(recorder('second')); it.OnPageChanged = recorder('first'))");
+    }
+    double Position() { return game.Number("view.horizontalNormalizedPosition"); }
+
+    WidgetGame game{WidgetGame::Example("Pages")};
+};
+
+TEST_F(PageViewTest, PageToJumpsReportsAndTurnsOnTheIndicator) {
+    game.Run("it:PageTo(-1); it:PageTo(5); it:PageTo(0); it:PageTo(1)");
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("first 1", "second 1"));
+    EXPECT_EQ(game.Eval("it:GetPageCount(), it:GetCurIndex(), get('Dot1', 'Toggle').isOn"), "5 1 true");
+    EXPECT_NEAR(Position(), 0.25, 1e-4);
+}
+
+TEST_F(PageViewTest, ADragEasesToThePageNearestToItsProjection) {
+    const std::tuple<int, float, int> cases[] = {
+        {0, 80, 1}, {4, 80, 2}, {0, 200, 1}, {0, 210, 2}, {50, -80, 0}};
+    for (const auto& [sensitivity, distance, page] : cases) {
+        game.Run(fmt::format("it:PageTo(1); it.sensitivity = {}", sensitivity));
+        game.Drag(MIDDLE, {-distance, 0});
+        game.Release();
+        game.Step(15);
+        EXPECT_EQ(game.Number("it:GetCurIndex()"), page) << distance;
+        EXPECT_NEAR(Position(), page * 0.25, 1e-3) << distance;
+    }
+}
+
+TEST_F(PageViewTest, TheSimpleOneAlwaysEasesBackOnGameTime) {
+    game.Run(R"(E.SceneObject.Destroy(it); view.inertia = false; E.Time.timeScale = 0
+        it = find('Pages'):AddComponent('SimplePageView'))");
+    game.Step();
+    game.Run("it:PreparePage(); it:PreparePage()");
+    game.Drag(MIDDLE, {-400, 0});
+    game.Release();
+    game.Step(20);
+    EXPECT_EQ(game.Eval("it:GetPageCount(), it:GetCurIndex(), it.isVertical"), "10 1 false");
+    EXPECT_NEAR(Position(), 0.25, 1e-4);
+    game.Run("E.Time.timeScale = 1");
+    game.Step(16);
+    EXPECT_NEAR(Position(), 0, 1e-4);
+}
+
+TEST_F(PageViewTest, AnUnsetContentIsNamed) {
+    EXPECT_THAT(game.ErrorOf("it.content = nil; it:InitPosList()"), HasSubstr("content is not set"));
+}
+
+class TreeViewControlTest : public testing::Test {
+protected:
+    TreeViewControlTest() {
+        game.Run(R"(tree = get('Tree', 'TreeViewControl')
+            tree.Template = E.SceneObject.Instantiate(find('Row'), tree.transform)
+            tree.Template:FindChild('ContentVertical').transform.sizeDelta = E.Vector2(180, 50)
+            function item(id) return find('TreeViewItem' .. id) end
+            function at(id) local p = item(id).transform.localPosition; return ('%.0f,%.0f'):format(p.x, p.y) end
+            function grow(records)
+                for _, r in ipairs(records) do tree:AddTreeData(r[1], 'name', 'comment ' .. r[1], r[2]) end
+                tree:GenerateTreeView(); tree:RefreshTreeView()
+            end)");
+    }
+
+    WidgetGame game{WidgetGame::Example("Tree")};
+};
+
+TEST_F(TreeViewControlTest, LaysOutBlocksAndAFoldedSubtreeKeepsItsSpace) {
+    game.Run("grow{{9, -1}, {2, 9}, {3, 9}, {4, -1}, {5, 4}, {6, 5}}");
+    EXPECT_EQ(game.Eval("at(9), at(2), at(3), at(4), at(5), at(6)"),
+              "0,0 100,-127 100,-187 0,-850 100,-977 200,-1037");
+    EXPECT_EQ(game.Eval("item(9):FindChild('More').transform.localPosition.y, tree.TreeItems.sizeDelta.y"),
+              "-750.0 1700.0");
+    game.Click("TreeViewItem9/ContextButton");
+    EXPECT_EQ(game.Eval("item(2).active, item(3).active, at(4)"), "false false 0,-850");
+
+    game.Run(
+        "for _, id in ipairs{5, 4, 4} do item(id):GetComponent('TreeViewItem'):ContextButtonClick() end");
+    EXPECT_EQ(game.Eval("item(5).active, item(6).active"), "true false");
+}
+
+TEST_F(TreeViewControlTest, GeneratingAgainReusesItemsAndClicksAreReported) {
+    game.Run("grow{{1, -1}, {2, 1}, {2, -1}}");
+    EXPECT_THAT(game.TakeInfos(), Contains("<color=#FF0000>有重复的消息ID 2</color>"));
+    EXPECT_EQ(game.Eval("tree.Data[2].ParentID"), "1");
+    game.Run("tree:Reset(); grow{{1, -1}, {3, 1}}; tree:ClickItemEvent('+', function(o) record(o.name) end)");
+    EXPECT_EQ(
+        game.Eval(
+            "tree.TreeItems.childCount, item(2).active, get('TreeViewItem3/ContentVertical', 'Label').text"),
+        "3 false comment 3");
+    game.Click("TreeViewItem3");
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("TreeViewItem3"));
+}
+
+TEST_F(TreeViewControlTest, AnItemBeforeItsParentStaysOutOfSightWithItsSubtreeAndLoopsAreRefused) {
+    game.Run("grow{{2, 1}, {3, 2}, {1, -1}}");
+    EXPECT_EQ(game.Eval("at(2), at(3), at(1)"), "0,2000 0,2000 0,0");
+    EXPECT_THAT(game.ErrorOf(
+                    "item(3):GetComponent('TreeViewItem'):AddChildren(item(2):GetComponent('TreeViewItem'))"),
+                HasSubstr("its own descendant"));
+}
+
+class LobbyScrollRectTest : public testing::Test {
+protected:
+    LobbyScrollRectTest() { game.Run("it = get('Lobby', 'LobbyScrollRect'); it:addDragListener(record)"); }
+    double Scrolled(const std::string& axis) { return game.Number("it.content.anchoredPosition." + axis); }
+
+    WidgetGame game{WidgetGame::Example("Lobby")};
+};
+
+TEST_F(LobbyScrollRectTest, GivesAtTheTopBarelyAtASideAndNotAtTheBottom) {
+    game.Run("it.transform.sizeDelta = E.Vector2(1000, 1000)");
+    const std::tuple<Vector2, const char*, double, double> cases[] = {
+        {{0, -500}, "y", -47.62, 0}, {{500, 0}, "x", 4.98, 0}, {{0, 700}, "y", 200, 200}};
+    for (const auto& [pull, axis, held, rest] : cases) {
+        game.Drag(MIDDLE, pull);
+        EXPECT_NEAR(Scrolled(axis), held, 0.01);
+        game.Release();
+        game.Step(120);
+        EXPECT_NEAR(Scrolled(axis), rest, 0.1);
+        EXPECT_THAT(game.TakeTrace(), ElementsAre("OnBeginDrag", "evt_LobbyDrag", "OnEndDrag"));
+    }
+    game.Run("it:LerpToLeft()");
+    EXPECT_EQ(Scrolled("x"), -400);
+}
+
+TEST_F(LobbyScrollRectTest, IgnoresOtherButtonsAndAllButTheEndOfAKickedBackDrag) {
+    game.Drag(MIDDLE, {0, 100}, MouseButton::Right);
+    game.Release(MouseButton::Right);
+    game.Run("it.m_KickBack = true");
+    game.Drag(MIDDLE, {0, 100});
+    game.Release();
+    EXPECT_EQ(Scrolled("y"), 0);
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("OnEndDrag"));
+}
+
+TEST_F(LobbyScrollRectTest, StaysFiniteInAViewOfNoSizeAndAFrameOfNoTime) {
+    game.Run(
+        "it.m_Viewport = E.SceneObject('View', it.transform).transform; it.viewport.sizeDelta = E.Vector2()");
+    game.Drag(MIDDLE, {300, -300});
+    FrameLoop::Instance().Step(0);
+    game.Release();
+    FrameLoop::Instance().Step(0);
+    for (const char* value : {"content.anchoredPosition", "velocity", "normalizedPosition"})
+        EXPECT_TRUE(std::isfinite(game.Number(fmt::format("it.{0}.x + it.{0}.y", value)))) << value;
+}
+
+TEST_F(LobbyScrollRectTest, OneBarCanMakeTheOtherNecessaryAndAReplacedBarLetsGo) {
+    game.Run(R"(function bar() local b = E.SceneObject('Bar', it.transform):AddComponent('Scrollbar')
+            b.transform.sizeDelta = E.Vector2(20, 20); return b end
+        it.m_Viewport = E.SceneObject('View', it.transform).transform
+        it.content:SetParent(it.viewport, false); it.content.sizeDelta = E.Vector2(800, 990)
+        it.m_HorizontalScrollbar, it.m_VerticalScrollbar, it.m_VerticalScrollbarSpacing = bar(), bar(), 5
+        it.m_HorizontalScrollbarVisibility, it.m_VerticalScrollbarVisibility = 2, 2)");
+    game.Step(2);
+    EXPECT_EQ(
+        game.Eval("it.viewport.sizeDelta.x, it.viewport.sizeDelta.y, "
+                  "it.horizontalScrollbar.transform.sizeDelta.x, it.verticalScrollbar.transform.sizeDelta.y"),
+        "-25.0 -20.0 -25.0 -20.0");
+    game.Run("old = it.horizontalScrollbar; it.horizontalScrollbar = bar(); old.value = 1");
+    EXPECT_EQ(Scrolled("x"), 0);
+    game.Run("it.horizontalScrollbar.value = 1");
+    EXPECT_NEAR(Scrolled("x"), -325, 0.01);
+}
+
+} // namespace
+} // namespace nox::test
