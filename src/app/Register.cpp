@@ -1,6 +1,7 @@
 #include "app/Register.h"
 
 #include "assets/Register.h"
+#include "engine/audio/Register.h"
 #include "engine/canvas/Register.h"
 #include "engine/content/Register.h"
 #include "engine/device/Register.h"
@@ -28,6 +29,7 @@ void RegisterEverything() {
     RegisterScene(classes);
     RegisterWeb(classes);
     RegisterContent(classes);
+    RegisterAudio(classes);
     RegisterDevice(classes);
     RegisterRender(classes);
     RegisterCanvas(classes);

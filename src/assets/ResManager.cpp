@@ -1,15 +1,68 @@
 #include "assets/ResManager.h"
 
+#include "assets/Cleanup.h"
 #include "engine/base/Log.h"
+#include "engine/base/ScopeExit.h"
 #include "engine/base/Services.h"
+#include "engine/content/Catalogs.h"
 #include "engine/content/Content.h"
+#include "engine/content/Instances.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/lua/Chunk.h"
 #include "engine/reflect/ClassBuilder.h"
+#include "scripting/LuaManager.h"
+#include "shell/ScheduleManager.h"
+
+#include <fmt/format.h>
 
 namespace nox {
 namespace {
 
 void LogLoadError(std::string_view subject, std::string_view reason) {
     Log::Info("资源加载错误 {} {}", subject, reason);
+}
+
+/// A key that is put together on the stack, so that a cached load allocates nothing.
+class JoinedKey {
+public:
+    JoinedKey(std::initializer_list<std::string_view> parts) {
+        for (const std::string_view part : parts)
+            _text.append(part);
+    }
+
+    operator std::string_view() const { return {_text.data(), _text.size()}; }
+
+private:
+    fmt::memory_buffer _text;
+};
+
+SceneObject* MakeInstance(const LoadHandle& load, std::string_view operation) {
+    try {
+        SceneObject& instance = Instances::Instance().Make(load);
+        instance.AddComponent<SelfCleanup>();
+        return &instance;
+    } catch (const std::exception& error) {
+        LogLoadError(operation, error.what());
+        return nullptr;
+    }
+}
+
+void EmitSceneProgress(float fraction, const std::string& key) {
+    LuaManager::Instance().Emit("evt_load_percent", fmt::format("{{val={}, name='scene', key={}}}",
+                                                                ChunkNumber(fraction), ChunkText(key)));
+}
+
+// Scripts wait for the end event, so a load that has failed sends it too.
+Routine ReportProgress(std::shared_ptr<SceneLoad> load, std::string key) {
+    while (!load->isDone) {
+        EmitSceneProgress(load->progress, key);
+        co_await NextFrame();
+    }
+    EmitSceneProgress(1, key);
+}
+
+Routine LoadPackageScene(std::string name) {
+    co_await ReportProgress(SceneLoader::Instance().LoadAsync(name), name);
 }
 
 } // namespace
@@ -21,6 +74,19 @@ NOX_DESCRIBE(ResManager, "ResManager") {
     c.Method("GetSprite(key)", &ResManager::GetSprite);
     c.Method("GetAtlasSprite(atlasKey, spriteName)", &ResManager::GetAtlasSprite);
     c.Method("GetAtlasSpriteWithName(key)", &ResManager::GetAtlasSpriteWithName);
+    c.Method("GetSound(key)", &ResManager::GetSound);
+    c.Method("GetTemplate(key)", &ResManager::GetTemplate);
+    c.Method("PreLoadAllAssets()", &ResManager::PreLoadAllAssets);
+    c.Method("GetSceneObject(key)", &ResManager::GetSceneObject);
+    c.Method("GetSceneObjectInEditor(key)", &ResManager::GetSceneObjectInEditor);
+    c.Method("InstantiateObject(key)", &ResManager::InstantiateObject);
+    c.Method("InstantiateObjectAsyn(key, callback)", &ResManager::InstantiateObjectAsyn);
+    c.Method("UninstantiateObject(instance)", &ResManager::UninstantiateObject);
+    c.Method("LoadSceneAsync(key)", &ResManager::LoadSceneAsync);
+    c.Method("LoadScene(key)", &ResManager::LoadScene);
+    c.Method("IsLoadingScene()", &ResManager::IsLoadingScene);
+    c.Method("LoadSceneAsyncOld(name)", &ResManager::LoadSceneAsyncOld);
+    c.Method("UnloadSceneAsync(key)", &ResManager::UnloadSceneAsync);
     c.Method("ReleaseHandles()", &ResManager::ReleaseHandles);
     c.Method("ReleaseHandleByName(key, nextFrame)", &ResManager::ReleaseHandleByName, false);
     c.Method("Update()", &ResManager::Update);
@@ -32,9 +98,14 @@ ResManager& ResManager::Instance() {
     return Service<ResManager>();
 }
 
+const LoadHandle* ResManager::FindCached(std::string_view key) const {
+    const auto cached = _handles.find(key);
+    return cached != _handles.end() && cached->second.IsValid() ? &cached->second : nullptr;
+}
+
 const LoadHandle& ResManager::LoadIntoCache(std::string_view key, const Class& type) {
-    if (const auto cached = _handles.find(key); cached != _handles.end() && cached->second.IsValid())
-        return cached->second;
+    if (const LoadHandle* cached = FindCached(key))
+        return *cached;
     LoadHandle& handle = _handles[std::string(key)] = Content::Instance().Load(std::string(key), type);
     handle.Wait();
     if (handle.Status() == LoadStatus::Failed)
@@ -42,8 +113,126 @@ const LoadHandle& ResManager::LoadIntoCache(std::string_view key, const Class& t
     return handle;
 }
 
+void ResManager::LoadAsync(const std::string& key, const Class& type, OnLoaded onLoaded) {
+    if (const LoadHandle* cached = FindCached(key))
+        return onLoaded(*cached);
+    try {
+        ScheduleManager::Instance().StartRoutine(LoadThenCache(key, type, std::move(onLoaded)));
+    } catch (const Error& error) {
+        LogLoadError("AssetAsynLoad " + key, error.what());
+    }
+}
+
+void ResManager::Preload(const std::string& key, const Class& type, Callback<void(std::string_view)> onSuc) {
+    if (FindCached(key))
+        return onSuc(key);
+    const auto steps = [](Routine load, std::string loadedKey,
+                          Callback<void(std::string_view)> then) -> Routine {
+        co_await load;
+        then(loadedKey);
+    };
+    ScheduleManager::Instance().StartRoutine(
+        steps(LoadThenCache(key, type, [](const LoadHandle&) {}), key, std::move(onSuc)));
+}
+
+Routine ResManager::LoadThenCache(std::string key, const Class& type, OnLoaded onLoaded) {
+    LoadHandle load = Content::Instance().Load(key, type);
+    const ScopeExit releaseUnlessCached([&load] { load.Release(); });
+    while (!load.IsDone())
+        co_await NextFrame();
+    onLoaded(load);
+    if (load.Status() == LoadStatus::Succeeded && !FindCached(key))
+        _handles[key] = std::exchange(load, {});
+}
+
+void ResManager::PreLoadAllAssets() {
+    Content::Instance().Load<ObjectTemplate>("default").OnComplete([](const LoadHandle& load) {
+        if (load.Status() != LoadStatus::Succeeded)
+            return Log::Error("load error");
+        Log::Info("预加载完成");
+        LuaManager::Instance().Emit("evt_loadDefautlAssetsDone");
+    });
+}
+
 std::shared_ptr<Sprite> ResManager::GetAtlasSprite(std::string_view atlasKey, std::string_view spriteName) {
-    return GetSprite(fmt::format("{}[{}]", atlasKey, spriteName));
+    return GetSprite(JoinedKey{atlasKey, "[", spriteName, "]"});
+}
+
+std::shared_ptr<AudioClip> ResManager::GetSound(std::string_view key) {
+    return AssetSynLoad<AudioClip>(JoinedKey{key, key.ends_with(".mp3") ? "" : ".mp3"});
+}
+
+SceneObject* ResManager::GetSceneObject(std::string_view key) {
+    const std::string fullKey = WithSuffix(key, ".prefab");
+    try {
+        const LoadHandle load = Content::Instance().Load<ObjectTemplate>(fullKey);
+        SceneObject& copy = Instances::MakeUntracked(load);
+        copy.AddComponent<HandleCleanup>().handle = load;
+        return &copy;
+    } catch (const std::exception& error) {
+        LogLoadError("GetSceneObject " + fullKey, error.what());
+        return nullptr;
+    }
+}
+
+SceneObject* ResManager::InstantiateObject(const std::string& key) {
+    return MakeInstance(Content::Instance().Load<ObjectTemplate>(key), "InstantiateObject");
+}
+
+void ResManager::InstantiateObjectAsyn(const std::string& key, Callback<void(SceneObject*)> callback) {
+    Content::Instance().Load<ObjectTemplate>(key).OnComplete(
+        [callback](const LoadHandle& load) { callback(MakeInstance(load, "InstantiateObjectAsyn")); });
+}
+
+void ResManager::UninstantiateObject(SceneObject* instance) {
+    Instances::Instance().Release(instance);
+}
+
+void ResManager::LoadSceneAsync(const std::string& key) {
+    if (_isLoadingScene)
+        return Log::Error("LoadSceneAsync is loading {} when load {}", _curSceneName, key);
+    _curSceneName = key;
+    try {
+        ScheduleManager::Instance().StartRoutine(LoadSceneSteps(key));
+    } catch (const Error& error) {
+        Log::Error("LoadSceneAsync fail {}", error.what());
+        LuaManager::LoadSceneAsync(key);
+    }
+}
+
+Routine ResManager::LoadSceneSteps(std::string key) {
+    _isLoadingScene = true;
+    const ScopeExit clearFlag([this] { _isLoadingScene = false; });
+    const std::shared_ptr<SceneLoad> load = SceneLoader::Instance().LoadByKeyAsync(key);
+    if (!load->error.empty()) {
+        Log::Error("场景加载异常: {}", load->error);
+        co_return;
+    }
+    co_await ReportProgress(load, key);
+    if (!load->error.empty()) {
+        Log::Error("Failed to load scene at address: ");
+        LogLoadError(key, load->error);
+    }
+}
+
+void ResManager::LoadScene(const std::string& key) {
+    if (_isLoadingScene)
+        return Log::Info("[ResManager] LoadScene {} fail! Now is loading scene {}", key, _curSceneName);
+    _curSceneName = key;
+    _isLoadingScene = true;
+    const ScopeExit clearFlag([this] { _isLoadingScene = false; });
+    try {
+        return SceneLoader::LoadByKey(key);
+    } catch (const Error& error) {
+        // An unknown key is how scripts ask for a scene of the package.
+        if (!Catalogs::Instance().Find(key).empty())
+            LogLoadError(key, error.what());
+    }
+    SceneLoader::Load(key);
+}
+
+void ResManager::LoadSceneAsyncOld(const std::string& name) {
+    ScheduleManager::Instance().StartRoutine(LoadPackageScene(name));
 }
 
 void ResManager::ReleaseHandles() {

@@ -3,6 +3,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Services.h"
 #include "engine/content/Asset.h"
+#include "engine/content/FileRead.h"
 #include "engine/reflect/Class.h"
 
 #include <filesystem>
@@ -21,12 +22,8 @@ AssetDecoder AssetKinds::DecoderFor(const std::string& path) const {
 }
 
 std::shared_ptr<Object> AssetKinds::Make(AssetFile file, const AssetSource& assets) const {
-    const std::string name = std::filesystem::path(file.path).stem().string();
-    const AssetDecoder decode = DecoderFor(file.path);
-    std::shared_ptr<Object> made = decode(std::move(file))(assets);
-    if (auto* asset = dynamic_cast<Asset*>(made.get()); asset && asset->name.empty())
-        asset->name = name;
-    return made;
+    const std::string path = file.path;
+    return NameAfterFile(DecoderFor(path)(std::move(file))(assets), path);
 }
 
 std::shared_ptr<Object> AssetAs(std::shared_ptr<Object> asset, const Class& wanted) {

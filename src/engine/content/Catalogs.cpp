@@ -4,7 +4,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/base/Services.h"
-#include "engine/content/Locations.h"
+#include "engine/content/BundleSource.h"
 
 #include <algorithm>
 
@@ -102,26 +102,21 @@ std::span<const Catalog::Entry> Catalogs::Find(std::string_view key) const {
     return {};
 }
 
-std::shared_ptr<Bundle> Catalogs::OpenBundle(const std::string& name) const {
+std::shared_ptr<BundleSource> Catalogs::LocateBundle(const std::string& name) const {
     const std::string fileName = IsWebAddress(_bundleFolder) ? EscapeUrlPath(name) : name;
-    const LocatedFile file =
-        Locations::Instance().Resolve({Location::Kind::Bundle, name, _bundleFolder + '/' + fileName});
-    if (!file.download)
-        return std::make_shared<Bundle>(file.address);
-    std::string bytes = file.Read();
-    if (!IsDigestOf(name, Sha256(bytes)))
-        throw Error("{} does not match its digest", file.address);
-    return std::make_shared<Bundle>(file.address, std::move(bytes));
+    return std::make_shared<BundleSource>(
+        Locations::Instance().Resolve({Location::Kind::Bundle, name, _bundleFolder + '/' + fileName}),
+        DigestOf(name));
 }
 
-bool Catalogs::IsDigestOf(const std::string& bundleName, const std::string& digest) const {
+std::string Catalogs::DigestOf(const std::string& bundleName) const {
     for (const auto& locator : _locators) {
         for (const Catalog::BundleInfo& bundle : locator->catalog.Bundles()) {
             if (bundle.name == bundleName)
-                return bundle.sha256 == digest;
+                return bundle.sha256;
         }
     }
-    return false;
+    return "";
 }
 
 } // namespace nox

@@ -7,6 +7,8 @@
 
 namespace nox {
 
+class BundleSource;
+
 /// A catalog as it was read. It does not change, so any thread may read it.
 struct Locator {
     /// Where its updates appear: with ".json" the internal id of the catalog, with ".hash" that of its hash.
@@ -42,11 +44,11 @@ public:
 
     /// From the first catalog that has the key; good until the locators change.
     std::span<const Catalog::Entry> Find(std::string_view key) const;
-    /// Waits for a bundle that is on the web, and checks it against its digest.
-    std::shared_ptr<Bundle> OpenBundle(const std::string& name) const;
+    /// Starts the download of a bundle that is on the web.
+    std::shared_ptr<BundleSource> LocateBundle(const std::string& name) const;
 
 private:
-    bool IsDigestOf(const std::string& bundleName, const std::string& digest) const;
+    std::string DigestOf(const std::string& bundleName) const;
 
     Locators _locators;
     std::string _bundleFolder;

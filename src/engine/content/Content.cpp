@@ -5,9 +5,29 @@
 #include "engine/base/Services.h"
 #include "engine/content/Asset.h"
 #include "engine/content/Catalogs.h"
+#include "engine/content/ReadAhead.h"
+#include "engine/reflect/ClassBuilder.h"
 #include "engine/scene/FrameLoop.h"
 
+#include <algorithm>
+
 namespace nox {
+namespace {
+
+std::string IdOf(const Catalog::Entry& entry) {
+    return entry.bundle + '/' + entry.file;
+}
+
+/// Where the part begins in "<asset>[<part>]"; `npos` in any other key.
+size_t FindPartOpening(std::string_view key) {
+    return key.ends_with(']') ? key.find('[') : key.npos;
+}
+
+} // namespace
+
+NOX_DESCRIBE(AssetList, "Engine.AssetList") {
+    c.ReadOnly("assets", &AssetList::assets);
+}
 
 Content& Content::Instance() {
     return Service<Content>();
@@ -15,15 +35,37 @@ Content& Content::Instance() {
 
 Content::Content() {
     FrameLoop::Instance().Add(Phase::Completions, [this] {
-        for (const LoadHandle& handle : std::exchange(_running, {}))
-            handle.Wait();
+        for (const LoadHandle& handle : std::exchange(_running, {})) {
+            if (handle.IsDone() || handle._load->readAhead->Advance())
+                handle.Wait();
+            else
+                _running.push_back(handle);
+        }
     });
 }
 
 LoadHandle Content::Load(std::string key, const Class& wanted) {
+    return Start(key, [this, key, &wanted] { return Get(key, wanted); });
+}
+
+LoadHandle Content::LoadAll(std::string key, const Class& wanted) {
+    return Start(key, [this, key, &wanted] {
+        const auto list = std::make_shared<AssetList>();
+        for (const Catalog::Entry& entry : Catalogs::Instance().Find(key)) {
+            if (auto asset = AssetAs(GetEntry(entry), wanted))
+                list->assets.push_back(std::move(asset));
+        }
+        if (list->assets.empty())
+            list->assets.push_back(Get(key, wanted));
+        return list;
+    });
+}
+
+LoadHandle Content::Start(std::string key, std::function<std::shared_ptr<Object>()> work) {
     LoadHandle handle;
     handle._load = std::make_shared<LoadHandle::Load>();
-    handle._load->work = [this, key = std::move(key), &wanted] { return Get(key, wanted); };
+    handle._load->work = std::move(work);
+    handle._load->readAhead = std::make_shared<ReadAhead>(std::move(key));
     _held.insert(handle._load);
     _running.push_back(handle);
     return handle;
@@ -38,8 +80,8 @@ std::shared_ptr<Object> Content::Get(const std::string& key, const Class& wanted
     if (!entries.empty())
         throw Error("\"{}\" is no {}", key, wanted.Name());
 
-    const size_t open = key.find('[');
-    if (open == key.npos || !key.ends_with(']'))
+    const size_t open = FindPartOpening(key);
+    if (open == key.npos)
         throw Error("no asset has the key \"{}\"", key);
     const auto whole = std::static_pointer_cast<Asset>(Get(key.substr(0, open), ClassOf<Asset>()));
     const std::string partName = key.substr(open + 1, key.size() - open - 2);
@@ -52,27 +94,54 @@ AssetSource Content::Source() {
     return [this](const std::string& key, const Class& wanted) { return Get(key, wanted); };
 }
 
+bool Content::IsLoaded(std::string_view key) const {
+    const std::span<const Catalog::Entry> entries = EntriesBehind(key);
+    return !entries.empty() &&
+           std::ranges::all_of(entries, [this](const auto& entry) { return FindLoaded(entry) != nullptr; });
+}
+
+std::span<const Catalog::Entry> Content::EntriesBehind(std::string_view key) {
+    const std::span<const Catalog::Entry> entries = Catalogs::Instance().Find(key);
+    return entries.empty() ? Catalogs::Instance().Find(key.substr(0, FindPartOpening(key))) : entries;
+}
+
+std::shared_ptr<Object> Content::FindLoaded(const Catalog::Entry& entry) const {
+    const auto found = _loaded.find(IdOf(entry));
+    auto asset = found == _loaded.end() ? nullptr : found->second.lock();
+    return asset && asset->IsAlive() ? asset : nullptr;
+}
+
 std::shared_ptr<Object> Content::GetEntry(const Catalog::Entry& entry) {
-    const std::string id = entry.bundle + '/' + entry.file;
-    if (auto asset = _loaded[id].lock(); asset && asset->IsAlive())
+    if (auto asset = FindLoaded(entry))
         return asset;
+    const std::string id = IdOf(entry);
     if (!_beingMade.insert(id).second)
         throw Error("{} refers to itself", entry.file);
-    const ScopeExit unmark([&] { _beingMade.erase(id); });
-    auto asset = AssetKinds::Instance().Make({entry.file, Open(entry.bundle).Read(entry.file)}, Source());
+    const ScopeExit unmark([&] {
+        _beingMade.erase(id);
+        _reads.erase(id);
+    });
+    auto asset = ReadOf(entry)->MakeAsset(Source());
     _loaded[id] = asset;
     return asset;
 }
 
-const Bundle& Content::Open(const std::string& bundleName) {
-    std::shared_ptr<Bundle>& bundle = _bundles[bundleName];
-    if (!bundle)
-        bundle = Catalogs::Instance().OpenBundle(bundleName);
-    return *bundle;
+std::shared_ptr<FileRead> Content::ReadOf(const Catalog::Entry& entry) {
+    std::weak_ptr<FileRead>& known = _reads[IdOf(entry)];
+    if (auto read = known.lock())
+        return read;
+    std::shared_ptr<BundleSource>& bundle = _bundles[entry.bundle];
+    if (!bundle || bundle->HasFailed())
+        bundle = Catalogs::Instance().LocateBundle(entry.bundle);
+    auto read = std::make_shared<FileRead>(bundle, entry.file);
+    known = read;
+    return read;
 }
 
 void Content::UnloadUnused() {
-    std::erase_if(_loaded, [](const auto& entry) { return entry.second.expired(); });
+    const auto isUnused = [](const auto& entry) { return entry.second.expired(); };
+    std::erase_if(_loaded, isUnused);
+    std::erase_if(_reads, isUnused);
     _bundles.clear();
 }
 

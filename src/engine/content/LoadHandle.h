@@ -9,6 +9,8 @@
 
 namespace nox {
 
+class ReadAhead;
+
 enum class LoadStatus { Running, Succeeded, Failed };
 
 /// One load, which keeps its asset loaded until it is released. Copies stand for the same load; a default
@@ -20,6 +22,8 @@ public:
     bool IsValid() const { return _load && !_load->isReleased; }
     LoadStatus Status() const { return IsValid() ? _load->status : LoadStatus::Failed; }
     bool IsDone() const { return Status() != LoadStatus::Running; }
+    /// From 0 to 1, by the files that have been read. It never decreases.
+    float Progress() const;
     /// Why the load failed.
     std::string ErrorText() const { return IsValid() ? _load->error : "the load has been released"; }
 
@@ -44,6 +48,7 @@ private:
 
     struct Load {
         std::function<std::shared_ptr<Object>()> work;
+        std::shared_ptr<ReadAhead> readAhead;
         LoadStatus status = LoadStatus::Running;
         std::shared_ptr<Object> result;
         std::string error;

@@ -1,7 +1,9 @@
 #include "engine/content/Register.h"
 
 #include "engine/content/AssetKinds.h"
-#include "engine/content/Bundle.h"
+#include "engine/content/AssetReference.h"
+#include "engine/content/Content.h"
+#include "engine/content/Dependencies.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/reflect/ClassRegistry.h"
 
@@ -27,13 +29,15 @@ AssetMaker DecodeTemplate(AssetFile file) {
 } // namespace
 
 void RegisterContent(ClassRegistry& classes) {
-    classes.Add<Asset, TextAsset, SceneAsset, SceneLoad, Bundle>();
+    classes.Add<Asset, TextAsset, SceneAsset, SceneLoad, Bundle, AssetList, AssetReference>();
 
     AssetKinds& kinds = AssetKinds::Instance();
     for (const char* ending : {".txt", ".json", ".bytes"})
         kinds.Add(ending, DecodeText);
     kinds.Add(".scene", DecodeScene);
     kinds.Add(".prefab", DecodeTemplate);
+    for (const char* ending : {".scene", ".prefab"})
+        Dependencies::Instance().Add(ending, ListAssetReferences);
 }
 
 } // namespace nox

@@ -3,6 +3,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Services.h"
+#include "engine/content/Catalogs.h"
 #include "engine/content/Content.h"
 #include "engine/content/Package.h"
 #include "engine/reflect/ClassBuilder.h"
@@ -36,6 +37,7 @@ NOX_DESCRIBE(SceneAsset, "Engine.SceneAsset") {}
 NOX_DESCRIBE(SceneLoad, "Engine.SceneLoad") {
     c.ReadOnly("progress", &SceneLoad::progress);
     c.ReadOnly("isDone", &SceneLoad::isDone);
+    c.ReadOnly("error", &SceneLoad::error);
 }
 
 SceneLoader& SceneLoader::Instance() {
@@ -44,9 +46,9 @@ SceneLoader& SceneLoader::Instance() {
 
 SceneLoader::SceneLoader() {
     FrameLoop::Instance().Add(Phase::Completions, [this] {
-        for (Job& job : std::exchange(_jobs, {})) {
-            Advance(job);
-            if (!job.load->isDone)
+        for (std::shared_ptr<Job>& job : std::exchange(_jobs, {})) {
+            Advance(*job);
+            if (!job->load->isDone)
                 _jobs.push_back(std::move(job));
         }
     });
@@ -58,17 +60,58 @@ void SceneLoader::Load(const std::string& name) {
 
 std::shared_ptr<SceneLoad> SceneLoader::LoadAsync(const std::string& name) {
     FindPackageScene(name);
-    return _jobs.emplace_back(Job{std::make_shared<SceneLoad>(), name}).load;
+    return _jobs.emplace_back(std::make_shared<Job>(Job{std::make_shared<SceneLoad>(), name}))->load;
+}
+
+void SceneLoader::LoadByKey(const std::string& key) {
+    Content& content = Content::Instance();
+    const auto file = std::static_pointer_cast<SceneAsset>(content.Get(key, ClassOf<SceneAsset>()));
+    Scene::Instance().Replace(key, ReadScene(file->json, content.Source()));
+}
+
+std::shared_ptr<SceneLoad> SceneLoader::LoadByKeyAsync(const std::string& key) {
+    const auto job = _jobs.emplace_back(std::make_shared<Job>(Job{std::make_shared<SceneLoad>(), key}));
+    job->source = Content::Instance().Load<SceneAsset>(key);
+    job->source.OnComplete([weakJob = std::weak_ptr(job)](const LoadHandle&) {
+        if (const auto waiting = weakJob.lock())
+            ReadFromSource(*waiting);
+    });
+    if (Catalogs::Instance().Find(key).empty())
+        job->source.Wait();
+    return job->load;
+}
+
+void SceneLoader::ReadFromSource(Job& job) {
+    try {
+        const auto file = job.source.Result<SceneAsset>();
+        if (!file)
+            throw Error(job.source.ErrorText());
+        job.objects = ReadScene(file->json, Content::Instance().Source());
+    } catch (const std::exception& error) {
+        job.load->error = error.what();
+        job.load->isDone = true;
+    }
+    job.source.Release();
 }
 
 void SceneLoader::Advance(Job& job) {
+    if (job.load->isDone)
+        return;
+    if (job.source.IsValid()) {
+        job.load->progress = PROGRESS_WHEN_READ * job.source.Progress();
+        return;
+    }
     if (job.objects) {
         job.load->progress = 1;
         job.load->isDone = true;
         Scene::Instance().Replace(job.name, std::move(*job.objects));
         return;
     }
-    Guarded([&] { job.objects = ReadPackageScene(job.name); });
+    try {
+        job.objects = ReadPackageScene(job.name);
+    } catch (const std::exception& error) {
+        Log::Error(job.load->error = error.what());
+    }
     job.load->progress = PROGRESS_WHEN_READ;
     job.load->isDone = !job.objects;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Json.h"
 #include "engine/content/Asset.h"
+#include "engine/content/LoadHandle.h"
 #include "engine/scene/Scene.h"
 
 namespace nox {
@@ -24,6 +25,8 @@ public:
     /// From 0 to 1.
     float progress = 0;
     bool isDone = false;
+    /// Why it failed; empty unless it has.
+    std::string error;
 };
 
 /// Changes scenes. The old scene goes only once the new one has been read without fault. Main thread only.
@@ -39,16 +42,26 @@ public:
     /// The same over the next frames. A missing scene throws here; a damaged one is logged later.
     std::shared_ptr<SceneLoad> LoadAsync(const std::string& name);
 
+    /// Loads a scene of the content. Throws when it is missing or damaged.
+    static void LoadByKey(const std::string& key);
+
+    /// The same over the next frames, while other threads read it and its assets. Whatever goes wrong shows
+    /// in the load, and is not logged. With an unknown key it has failed already.
+    std::shared_ptr<SceneLoad> LoadByKeyAsync(const std::string& key);
+
 private:
     struct Job {
         std::shared_ptr<SceneLoad> load;
         std::string name;
         std::optional<Scene::Objects> objects;
+        /// For a scene of the content, until it has been read.
+        LoadHandle source;
     };
 
     static void Advance(Job& job);
+    static void ReadFromSource(Job& job);
 
-    std::vector<Job> _jobs;
+    std::vector<std::shared_ptr<Job>> _jobs;
 };
 
 } // namespace nox

@@ -1,5 +1,6 @@
 #include "engine/render/Register.h"
 
+#include "engine/content/Dependencies.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
@@ -23,6 +24,8 @@ void RegisterRender(ClassRegistry& classes) {
     kinds.Add(".shader", Shader::Decode);
     kinds.Add(".mat", Material::Decode);
     kinds.Add(".obj", Mesh::Decode);
+    for (const char* ending : {".atlas", ".mat"})
+        Dependencies::Instance().Add(ending, ListTexts);
 }
 
 } // namespace nox

@@ -1,0 +1,174 @@
+#include "assets/SoundManager.h"
+
+#include "assets/ResManager.h"
+#include "engine/base/Log.h"
+#include "engine/base/Settings.h"
+#include "engine/reflect/ClassBuilder.h"
+#include "shell/FirstInstance.h"
+
+namespace nox {
+namespace {
+
+constexpr const char* MUSIC_KEY = "is_music";
+constexpr const char* SOUND_KEY = "is_sound";
+
+bool ReadFlag(const std::string& key) {
+    return !Settings::Instance().Has(key) || Settings::Instance().GetInt(key) == 1;
+}
+
+void Stop(const Handle<AudioPlayer>& player) {
+    if (player)
+        player->Stop();
+}
+
+void ChangeVolume(const Handle<AudioPlayer>& player, float volume) {
+    if (player)
+        player->SetVolume(volume);
+}
+
+void StartMusic(AudioPlayer& player, std::shared_ptr<AudioClip> clip) {
+    player.clip = std::move(clip);
+    player.Play();
+}
+
+void StartEffect(AudioPlayer& player, const std::shared_ptr<AudioClip>& clip, bool loop) {
+    player.clip = clip;
+    player.loop = loop;
+    if (loop)
+        player.Play();
+    else
+        player.PlayOnce(clip);
+}
+
+} // namespace
+
+NOX_DESCRIBE(SoundManager, "SoundManager") {
+    c.StaticReadOnly("Instance", &SoundManager::Instance);
+    c.Field("MusicPlayer", &SoundManager::MusicPlayer);
+    c.Field("SoundPlayer", &SoundManager::SoundPlayer);
+    c.Field("SoundPlayer2", &SoundManager::SoundPlayer2);
+    c.Method("IsMusic()", &SoundManager::IsMusic);
+    c.Method("IsSound()", &SoundManager::IsSound);
+    c.Method("SetIsMusic(on)", &SoundManager::SetIsMusic);
+    c.Method("SetIsSound(on)", &SoundManager::SetIsSound);
+    c.Method("PlayMusic(key)", &SoundManager::PlayMusic);
+    c.Method("PlayMusicAsyn(key)", &SoundManager::PlayMusicAsyn);
+    c.Method("PlaySound(key, loop)", &SoundManager::PlaySound, false);
+    c.Method("PlaySound2(key, loop)", &SoundManager::PlaySound2, false);
+    c.Method("PlaySoundAsyn(key, loop)", &SoundManager::PlaySoundAsyn, false);
+    c.Method("PlaySound2Asyn(key, loop)", &SoundManager::PlaySound2Asyn, false);
+    c.Method("StopMusic()", &SoundManager::StopMusic);
+    c.Method("StopSound()", &SoundManager::StopSound);
+    c.Method("StopSound2()", &SoundManager::StopSound2);
+    c.Method("ChangeMusicVolume(volume)", &SoundManager::ChangeMusicVolume);
+    c.Method("ChangeSoundVolume(volume)", &SoundManager::ChangeSoundVolume);
+    c.Method("ChangeSound2Volume(volume)", &SoundManager::ChangeSound2Volume);
+}
+
+SoundManager* SoundManager::Instance() {
+    SoundManager* manager = FirstInstance<SoundManager>::Find();
+    if (manager && !manager->_init)
+        manager->init();
+    return manager;
+}
+
+void SoundManager::OnCreate() {
+    FirstInstance<SoundManager>::Claim(*this);
+}
+
+void SoundManager::init() {
+    _init = true;
+    _isMusic = ReadFlag(MUSIC_KEY);
+    _isSound = ReadFlag(SOUND_KEY);
+}
+
+void SoundManager::SetIsMusic(bool on) {
+    if (on == _isMusic)
+        return;
+    Settings::Instance().SetInt(MUSIC_KEY, on);
+    _isMusic = on;
+    if (!on)
+        Stop(MusicPlayer);
+    else if (!_bgmName.empty())
+        PlayMusic(_bgmName);
+}
+
+void SoundManager::SetIsSound(bool on) {
+    if (on == _isSound)
+        return;
+    Settings::Instance().SetInt(SOUND_KEY, on);
+    _isSound = on;
+    if (!on) {
+        StopSound();
+        StopSound2();
+    }
+}
+
+bool SoundManager::RequestMusic(const std::string& key) {
+    _bgmName = key;
+    if (_isMusic)
+        Required(MusicPlayer, "MusicPlayer").Stop();
+    return _isMusic;
+}
+
+void SoundManager::PlayMusic(const std::string& key) {
+    if (RequestMusic(key))
+        StartMusic(*MusicPlayer, ResManager::Instance().GetSound(key));
+}
+
+void SoundManager::PlayMusicAsyn(const std::string& key) {
+    if (!RequestMusic(key))
+        return;
+    ResManager::Instance().AssetAsynLoad<AudioClip>(
+        key, [self = Handle(*this), key](std::shared_ptr<AudioClip> clip) {
+            const bool isWanted = self && self->_isMusic && self->_bgmName == key;
+            if (clip && isWanted && self->MusicPlayer && !self->MusicPlayer->IsPlaying())
+                StartMusic(*self->MusicPlayer, std::move(clip));
+        });
+}
+
+void SoundManager::PlayEffect(const Handle<AudioPlayer>& player, const std::string& key, bool loop) {
+    if (!_isSound || !player)
+        return;
+    if (const auto clip = ResManager::Instance().GetSound(key))
+        StartEffect(*player, clip, loop);
+    else
+        Log::Info("SoundManager PlaySound with null sound {}", key);
+}
+
+void SoundManager::PlayEffectAsync(const Handle<AudioPlayer>& player, const std::string& key, bool loop) {
+    if (!_isSound || !player)
+        return;
+    ResManager::Instance().AssetAsynLoad<AudioClip>(
+        key, [self = Handle(*this), player, loop](const std::shared_ptr<AudioClip>& clip) {
+            if (clip && self && self->_isSound && player)
+                StartEffect(*player, clip, loop);
+        });
+}
+
+void SoundManager::StopMusic() {
+    Stop(MusicPlayer);
+    _bgmName.clear();
+}
+
+void SoundManager::StopSound() {
+    Stop(SoundPlayer);
+}
+
+void SoundManager::StopSound2() {
+    Stop(SoundPlayer2);
+}
+
+void SoundManager::ChangeMusicVolume(float volume) {
+    ChangeVolume(MusicPlayer, volume);
+}
+
+void SoundManager::ChangeSoundVolume(float volume) {
+    ChangeVolume(SoundPlayer, volume);
+}
+
+void SoundManager::ChangeSound2Volume(float volume) {
+    ChangeVolume(SoundPlayer2, volume);
+}
+
+} // namespace nox

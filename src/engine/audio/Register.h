@@ -1,0 +1,9 @@
+#pragma once
+
+namespace nox {
+
+class ClassRegistry;
+
+void RegisterAudio(ClassRegistry& classes);
+
+} // namespace nox

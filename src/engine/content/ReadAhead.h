@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/content/FileRead.h"
+
+#include <unordered_set>
+
+namespace nox {
+
+/// Has the loading threads read the files of a key, and those that they refer to, and holds the outcome for
+/// the load to find. What fails here is left for the load to report. Main thread only.
+class ReadAhead {
+public:
+    explicit ReadAhead(std::string key) : _newKeys{std::move(key)} {}
+
+    /// One frame's work. Answers whether everything has been read.
+    bool Advance();
+
+    /// The share of the files known so far that have been read. It never decreases.
+    float Progress() const { return _progress; }
+
+private:
+    void Begin(std::string_view key);
+
+    std::vector<std::string> _newKeys;
+    std::unordered_set<std::string> _seenKeys;
+    std::vector<std::shared_ptr<FileRead>> _unfinished;
+    std::vector<std::shared_ptr<FileRead>> _finished;
+    /// Those that were loaded already, and must stay so.
+    std::vector<std::shared_ptr<Object>> _assets;
+    float _progress = 0;
+};
+
+} // namespace nox
