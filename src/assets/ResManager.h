@@ -5,6 +5,7 @@
 #include "engine/content/Asset.h"
 #include "engine/content/Bundle.h"
 #include "engine/content/LoadHandle.h"
+#include "engine/lua/Callback.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"

@@ -12,11 +12,14 @@ namespace {
 using testing::StartsWith;
 
 Files Source() {
-    const std::string image = R"({"type": "Image", "sprite": {"asset": "art/Icons[star]"}})";
+    const std::string starScene = R"({"objects": [{"name": "Star",
+        "components": [{"type": "Image", "sprite": {"asset": "art/Icons[star]"}}]}]})";
     return {
-        {"game.json", R"({"identifier": "test", "version": "1", "firstScene": "Boot", "subPackages": {"1": ["far"]},
+        {"game.json",
+         R"({"identifier": "test", "version": "1", "firstScene": "Boot", "subPackages": {"1": ["far"]},
             "labels": {"default": ["hero.prefab"], "texts": ["a.txt", "hero.prefab", "b.txt"]}})"},
-        {"scenes/Shipped.scene", R"({"objects": [{"name": "InShipped"}]})"},
+        {"scenes/Shipped.scene", R"({"objects": []})"},
+        {"scenes/Pictured.scene", starScene},
         {"content/a.txt", "a"},
         {"content/b.txt", "b"},
         {"content/hero.prefab", R"({"name": "Hero"})"},
@@ -25,9 +28,11 @@ Files Source() {
         {"content/declares.prefab", R"({"name": "D", "components": [{"type": "DeclaringReferences",
             "reference": {"asset": "far/far.prefab"}, "materialReference": {"asset": "m.mat"}}]})"},
         {"content/art/icons.png", PngOf({"rg"})},
-        {"content/art/Icons.atlas", R"({"texture": "art/icons.png", "sprites": {"star": {"rect": [0, 0, 1, 1]}}})"},
-        {"content/it's.scene", R"({"objects": [{"name": "Star", "components": [)" + image + "]}]}"},
-        {"content/MainScene.scene", R"({"objects": [{"name": "Main", "components": [{"type": "SampleScene"}]}]})"},
+        {"content/art/Icons.atlas",
+         R"({"texture": "art/icons.png", "sprites": {"star": {"rect": [0, 0, 1, 1]}}})"},
+        {"content/it's.scene", starScene},
+        {"content/MainScene.scene",
+         R"({"objects": [{"name": "Main", "components": [{"type": "SampleScene"}]}]})"},
         {"content/far/far.prefab", R"({"name": "Far"})"},
         {"content/far/Far.scene", R"({"objects": []})"},
     };
@@ -47,8 +52,9 @@ protected:
     static size_t LiveHandles() { return Content::Instance().LiveHandleCount(); }
 
     void LoadText(const std::string& key) {
-        ResManager::Instance().AssetAsynLoad<TextAsset>(
-            key, [this](const std::shared_ptr<TextAsset>& text) { heard.push_back(text ? text->bytes : "none"); });
+        ResManager::Instance().AssetAsynLoad<TextAsset>(key, [this](const std::shared_ptr<TextAsset>& text) {
+            heard.push_back(text ? text->bytes : "none");
+        });
     }
 
     Lines heard;
@@ -80,14 +86,16 @@ TEST_F(LoadingThreadTest, WithoutThePumpALoadIsOnlyLoggedAndASceneGoesToTheLuaHo
     EXPECT_THAT(game.TakeInfos(), ElementsAre(StartsWith("资源加载错误 AssetAsynLoad a.txt ")));
     EXPECT_EQ(LiveHandles(), 0);
 
-    game.Run("E.SceneObject():AddComponent('GameScene'); res:LoadSceneAsync('Shipped'); UiManager = {showScene = show}");
+    game.Run("E.SceneObject():AddComponent('GameScene'); res:LoadSceneAsync('Shipped'); UiManager = "
+             "{showScene = show}");
     EXPECT_THAT(game.TakeErrors(), ElementsAre(StartsWith("LoadSceneAsync fail ")));
     game.Step(3);
     EXPECT_EQ(Scene::Instance().Name(), "Shipped");
 }
 
 TEST_F(LoadingThreadTest, EachCopyHoldsItsOwnLoadUntilItIsDestroyedInAnyWay) {
-    game.Run(R"(a, b, c = res:GetSceneObject('hero'), res:GetSceneObject('hero.prefab'), res:InstantiateObject('hero.prefab')
+    game.Run(
+        R"(a, b, c = res:GetSceneObject('hero'), res:GetSceneObject('hero.prefab'), res:InstantiateObject('hero.prefab')
                 res:InstantiateObjectAsyn('hero.prefab', function(made) d = made end)
                 res:GetSceneObject('asleep'); res:InstantiateObject('asleep.prefab')
                 E.SceneObject.Destroy(E.SceneObject.Instantiate(a)); E.SceneObject.Destroy(E.SceneObject.Instantiate(c)))");
@@ -126,10 +134,12 @@ TEST_F(LoadingThreadTest, ALoadMayOutlastItsLuaState) {
 TEST_F(LoadingThreadTest, ASceneReportsTheFilesItHasReadAndRefusesOthersMeanwhile) {
     game.Run(R"(res:LoadSceneAsync("it's"); res:LoadSceneAsync('MainScene'); res:LoadScene('Shipped'))");
     EXPECT_THAT(game.TakeErrors(), ElementsAre("LoadSceneAsync is loading it's when load MainScene"));
-    EXPECT_THAT(game.TakeInfos(), ElementsAre("[ResManager] LoadScene Shipped fail! Now is loading scene it's"));
+    EXPECT_THAT(game.TakeInfos(),
+                ElementsAre("[ResManager] LoadScene Shipped fail! Now is loading scene it's"));
     game.StepUntil("not res:IsLoadingScene()");
     const std::string event = "evt_load_percent scene it's ";
-    EXPECT_THAT(game.TakeTrace(), ElementsAre(event + "0.00", event + "0.45", event + "0.60", event + "1.00"));
+    EXPECT_THAT(game.TakeTrace(),
+                ElementsAre(event + "0.00", event + "0.45", event + "0.60", event + "0.90", event + "1.00"));
     EXPECT_EQ(game.Eval("E.SceneObject.Find('Star'):GetComponent('Image').sprite.name"), "star");
     EXPECT_EQ(LiveHandles(), 0);
 }
@@ -150,10 +160,12 @@ TEST_F(LoadingThreadTest, AFailedSceneLeavesTheOldOneAndOnlyALateFailureSendsThe
 }
 
 TEST_F(LoadingThreadTest, TheOldSceneLoadReportsButLeavesTheFlagAlone) {
-    EXPECT_EQ(game.Eval("res:LoadSceneAsyncOld('Shipped') or res:IsLoadingScene()"), "false");
-    game.Step(3);
-    EXPECT_EQ(game.TakeTrace().back(), "evt_load_percent scene Shipped 1.00");
-    EXPECT_EQ(Scene::Instance().Name(), "Shipped");
+    EXPECT_EQ(game.Eval("res:LoadSceneAsyncOld('Pictured') or res:IsLoadingScene()"), "false");
+    game.Step(4);
+    const std::string event = "evt_load_percent scene Pictured ";
+    EXPECT_THAT(game.TakeTrace(),
+                ElementsAre(event + "0.00", event + "0.45", event + "0.90", event + "1.00"));
+    EXPECT_EQ(Scene::Instance().Name(), "Pictured");
 }
 
 TEST_F(LoadingThreadTest, TheSampleSceneClearsTweensAndHandles) {
@@ -171,7 +183,9 @@ TEST_F(LoadingThreadTest, DeclaredReferencesAreNotLoaded) {
 }
 
 TEST_F(LoadingThreadTest, ABaseLoaderHoldsOneLoad) {
-    const auto hear = [this](const std::shared_ptr<TextAsset>& text) { heard.push_back(text ? text->bytes : "none"); };
+    const auto hear = [this](const std::shared_ptr<TextAsset>& text) {
+        heard.push_back(text ? text->bytes : "none");
+    };
     BaseLoader texts("texts");
     BaseLoader missing("missing");
     texts.Load<TextAsset>(hear);

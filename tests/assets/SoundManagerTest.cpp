@@ -45,7 +45,8 @@ TEST_F(SoundManagerTest, WhatPlaysAFrameAfterEachSequenceOfCalls) {
         {"s:PlaySound('a', true); s:SetIsSound(false); s:SetIsSound(true)", "- -"},
         {"s:PlayMusicAsyn('a.mp3'); s:PlayMusicAsyn('b.mp3'); s:PlaySound2Asyn('a.mp3', false)", "b a"},
         {"s:PlayMusicAsyn('a'); s:PlaySoundAsyn('b', false)", "- -"},
-        {"s:PlayMusicAsyn('a.mp3'); s:SetIsMusic(false); s:PlaySoundAsyn('b.mp3', true); s:SetIsSound(false)", "- -"},
+        {"s:PlayMusicAsyn('a.mp3'); s:SetIsMusic(false); s:PlaySoundAsyn('b.mp3', true); s:SetIsSound(false)",
+         "- -"},
     };
     for (const auto& [calls, playing] : cases) {
         game.Restart();

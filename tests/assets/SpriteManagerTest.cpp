@@ -28,14 +28,17 @@ TEST_F(SpriteManagerThreadTest, TheLaterPathWinsANameAndEitherRemovesIt) {
     game.Run(R"(sprites:LoadSpriteFromTemplate('list'); sprites:LoadSrpiteAtlas('Icons')
                 res:ReleaseHandles(); res:LoadScene('Empty'); collectgarbage(); res:UnloadUnusedAssets())");
     game.Step();
-    EXPECT_EQ(game.Eval("sprites:GetSprite('star').texture.width, sprites:GetSprite('moon').texture.width"), "2 3");
+    EXPECT_EQ(game.Eval("sprites:GetSprite('star').texture.width, sprites:GetSprite('moon').texture.width"),
+              "2 3");
     game.Run("sprites:RemoveSrpiteAtlas('Icons'); sprites:RemoveSrpiteAtlas('never')");
-    EXPECT_EQ(game.Eval("sprites:GetSprite('star'), sprites:getNames().Icons, #sprites:getNames().list"), "nil nil 1");
+    EXPECT_EQ(game.Eval("sprites:GetSprite('star'), sprites:getNames().Icons, #sprites:getNames().list"),
+              "nil nil 1");
 }
 
 TEST_F(SpriteManagerThreadTest, OnlyASourceThatExistsIsRecorded) {
     game.Run("sprites:LoadSrpiteAtlas('star.png'); sprites:LoadSpriteFromTemplate('missing')");
-    EXPECT_THAT(game.TakeErrors(), ElementsAre(testing::EndsWith("  star.png"), testing::EndsWith("  missing")));
+    EXPECT_THAT(game.TakeErrors(),
+                ElementsAre(testing::EndsWith("  star.png"), testing::EndsWith("  missing")));
     EXPECT_EQ(game.Eval("next(sprites:getNames())"), "nil");
     EXPECT_THAT(game.ErrorOf("sprites:LoadSpriteFromTemplate('bare')"), HasSubstr("has no SpriteAtlas"));
     EXPECT_EQ(game.Eval("#sprites:getNames().bare, E.SceneObject.Find('Bare(Clone)(Clone)')"), "0 nil");
@@ -70,7 +73,8 @@ TEST_F(SpriteManagerThreadTest, APictureIsFetchedOnceForTheImagesThatAreLeftAndA
     server.SetReply("/face", {PngOf({"rgb", "bgr"})});
     game.Run("E.SceneObject.Destroy(shown()); image = shown()");
     game.StepUntil("image.sprite");
-    EXPECT_EQ(game.Eval("image.sprite.rect.width, image.sprite.rect.height, shown().sprite.texture.width"), "3.0 2.0 3");
+    EXPECT_EQ(game.Eval("image.sprite.rect.width, image.sprite.rect.height, shown().sprite.texture.width"),
+              "3.0 2.0 3");
     EXPECT_THAT(server.TakePaths(), ElementsAre("/face"));
 }
 

@@ -65,7 +65,7 @@ LoadHandle Content::Start(std::string key, std::function<std::shared_ptr<Object>
     LoadHandle handle;
     handle._load = std::make_shared<LoadHandle::Load>();
     handle._load->work = std::move(work);
-    handle._load->readAhead = std::make_shared<ReadAhead>(std::move(key));
+    handle._load->readAhead = std::make_shared<ReadAhead>(std::vector{std::move(key)});
     _held.insert(handle._load);
     _running.push_back(handle);
     return handle;

@@ -3,15 +3,10 @@
 #include "engine/base/Log.h"
 #include "engine/base/Services.h"
 #include "engine/content/Content.h"
-#include "engine/content/ReadAhead.h"
 
 #include <utility>
 
 namespace nox {
-
-float LoadHandle::Progress() const {
-    return IsDone() ? 1 : _load->readAhead->Progress();
-}
 
 void LoadHandle::Wait() const {
     if (IsDone())
@@ -26,8 +21,7 @@ void LoadHandle::Wait() const {
         load.error = error.what();
         load.status = LoadStatus::Failed;
     }
-    // Lasts through the callbacks, where a scene is built from what has been read for it.
-    const std::shared_ptr<ReadAhead> readAhead = std::move(load.readAhead);
+    load.readAhead.reset();
     for (const auto& callback : std::exchange(load.callbacks, {}))
         Guarded([&] { callback(self); });
 }

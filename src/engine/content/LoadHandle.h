@@ -22,8 +22,6 @@ public:
     bool IsValid() const { return _load && !_load->isReleased; }
     LoadStatus Status() const { return IsValid() ? _load->status : LoadStatus::Failed; }
     bool IsDone() const { return Status() != LoadStatus::Running; }
-    /// From 0 to 1, by the files that have been read. It never decreases.
-    float Progress() const;
     /// Why the load failed.
     std::string ErrorText() const { return IsValid() ? _load->error : "the load has been released"; }
 

@@ -20,10 +20,7 @@ bool ReadAhead::Advance() {
             read->Finish();
         if (!read->IsFinished())
             return false;
-        for (const std::string& key : read->ReferredKeys()) {
-            if (_seenKeys.insert(key).second)
-                _newKeys.push_back(key);
-        }
+        AddKeys(read->ReferredKeys());
         _finished.push_back(read);
         return true;
     });
@@ -34,6 +31,13 @@ bool ReadAhead::Advance() {
     const auto done = static_cast<float>(_finished.size());
     _progress = std::max(_progress, done / (done + static_cast<float>(left)));
     return false;
+}
+
+void ReadAhead::AddKeys(const std::vector<std::string>& keys) {
+    for (const std::string& key : keys) {
+        if (_seenKeys.insert(key).second)
+            _newKeys.push_back(key);
+    }
 }
 
 void ReadAhead::Begin(std::string_view key) {

@@ -6,11 +6,11 @@
 
 namespace nox {
 
-/// Has the loading threads read the files of a key, and those that they refer to, and holds the outcome for
-/// the load to find. What fails here is left for the load to report. Main thread only.
+/// Has the loading threads read the files of some keys, and those that they refer to, and holds the outcome
+/// for the load to find. What fails here is left for the load to report. Main thread only.
 class ReadAhead {
 public:
-    explicit ReadAhead(std::string key) : _newKeys{std::move(key)} {}
+    explicit ReadAhead(const std::vector<std::string>& keys) { AddKeys(keys); }
 
     /// One frame's work. Answers whether everything has been read.
     bool Advance();
@@ -19,6 +19,7 @@ public:
     float Progress() const { return _progress; }
 
 private:
+    void AddKeys(const std::vector<std::string>& keys);
     void Begin(std::string_view key);
 
     std::vector<std::string> _newKeys;

@@ -6,6 +6,7 @@
 #include "engine/content/Catalogs.h"
 #include "engine/content/Content.h"
 #include "engine/content/Package.h"
+#include "engine/content/ReadAhead.h"
 #include "engine/reflect/ClassBuilder.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/FrameLoop.h"
@@ -24,10 +25,24 @@ std::string FindPackageScene(const std::string& name) {
     return path;
 }
 
+JsonValue ParsePackageScene(const std::string& name) {
+    return JsonValue::Parse(ReadWholeFile(FindPackageScene(name)), "scenes/" + name + ".scene");
+}
+
+std::vector<std::string> KeysInPackageScene(const std::string& name) {
+    std::vector<std::string> keys;
+    ListAssetReferences(ParsePackageScene(name), keys);
+    return keys;
+}
+
 Scene::Objects ReadPackageScene(const std::string& name) {
-    const JsonValue file =
-        JsonValue::Parse(ReadWholeFile(FindPackageScene(name)), "scenes/" + name + ".scene");
-    return ReadScene(file, Content::Instance().Source());
+    return ReadScene(ParsePackageScene(name), Content::Instance().Source());
+}
+
+Scene::Objects ReadContentScene(const std::string& key) {
+    Content& content = Content::Instance();
+    const auto file = std::static_pointer_cast<SceneAsset>(content.Get(key, ClassOf<SceneAsset>()));
+    return ReadScene(file->json, content.Source());
 }
 
 } // namespace
@@ -46,9 +61,9 @@ SceneLoader& SceneLoader::Instance() {
 
 SceneLoader::SceneLoader() {
     FrameLoop::Instance().Add(Phase::Completions, [this] {
-        for (std::shared_ptr<Job>& job : std::exchange(_jobs, {})) {
-            Advance(*job);
-            if (!job->load->isDone)
+        for (Job& job : std::exchange(_jobs, {})) {
+            Advance(job);
+            if (!job.load->isDone)
                 _jobs.push_back(std::move(job));
         }
     });
@@ -60,47 +75,23 @@ void SceneLoader::Load(const std::string& name) {
 
 std::shared_ptr<SceneLoad> SceneLoader::LoadAsync(const std::string& name) {
     FindPackageScene(name);
-    return _jobs.emplace_back(std::make_shared<Job>(Job{std::make_shared<SceneLoad>(), name}))->load;
+    return _jobs.emplace_back(Job{std::make_shared<SceneLoad>(), name, true}).load;
 }
 
 void SceneLoader::LoadByKey(const std::string& key) {
-    Content& content = Content::Instance();
-    const auto file = std::static_pointer_cast<SceneAsset>(content.Get(key, ClassOf<SceneAsset>()));
-    Scene::Instance().Replace(key, ReadScene(file->json, content.Source()));
+    Scene::Instance().Replace(key, ReadContentScene(key));
 }
 
 std::shared_ptr<SceneLoad> SceneLoader::LoadByKeyAsync(const std::string& key) {
-    const auto job = _jobs.emplace_back(std::make_shared<Job>(Job{std::make_shared<SceneLoad>(), key}));
-    job->source = Content::Instance().Load<SceneAsset>(key);
-    job->source.OnComplete([weakJob = std::weak_ptr(job)](const LoadHandle&) {
-        if (const auto waiting = weakJob.lock())
-            ReadFromSource(*waiting);
-    });
-    if (Catalogs::Instance().Find(key).empty())
-        job->source.Wait();
-    return job->load;
-}
-
-void SceneLoader::ReadFromSource(Job& job) {
-    try {
-        const auto file = job.source.Result<SceneAsset>();
-        if (!file)
-            throw Error(job.source.ErrorText());
-        job.objects = ReadScene(file->json, Content::Instance().Source());
-    } catch (const std::exception& error) {
-        job.load->error = error.what();
-        job.load->isDone = true;
-    }
-    job.source.Release();
+    Job job{std::make_shared<SceneLoad>(), key};
+    if (!Catalogs::Instance().Find(key).empty())
+        return _jobs.emplace_back(std::move(job)).load;
+    job.load->error = fmt::format("no scene has the key \"{}\"", key);
+    job.load->isDone = true;
+    return job.load;
 }
 
 void SceneLoader::Advance(Job& job) {
-    if (job.load->isDone)
-        return;
-    if (job.source.IsValid()) {
-        job.load->progress = PROGRESS_WHEN_READ * job.source.Progress();
-        return;
-    }
     if (job.objects) {
         job.load->progress = 1;
         job.load->isDone = true;
@@ -108,12 +99,23 @@ void SceneLoader::Advance(Job& job) {
         return;
     }
     try {
-        job.objects = ReadPackageScene(job.name);
+        ReadOn(job);
     } catch (const std::exception& error) {
-        Log::Error(job.load->error = error.what());
+        job.load->error = error.what();
+        job.load->isDone = true;
+        if (job.isOfPackage)
+            Log::Error(error.what());
     }
-    job.load->progress = PROGRESS_WHEN_READ;
-    job.load->isDone = !job.objects;
+}
+
+void SceneLoader::ReadOn(Job& job) {
+    if (!job.readAhead)
+        job.readAhead = std::make_shared<ReadAhead>(job.isOfPackage ? KeysInPackageScene(job.name)
+                                                                    : std::vector{job.name});
+    const bool isRead = job.readAhead->Advance();
+    job.load->progress = PROGRESS_WHEN_READ * (isRead ? 1 : job.readAhead->Progress());
+    if (isRead)
+        job.objects = job.isOfPackage ? ReadPackageScene(job.name) : ReadContentScene(job.name);
 }
 
 } // namespace nox

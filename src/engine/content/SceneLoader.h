@@ -2,10 +2,11 @@
 
 #include "engine/base/Json.h"
 #include "engine/content/Asset.h"
-#include "engine/content/LoadHandle.h"
 #include "engine/scene/Scene.h"
 
 namespace nox {
+
+class ReadAhead;
 
 /// A ".scene" file of the content.
 class SceneAsset : public Asset {
@@ -39,7 +40,8 @@ public:
     /// Loads a scene of the package, by name. Throws when it is missing or damaged.
     static void Load(const std::string& name);
 
-    /// The same over the next frames. A missing scene throws here; a damaged one is logged later.
+    /// The same over the next frames, while other threads read its assets. A missing scene throws here; a
+    /// damaged one is logged later.
     std::shared_ptr<SceneLoad> LoadAsync(const std::string& name);
 
     /// Loads a scene of the content. Throws when it is missing or damaged.
@@ -53,15 +55,15 @@ private:
     struct Job {
         std::shared_ptr<SceneLoad> load;
         std::string name;
+        bool isOfPackage = false;
+        std::shared_ptr<ReadAhead> readAhead;
         std::optional<Scene::Objects> objects;
-        /// For a scene of the content, until it has been read.
-        LoadHandle source;
     };
 
     static void Advance(Job& job);
-    static void ReadFromSource(Job& job);
+    static void ReadOn(Job& job);
 
-    std::vector<std::shared_ptr<Job>> _jobs;
+    std::vector<Job> _jobs;
 };
 
 } // namespace nox

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioPlayer.h"
 
+#include "engine/base/Error.h"
 #include "engine/scene/SceneObject.h"
 #include "support/TestGame.h"
 #include "support/Tone.h"
@@ -17,7 +18,8 @@ std::shared_ptr<AudioClip> ClipOf(std::string bytes) {
 TEST(AudioClipTest, TheLengthCountsWholeFramesAndNothingElse) {
     const std::string tag = std::string("ID3\4\0\0\0\0\x08\x15", 10) + Tone();
     EXPECT_NEAR(ClipOf(Tone())->Length(), TONE_SECONDS, 1e-6);
-    EXPECT_NEAR(ClipOf(tag + Tone() + "junk" + Tone() + Tone().substr(0, 50))->Length(), 2 * TONE_SECONDS, 1e-6);
+    EXPECT_NEAR(ClipOf(tag + Tone() + "junk" + Tone() + Tone().substr(0, 50))->Length(), 2 * TONE_SECONDS,
+                1e-6);
     for (const std::string& bytes : {std::string(), std::string("RIFF"), tag, tag.substr(0, 500)})
         EXPECT_THROW(ClipOf(bytes), Error);
 }
