@@ -8,13 +8,12 @@
 #include "assets/SoundManager.h"
 #include "assets/SpriteManager.h"
 #include "engine/reflect/ClassRegistry.h"
-#include "ui/SpriteAtlas.h"
 
 namespace nox {
 
 void RegisterAssets(ClassRegistry& classes) {
     classes.Add<ResManager, SelfCleanup, HandleCleanup, SampleScene>();
-    classes.Add<SoundManager, SpriteManager, SpriteAtlas>();
+    classes.Add<SoundManager, SpriteManager>();
     classes.Add<DeclaringReferences, DeclaringReferences::MaterialReference>();
     classes.Add<AddrHotUpdate>();
 }

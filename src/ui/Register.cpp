@@ -13,6 +13,7 @@
 #include "ui/PageView.h"
 #include "ui/PassThrough.h"
 #include "ui/ScrollRects.h"
+#include "ui/SpriteAtlas.h"
 #include "ui/TreeViewControl.h"
 
 namespace nox {
@@ -28,6 +29,7 @@ void RegisterUi(ClassRegistry& classes) {
         .Add<GuideController, GuideBase, CircleGuide, RectGuide, GuideType, TranslateType, GuideDragHelper>();
     classes.Add<InventItemData, CellNew, InventCarouselView, InventTLoader>();
     classes.Add<InventListItem, InventListCell, InventListView, InventLoader>();
+    classes.Add<SpriteAtlas>();
 }
 
 } // namespace nox
