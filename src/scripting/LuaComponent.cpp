@@ -34,7 +34,7 @@ void LuaComponent::OnLuaToggle(Object*) {
 }
 
 void LuaComponent::OnLuaToggle2(bool flag) {
-    Log::Info("OnLuaToggle2 {}", flag ? "True" : "False");
+    Log::Info("OnLuaToggle2 {}", ToTitleText(flag));
 }
 
 void LuaComponent::OnLuaToggle3(const std::string& d) {

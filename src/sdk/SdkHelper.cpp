@@ -60,9 +60,9 @@ void LogDeepLink(const std::optional<std::string>& url) {
     Log::Info(url ? "Deeplink URL: " + *url : "Deeplink URL is null!");
 }
 
-void ReportActivity(std::string_view message, std::string_view info) {
-    Log::Info("lua {}: {}", message, info);
-    LuaManager::Instance().Emit(fmt::format("evt_{}", message));
+void ReportActivity(std::string_view event, std::string_view info) {
+    Log::Info("lua {}: {}", event.substr(event.find('_') + 1), info);
+    LuaManager::Instance().Emit(event);
 }
 
 } // namespace
@@ -255,15 +255,15 @@ void SdkHelper::FacebookShareCallBack(std::string_view result) {
 }
 
 void SdkHelper::onActivityDestroy(std::string_view info) {
-    ReportActivity("onActivityDestroy", info);
+    ReportActivity("evt_onActivityDestroy", info);
 }
 
 void SdkHelper::onActivityPause(std::string_view info) {
-    ReportActivity("onActivityPause", info);
+    ReportActivity("evt_onActivityPause", info);
 }
 
 void SdkHelper::onActivityResume(std::string_view info) {
-    ReportActivity("onActivityResume", info);
+    ReportActivity("evt_onActivityResume", info);
 }
 
 void SdkHelper::onLowMemory() {

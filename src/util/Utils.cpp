@@ -1,11 +1,19 @@
 #include "util/Utils.h"
 
 #include "engine/base/Digest.h"
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/RandomSource.h"
+#include "engine/base/ScopeExit.h"
 #include "engine/base/Services.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Control.h"
+#include "engine/content/Package.h"
 #include "engine/device/Browser.h"
+#include "engine/motion/Tweens.h"
 #include "engine/reflect/ClassBuilder.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "scripting/LuaManager.h"
 #include "shell/BuildSettings.h"
 #include "util/CRC32Cls.h"
@@ -43,6 +51,13 @@ std::string RunRsa(std::string (RSACryptoService::*cipher)(std::string_view) con
     }
 }
 
+const Canvas& CanvasOf(const SceneObject& uiGo) {
+    const Canvas* canvas = Canvas::Above(&uiGo);
+    if (!canvas)
+        throw ArgumentError("{} is on no canvas", uiGo.Path());
+    return *canvas;
+}
+
 void DescribeCiphers(ClassBuilder<Utils>& c) {
     c.Static("SetRSAPublicKey(key)", &Utils::SetRSAPublicKey);
     c.Static("SetRSAPrivateKey(key)", &Utils::SetRSAPrivateKey);
@@ -56,6 +71,29 @@ void DescribeCiphers(ClassBuilder<Utils>& c) {
     c.Static("DecodeBase64(text)", &FromBase64);
 }
 
+void DescribeTextAndPictures(ClassBuilder<Utils>& c) {
+    c.Static("CalculatePlaces(text)", &Utils::CalculatePlaces);
+    c.Static("SetTextWithWidth(text, str, width)", &Utils::SetTextWithWidth);
+    c.Static("GetTextWidth(text, str)",
+             [](const Label& text, std::string_view str) { return text.MeasureText(str).x; });
+    c.Static("GetTextHeight(text, str)",
+             [](const Label& text, std::string_view str) { return text.MeasureText(str).y; });
+    c.Static("CaptureCamera(camera, rect, path)", [](Camera& camera, Rect rect, const std::string& path) {
+        return Utils::CaptureCameras({camera}, rect, path);
+    });
+    c.Static("CaptureCameras(cameras, rect, path)", &Utils::CaptureCameras);
+    c.Static("WriteTextureToPng(texture, path)", &Utils::WriteTextureToPng);
+    // There is one format, and a texture that scripts let go of is freed, so there is no pool.
+    const auto temporary = [](int width, int height, int depthBits, int) {
+        return std::make_shared<RenderTexture>(width, height, depthBits);
+    };
+    c.Static("GetTemporary(width, height, depthBits, format)", temporary, 0, 0);
+    c.Static("LoadSprite(path)", [](const std::string& path) { return Resources::Load<Sprite>(path); });
+    c.Static("SetMaterialColor(material, name, color)", &Utils::SetMaterialColor);
+    c.Static("SetQualityLevel(index)", [](int index) { Renderer::Instance().SetQualityLevel(index); });
+    c.Static("SetvSyncCount(count)", [](int count) { Renderer::Instance().SetVerticalBlanks(count); });
+}
+
 void DescribeSceneAndDevice(ClassBuilder<Utils>& c) {
     // The scripts take every build of this client for the Android one.
     c.Static("GetPlatform()", [] { return std::string("android"); });
@@ -67,6 +105,7 @@ void DescribeSceneAndDevice(ClassBuilder<Utils>& c) {
     c.Static("GetMemorySize()", &Utils::GetMemorySize);
     c.Static("IsNull(object)", [](const Object* object) { return object == nullptr; });
     c.Static("GetAnimationState(animation, name)", &Utils::GetAnimationState);
+    c.Static("RemoveListener(go, action)", &Utils::RemoveListener);
     c.Static("SetAllChildLayer(transform, layer)", &Utils::SetAllChildLayer);
     c.Static("UISetSetLocalScale(transform, x, y, z)", [](Transform& transform, float x, float y, float z) {
         transform.SetLocalScale({x, y, z});
@@ -80,6 +119,8 @@ void DescribeGeometry(ClassBuilder<Utils>& c) {
              [](float t, Vector3 start, Vector3 center, Vector3 end) {
                  return QuadraticBezier(start, center, end, t);
              });
+    c.Static("UtilsWorldToScreenPoint(uiGo, target)", &Utils::UtilsWorldToScreenPoint);
+    c.Static("UtilsWorldToScreenPointToWorld(uiGo, target)", &Utils::UtilsWorldToScreenPointToWorld);
     c.Static("InsideUnitCircle()", &Utils::InsideUnitCircle);
     c.Static("SetRandomseed(seed)", &Utils::SetRandomseed);
     c.Static("Random(min, max)", &Utils::Random);
@@ -89,9 +130,9 @@ void DescribeGeometry(ClassBuilder<Utils>& c) {
 
 NOX_DESCRIBE(Utils, "Utils") {
     DescribeCiphers(c);
+    DescribeTextAndPictures(c);
     DescribeSceneAndDevice(c);
     DescribeGeometry(c);
-    c.Static("CalculatePlaces(text)", &Utils::CalculatePlaces);
 }
 
 void Utils::SetRSAPublicKey(std::string_view key) {
@@ -131,6 +172,60 @@ int Utils::CalculatePlaces(std::optional<std::string_view> text) {
     return places;
 }
 
+void Utils::SetTextWithWidth(Label& text, std::string_view str, int width) {
+    constexpr std::string_view DOTS = "...";
+    const auto room = static_cast<float>(width);
+    if (text.MeasureText(str).x <= room)
+        return text.SetText(std::string(str));
+
+    // The search goes one 16-bit unit at a time from the middle. Half a pair counts as none of it.
+    const std::u16string units = ToUtf16(str);
+    const auto prefix = [&](size_t length) {
+        const bool splitsPair = length < units.size() && (units[length] & 0xFC00) == 0xDC00;
+        return ToUtf8(units.substr(0, length - splitsPair));
+    };
+    const auto fits = [&, dots = text.MeasureText(DOTS).x](size_t length) {
+        return dots + text.MeasureText(prefix(length)).x <= room;
+    };
+    size_t length = units.size() / 2;
+    if (fits(length)) {
+        while (length + 1 < units.size() && fits(length + 1))
+            ++length;
+    } else {
+        while (length > 0 && !fits(length))
+            --length;
+    }
+    text.SetText(prefix(length).append(DOTS));
+}
+
+std::shared_ptr<Texture> Utils::CaptureCameras(const std::vector<Handle<Camera>>& cameras, Rect rect,
+                                               const std::string& path) {
+    const auto target = std::make_shared<RenderTexture>(Truncate(rect.width), Truncate(rect.height));
+    for (const Handle<Camera>& handle : cameras) {
+        Camera& camera = *handle;
+        camera.target = target;
+        const ScopeExit detach([&] { camera.target = nullptr; });
+        camera.Render();
+    }
+    Picture picture = target->ReadPixels().Cropped(Rect::Between(rect.Min(), rect.Min() + target->Size()));
+    picture.MakeOpaque();
+    WriteWholeFile(path, picture.EncodePng());
+    return std::make_shared<Texture>(std::move(picture));
+}
+
+void Utils::WriteTextureToPng(Texture& texture, const std::string& path) {
+    WriteWholeFile(path, texture.ReadPixels().EncodePng());
+}
+
+void Utils::SetMaterialColor(Material& material, const std::string& name, Color color) {
+    constexpr float DURATION = 0.5f;
+    material.SetColor(name, color);
+    Tweens::Between<Color>(color, color, DURATION, [held = Handle<Material>(material), name](Color value) {
+        if (held)
+            held->SetColor(name, value);
+    });
+}
+
 int64_t Utils::GetRuntimeMemorySizeLong(const Object& object) {
     auto size = static_cast<int64_t>(object.GetClass().ObjectSize());
     if (const auto* sceneObject = dynamic_cast<const SceneObject*>(&object)) {
@@ -149,6 +244,11 @@ std::shared_ptr<AnimationState> Utils::GetAnimationState(const Animator* animati
     return animation ? animation->FindState(name) : nullptr;
 }
 
+void Utils::RemoveListener(const SceneObject* go, const Callback<void()>& action) {
+    if (Button* button = go ? go->GetComponent<Button>() : nullptr)
+        button->onClick.RemoveListener(action);
+}
+
 void Utils::SetAllChildLayer(const Transform& transform, int layer) {
     for (const auto& child : transform.GetSceneObject().Children())
         child->layer = layer;
@@ -162,6 +262,21 @@ Vector3 Utils::GetRelativePosition(const Transform& origin, Vector3 position) {
     const Vector3 offset = position - origin.Position();
     const auto along = [&](Vector3 axis) { return glm::dot(offset, Normalized(origin.Rotation() * axis)); };
     return {along({1, 0, 0}), along({0, 1, 0}), along({0, 0, 1})};
+}
+
+Vector2 Utils::UtilsWorldToScreenPoint(const SceneObject& uiGo, const SceneObject& target) {
+    return CanvasOf(uiGo).GetTransform().ToLocal(UtilsWorldToScreenPointToWorld(uiGo, target));
+}
+
+Vector3 Utils::UtilsWorldToScreenPointToWorld(const SceneObject& uiGo, const SceneObject& target) {
+    const Canvas* targetCanvas = Canvas::Above(&target);
+    const Camera* camera = targetCanvas ? targetCanvas->EventCamera() : Camera::Main();
+    const Vector3 position = target.GetTransform().Position();
+    const Vector2 screenPoint = camera ? camera->WorldToScreen(position) : position;
+    const Canvas& canvas = CanvasOf(uiGo);
+    return canvas.GetUiTransform()
+        .ScreenToWorld(screenPoint, canvas.EventCamera())
+        .value_or(canvas.GetTransform().Position());
 }
 
 Vector3 Utils::InsideUnitCircle() {
