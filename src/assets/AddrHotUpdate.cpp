@@ -63,7 +63,7 @@ void UpdateCatalogsAndRestart() {
 std::string LocateCatalogFile(const std::string& internalId, const std::string& name) {
     if (!internalId.ends_with(name))
         return internalId;
-    const std::string staged = AddrHotUpdate::GetAddressWriteTempPath() + '/' + name;
+    std::string staged = AddrHotUpdate::GetAddressWriteTempPath() + '/' + name;
     if (State().canReadTmpCatalog && IsFile(staged))
         return staged;
     return AddrHotUpdate::GetAddressWritePath() + '/' + name;

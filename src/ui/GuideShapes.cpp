@@ -4,6 +4,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/reflect/ClassBuilder.h"
+#include "util/Utils.h"
 
 namespace nox::Module::Guide {
 namespace {
@@ -71,11 +72,8 @@ void GuideBase::Guide(SceneObject& uiGo, SceneObject& goal, TranslateType transl
 
 Vector2 GuideBase::WorldToScreenPoint(SceneObject& uiGo, SceneObject& goal, Vector3 world) const {
     const Canvas& maskCanvas = Required(Canvas::Above(&uiGo), "a canvas above uiGo");
-    const Canvas* goalCanvas = Canvas::Above(&goal);
-    const Camera* camera = goalCanvas ? goalCanvas->EventCamera() : Camera::Main();
-    const Vector2 screenPoint = camera ? camera->WorldToScreen(world) : world;
     return maskCanvas.GetUiTransform()
-        .ScreenToLocal(screenPoint, maskCanvas.EventCamera())
+        .ScreenToLocal(Utils::ScreenPointOf(goal, world), maskCanvas.EventCamera())
         .value_or(Vector2());
 }
 

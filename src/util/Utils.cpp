@@ -269,14 +269,17 @@ Vector2 Utils::UtilsWorldToScreenPoint(const SceneObject& uiGo, const SceneObjec
 }
 
 Vector3 Utils::UtilsWorldToScreenPointToWorld(const SceneObject& uiGo, const SceneObject& target) {
-    const Canvas* targetCanvas = Canvas::Above(&target);
-    const Camera* camera = targetCanvas ? targetCanvas->EventCamera() : Camera::Main();
-    const Vector3 position = target.GetTransform().Position();
-    const Vector2 screenPoint = camera ? camera->WorldToScreen(position) : position;
+    const Vector2 screenPoint = ScreenPointOf(target, target.GetTransform().Position());
     const Canvas& canvas = CanvasOf(uiGo);
     return canvas.GetUiTransform()
         .ScreenToWorld(screenPoint, canvas.EventCamera())
         .value_or(canvas.GetTransform().Position());
+}
+
+Vector2 Utils::ScreenPointOf(const SceneObject& object, Vector3 world) {
+    const Canvas* canvas = Canvas::Above(&object);
+    const Camera* camera = canvas ? canvas->EventCamera() : Camera::Main();
+    return camera ? camera->WorldToScreen(world) : world;
 }
 
 Vector3 Utils::InsideUnitCircle() {

@@ -67,6 +67,8 @@ struct Utils {
     /// Where the target shows on the canvas of `uiGo`: in that canvas's space, and in the world.
     static Vector2 UtilsWorldToScreenPoint(const SceneObject& uiGo, const SceneObject& target);
     static Vector3 UtilsWorldToScreenPointToWorld(const SceneObject& uiGo, const SceneObject& target);
+    /// Where a point shows through the camera that shows `object`: its canvas's, or else the main one.
+    static Vector2 ScreenPointOf(const SceneObject& object, Vector3 world);
     static Vector3 InsideUnitCircle();
     static void SetRandomseed(int seed);
     /// From `min` up to but excluding `max`. A seed gives the same sequence everywhere.

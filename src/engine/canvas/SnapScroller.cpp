@@ -14,16 +14,13 @@ constexpr float FLING_SECONDS = 0.15f;
 } // namespace
 
 NOX_DESCRIBE(SnapScroller, "Engine.SnapScroller") {
-    // The easings are described by a library that this one does not see.
-    const auto scrollTo = [](SnapScroller& self, int index, float duration, int easing) {
-        self.ScrollTo(index, duration, static_cast<Ease>(easing));
-    };
+
     c.Field("isVertical", &SnapScroller::isVertical);
     c.Field("sensitivity", &SnapScroller::sensitivity);
     c.Field("snapDuration", &SnapScroller::snapDuration);
     c.ReadOnly("position", &SnapScroller::Position);
     c.ReadOnly("totalCount", &SnapScroller::_totalCount);
-    c.Method("ScrollTo(index, duration, easing)", scrollTo, static_cast<int>(Ease::OutCubic));
+    c.Method("ScrollTo(index, duration, easing)", &SnapScroller::ScrollTo, Ease::OutCubic);
 }
 
 void SnapScroller::SetTotalCount(int count) {

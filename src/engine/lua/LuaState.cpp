@@ -148,7 +148,7 @@ void LuaState::Enter(Entry entry) {
     if (_isDisposed && _runningCalls == 0)
         Close();
     if (status != LUA_OK)
-        throw ScriptError(ReplaceAll(message, {"", 1}, "\\0"));
+        throw ScriptError(ReplaceAll(message, std::string(1, '\0'), "\\0"));
 }
 
 int LuaState::RunEntry(lua_State* L) {
