@@ -1,4 +1,5 @@
 #include "engine/base/Files.h"
+#include "engine/base/ScopeExit.h"
 #include "support/HttpServer.h"
 #include "support/Process.h"
 #include "support/TestGame.h"
@@ -85,7 +86,7 @@ TEST_F(HttpManagerThreadTest, OnlyWebAddressesAreFetchedEvenByRedirect) {
                     AllOf(StartsWith("fail"), HasSubstr(reason)));
 }
 
-TEST_F(HttpManagerThreadTest, ASelfSignedServerIsRefused) {
+TEST_F(HttpManagerThreadTest, ASecureServerNeedsATrustedCertificateForItsName) {
     const std::string pem = game.DataFolder() + "/server.pem";
     ASSERT_EQ(Process({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=127.0.0.1",
                        "-keyout", pem, "-out", pem})
@@ -95,6 +96,11 @@ TEST_F(HttpManagerThreadTest, ASelfSignedServerIsRefused) {
     game.StepUntil([&] { return testing::Value(secure.Output(), testing::ContainsRegex("ACCEPT .*\n")); });
     game.Run(fmt::format("secure = 'https://' .. ([[{}]]):match('ACCEPT (%S+)')", secure.Output()));
     EXPECT_THAT(Answer("http:get(secure, ok, fail)"), AllOf(StartsWith("fail"), HasSubstr("certificate")));
+
+    setenv("SSL_CERT_FILE", pem.c_str(), 1);
+    const ScopeExit distrust([] { unsetenv("SSL_CERT_FILE"); });
+    EXPECT_THAT(Answer("http:get(secure:gsub('127.0.0.1', 'localhost') .. '/', ok, fail)"), StartsWith("fail"));
+    EXPECT_THAT(Answer("http:get(secure, ok, fail)"), StartsWith("ok"));
 }
 
 TEST_F(HttpManagerThreadTest, PostFileSendsTheFileOrNothing) {

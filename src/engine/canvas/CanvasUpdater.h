@@ -29,7 +29,7 @@ public:
 
     /// Does that now, unless it is under way.
     void Update();
-    bool IsUpdating() const { return _isUpdating; }
+    
 
     /// Something has moved, appeared or changed its looks.
     void InvalidateDrawing() { ++_revision; }

@@ -95,14 +95,6 @@ void UiTransform::SetLocalPosition(Vector3 position) {
     SetAnchoredPosition(Vector2(position) - _anchorPoint);
 }
 
-std::array<Vector3, 4> UiTransform::WorldCorners() const {
-    std::array<Vector3, 4> corners;
-    std::ranges::transform(_rect.Corners(), corners.begin(), [this](Vector2 corner) {
-        return ToWorld({corner, 0});
-    });
-    return corners;
-}
-
 Rect UiTransform::BoundsIn(const Transform& space) const {
     // Going no higher than the ancestor keeps a scale of 0 above it, and its rounding, out of the result.
     Matrix4 matrix;

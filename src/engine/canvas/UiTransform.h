@@ -56,8 +56,6 @@ public:
     }
     void SetLocalPosition(Vector3 position) override;
 
-    /// In the order of `Rect::Corners`.
-    std::array<Vector3, 4> WorldCorners() const;
     /// The upright rectangle around this one in another's space.
     Rect BoundsIn(const Transform& space) const;
 

@@ -35,6 +35,8 @@ public:
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
         Set(CURLOPT_TIMEOUT, static_cast<long>(std::clamp(query.timeout, 0, INT_MAX / 1000)));
+        if (const char* authorities = std::getenv("SSL_CERT_FILE"))
+            Set(CURLOPT_CAINFO, authorities);
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_BUFFERSIZE, RECEIVE_BUFFER_SIZE);
         Set(CURLOPT_ERRORBUFFER, _detail.data());
