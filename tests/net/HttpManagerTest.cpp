@@ -99,7 +99,8 @@ TEST_F(HttpManagerThreadTest, ASecureServerNeedsATrustedCertificateForItsName) {
 
     setenv("SSL_CERT_FILE", pem.c_str(), 1);
     const ScopeExit distrust([] { unsetenv("SSL_CERT_FILE"); });
-    EXPECT_THAT(Answer("http:get(secure:gsub('127.0.0.1', 'localhost') .. '/', ok, fail)"), StartsWith("fail"));
+    EXPECT_THAT(Answer("http:get(secure:gsub('127.0.0.1', 'localhost') .. '/', ok, fail)"),
+                StartsWith("fail"));
     EXPECT_THAT(Answer("http:get(secure, ok, fail)"), StartsWith("ok"));
 }
 

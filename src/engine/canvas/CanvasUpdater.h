@@ -29,7 +29,6 @@ public:
 
     /// Does that now, unless it is under way.
     void Update();
-    
 
     /// Something has moved, appeared or changed its looks.
     void InvalidateDrawing() { ++_revision; }

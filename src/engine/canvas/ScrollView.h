@@ -49,7 +49,7 @@ public:
 
     /// Whether it is enabled and has content.
     bool IsActive() const { return IsActiveAndEnabled() && content; }
-    
+
     virtual void StopMovement() { velocity = {}; }
 
     float NormalizedPosition(int axis);

@@ -53,9 +53,11 @@ TEST_F(WindowTest, FingersTakeTheLowestFreeNumberAndCountFromTheBottom) {
 
 TEST_F(WindowTest, ButtonsAndKeysArriveAndOnlyArrowsRepeat) {
     const auto key = [](SDL_Keycode code, Uint8 repeat) {
-        return SDL_Event{.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .repeat = repeat, .keysym = {.sym = code}}};
+        return SDL_Event{
+            .key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .repeat = repeat, .keysym = {.sym = code}}};
     };
-    Send({key(SDLK_AC_BACK, 0), {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT, .state = SDL_PRESSED}}});
+    Send({key(SDLK_AC_BACK, 0),
+          {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT, .state = SDL_PRESSED}}});
     EXPECT_TRUE(input.GetKey(Key::Cancel).wentDown);
     EXPECT_TRUE(input.PointerButton(MouseButton::Right).wentDown);
     Send({key(SDLK_AC_BACK, 1), key(SDLK_LEFT, 1)});
@@ -64,9 +66,12 @@ TEST_F(WindowTest, ButtonsAndKeysArriveAndOnlyArrowsRepeat) {
 }
 
 TEST_F(WindowTest, TheScriptsHearOfEachPauseOnce) {
-    Send({WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), WindowEvent(SDL_WINDOWEVENT_MINIMIZED),
-          {.type = SDL_APP_WILLENTERBACKGROUND}, {.type = SDL_APP_DIDENTERFOREGROUND},
-          WindowEvent(SDL_WINDOWEVENT_RESTORED), {.type = SDL_QUIT}});
+    Send({WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST),
+          WindowEvent(SDL_WINDOWEVENT_MINIMIZED),
+          {.type = SDL_APP_WILLENTERBACKGROUND},
+          {.type = SDL_APP_DIDENTERFOREGROUND},
+          WindowEvent(SDL_WINDOWEVENT_RESTORED),
+          {.type = SDL_QUIT}});
     EXPECT_THAT(game.TakeTrace(), ElementsAre("evt_onApplicationFocus false", "evt_onApplicationPause true",
                                               "evt_onApplicationPause false"));
     EXPECT_TRUE(Application::Instance().WantsToQuit());
