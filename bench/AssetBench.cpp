@@ -1,5 +1,8 @@
 #include "assets/ResManager.h"
+#include "engine/base/Files.h"
+#include "engine/content/Catalogs.h"
 #include "engine/content/Content.h"
+#include "engine/content/Package.h"
 #include "support/Targets.h"
 #include "support/TestGame.h"
 
@@ -14,11 +17,14 @@ std::string KeyOf(int64_t number) {
     return fmt::format("texts/chapter/dialogue_{}.txt", number);
 }
 
-test::Files Texts(int64_t count) {
+/// Gives the game a bundle of texts, without the wait for as many source files.
+void AddTexts(const test::TestGame& game, int64_t count) {
     test::Files files;
+    Catalog::BundleInfo bundle{"texts.bundle"};
     for (int64_t i = 0; i < count; ++i)
-        files["content/" + KeyOf(i)] = fmt::format("{:>1000}", i);
-    return files;
+        files[bundle.files.emplace_back(KeyOf(i))] = fmt::format("{:>1000}", i);
+    WriteWholeFile(game.GameFolder() + PackageLayout::BUNDLES + '/' + bundle.name, Bundle::Pack(files));
+    Catalogs::Instance().Add(std::make_shared<Locator>(Locator{"texts", "", Catalog({bundle}, {})}));
 }
 
 template <class Find>
@@ -33,7 +39,8 @@ void FindEveryKey(benchmark::State& state, const Find& find) {
 }
 
 void CachedLoad(benchmark::State& state) {
-    const test::TestGame game(Texts(KEY_COUNT));
+    const test::TestGame game;
+    AddTexts(game, KEY_COUNT);
     ResManager& loader = ResManager::Instance();
     FindEveryKey(state, [&](const std::string& key) { return loader.GetTextAsset(key); });
 }
@@ -44,7 +51,8 @@ void MapLookup(benchmark::State& state) {
 }
 
 void LoadFromBundle(benchmark::State& state) {
-    const test::TestGame game(Texts(state.range()));
+    const test::TestGame game;
+    AddTexts(game, state.range());
     const std::string key = KeyOf(0);
     const auto load = [&] { benchmark::DoNotOptimize(Content::Instance().Get(key, ClassOf<TextAsset>())); };
     load();
@@ -71,7 +79,8 @@ void SceneRounds(benchmark::State& state) {
         return std::pair(static_cast<double>(Content::Instance().LiveHandleCount()),
                          static_cast<double>(mallinfo2().uordblks) / 1024);
     };
-    const auto before = play(100);
+    // Lua's tables first grow to the size that this much garbage needs.
+    const auto before = play(1000);
     for ([[maybe_unused]] auto iteration : state) {
         const auto after = play(1000);
         state.counters["handles"] = after.first - before.first;
