@@ -2,6 +2,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Services.h"
 #include "engine/content/Dependencies.h"
+#include "engine/reflect/Class.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneReader.h"
 

@@ -1,5 +1,6 @@
 #include "scripting/LuaTouch.h"
 
+#include "engine/base/ScopeExit.h"
 #include "engine/reflect/ClassBuilder.h"
 #include "scripting/LuaManager.h"
 
@@ -36,6 +37,11 @@ void LuaTouch::OnPointerUp(PointerEvent& event) {
     if (!event.isDragging)
         _draggingPointerId = NO_POINTER;
     Report(isOnPointerUp, "onPointerUp", event);
+}
+
+void LuaTouch::OnEndDrag(PointerEvent& event) {
+    const ScopeExit letGo([this] { _draggingPointerId = _eventPointerId; });
+    ReportDrag(isOnEndDrag, "onEndDrag", event);
 }
 
 // A disabled element does not hear its finger lift, and would be held for good.

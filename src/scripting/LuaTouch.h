@@ -24,7 +24,7 @@ public:
     void OnPointerUp(PointerEvent& event) override;
     void OnBeginDrag(PointerEvent& event) override { ReportDrag(isOnBeginDrag, "onBeginDrag", event); }
     void OnDrag(PointerEvent& event) override { ReportDrag(isOnDrag, "onDrag", event); }
-    void OnEndDrag(PointerEvent& event) override { ReportDrag(isOnEndDrag, "onEndDrag", event); }
+    void OnEndDrag(PointerEvent& event) override;
 
 private:
     static constexpr int NO_POINTER = -1;

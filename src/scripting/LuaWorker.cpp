@@ -12,7 +12,9 @@ NOX_DESCRIBE(LuaWorker, "LuaWorker") {
 }
 
 void LuaWorker::StartThread(std::function<void()> onStop) {
-    th.emplace([host = mgr, deltaTime = Time::Delta()] { host->Update(deltaTime); }, std::move(onStop));
+    // The first scene starts before any frame has been timed.
+    const float deltaTime = Time::FrameCount() > 0 ? Time::Delta() : Time::FIXED_DELTA;
+    th.emplace([host = mgr, deltaTime] { host->Update(deltaTime); }, std::move(onStop));
 }
 
 std::string LuaWorker::TakeResult() {

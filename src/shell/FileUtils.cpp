@@ -37,9 +37,15 @@ std::vector<fs::directory_entry> EntriesOf(const fs::path& folder) {
 }
 
 void MoveTree(const fs::path& from, std::string_view pattern, const fs::path& to, const fs::path& topTarget) {
-    for (const fs::directory_entry& entry : EntriesOf(from)) {
+    const auto isFile = [](const fs::directory_entry& entry) {
+        return entry.is_symlink() || !entry.is_directory();
+    };
+    // The files go first, since the target of a sub-folder can be this very folder.
+    std::vector<fs::directory_entry> entries = EntriesOf(from);
+    std::ranges::partition(entries, isFile);
+    for (const fs::directory_entry& entry : entries) {
         const fs::path target = to / entry.path().filename();
-        if (entry.is_symlink() || !entry.is_directory()) {
+        if (isFile(entry)) {
             if (MatchesWildcard(entry.path().filename().string(), pattern))
                 MoveFile(entry.path(), target);
         } else if (!fs::equivalent(entry, topTarget)) {

@@ -24,13 +24,15 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr float PI = std::numbers::pi_v<float>;
+// The standard library parses a regular expression by recursion.
+constexpr size_t MAX_PATTERN_SIZE = 1024;
 
 class DelayedDestruction {
 public:
     DelayedDestruction() {
         FrameLoop::Instance().Add(Phase::Routines, [this] {
             while (!byTime.empty() && byTime.begin()->first <= Time::Now())
-                SceneObject::Destroy(byTime.extract(byTime.begin()).mapped().Get());
+                Util::Destroy(byTime.extract(byTime.begin()).mapped().Get(), 0);
         });
     }
 
@@ -311,7 +313,7 @@ void Util::Destroy(Object* obj, float seconds) {
     if (seconds > 0)
         Service<DelayedDestruction>().byTime.emplace(Time::Now() + seconds, obj);
     else
-        SceneObject::Destroy(obj);
+        DestroyImmediate(obj, true);
 }
 
 void Util::DestroyImmediate(Object* Obj, bool IsReal) {
@@ -325,6 +327,8 @@ void Util::TraversalAssets(const std::string& path, const std::string& pattern,
                            const Callback<void(std::string)>& action) {
     if (!IsFolder(path))
         throw ArgumentError("there is no folder {}", path);
+    if (pattern.size() > MAX_PATTERN_SIZE)
+        throw ArgumentError("the pattern is too long");
     const std::regex wanted(pattern);
     for (const std::string& file : ListFiles(path)) {
         if (const std::string listed = fs::path(path) / file; std::regex_search(listed, wanted))

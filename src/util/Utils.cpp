@@ -207,7 +207,8 @@ std::shared_ptr<Texture> Utils::CaptureCameras(const std::vector<Handle<Camera>>
         const ScopeExit detach([&] { camera.target = nullptr; });
         camera.Render();
     }
-    Picture picture = target->ReadPixels().Cropped(Rect::Between(rect.Min(), rect.Min() + target->Size()));
+    const Vector2 corner = glm::trunc(rect.Min());
+    Picture picture = target->ReadPixels().Cropped(Rect::Between(corner, corner + target->Size()));
     picture.MakeOpaque();
     WriteWholeFile(path, picture.EncodePng());
     return std::make_shared<Texture>(std::move(picture));

@@ -75,6 +75,10 @@ void WebCrc32Helper::Feed(std::string_view bytes) {
     _TotalBytesRead += static_cast<int64_t>(bytes.size());
 }
 
+int32_t WebCrc32Helper::ComputeCrc32(uint32_t W, uint8_t B) const {
+    return static_cast<int32_t>(reverseBits ? Step(MakeTable(dwPolynomial), W, B) : Step(crc32Table, W, B));
+}
+
 int32_t WebCrc32Helper::GetCrc32(std::string_view buffer) {
     Reset();
     Feed(buffer);

@@ -57,8 +57,8 @@ public:
 
     void SlurpBlock(std::optional<std::string_view> block, int offset, int count);
     void UpdateCRC(uint8_t b, int n = 1);
-    /// One step on `W`, least significant bit first. The engine's own state is not touched.
-    int32_t ComputeCrc32(uint32_t W, uint8_t B) const { return static_cast<int32_t>(Step(crc32Table, W, B)); }
+    /// One step on `W`, least significant bit first in either mode. The register is not touched.
+    int32_t ComputeCrc32(uint32_t W, uint8_t B) const;
     void Reset() { _register = UINT32_MAX; }
 
     /// As if a block of `length` bytes with that CRC had been fed.

@@ -111,6 +111,11 @@ TEST_F(LuaManagerTest, AScriptMayReplaceTheStateItRunsIn) {
     game.Run("E.SceneObject.Find('Holder'):GetComponent('Probe').changed:Invoke(1)");
 }
 
+TEST(LuaRestartTest, AMainThatAlwaysRestartsIsAScriptError) {
+    const Files files{{"content/src/main.lua", "Host.LuaManager.Instance:ReInitLuaEnv()"}};
+    EXPECT_THAT(MessageOf([&] { TestGame game(files); }), HasSubstr("stack overflow"));
+}
+
 TEST_F(LuaManagerTest, HousekeepingReleasesDroppedFunctionsOnItsInterval) {
     game.Run(R"(
         Host.LuaManager.SetGCInterval(2)

@@ -71,6 +71,16 @@ TEST_F(FileUtilsTest, MovingOntoOrIntoItselfLosesNothing) {
         "F.MoveFilesToDirectory(d .. 'a', '*', d .. 'a/.'); F.CopyFilesToDirectory(d .. 'a', '*', d .. 'a')");
     game.Run("F.MoveFilesToDirectory(d .. 'a', '*', d .. 'a/in')");
     EXPECT_EQ(ReadFiles(data + "/a"), (Files{{"in/f", "1"}, {"in/g", "2"}}));
+
+    Files before;
+    Files after;
+    for (const std::string name : {"f", "g", "h", "i", "j", "k"}) {
+        before["x/" + name] = after[name] = "outer";
+        before["x/x/" + name] = after["x/" + name] = "inner";
+    }
+    WriteFiles(data + "/b", before);
+    game.Run("F.MoveFilesToDirectory(d .. 'b/x', '*', d .. 'b')");
+    EXPECT_EQ(ReadFiles(data + "/b"), after);
 }
 
 TEST_F(FileUtilsTest, DeletingAFolderNeverFollowsALink) {

@@ -97,6 +97,9 @@ TEST_F(UtilTest, Hierarchies) {
     EXPECT_EQ(game.Eval("copy.name, near(copy.transform.position, 7, 8, 9)"), "A true");
     game.Step(2);
     EXPECT_EQ(game.Eval("Utils.IsNull(copy), Utils.IsNull(a)"), "true false");
+
+    game.Run("texture = E.RenderTexture(4, 4); Util.Destroy(texture)");
+    EXPECT_EQ(game.Eval("Utils.IsNull(texture)"), "true");
 }
 
 TEST_F(UtilTest, Folders) {
@@ -106,6 +109,8 @@ TEST_F(UtilTest, Folders) {
     game.Run("Util.TraversalAssets('from', [[a\\d]], record); Util.MoveFilesToDirectory('from', 'a*', 'to')");
     EXPECT_THAT(game.TakeTrace(), ElementsAre("from/a1.txt", "from/sub/a2.txt"));
     EXPECT_THAT(game.ErrorOf("Util.MoveFilesToDirectory('from', '*', 'to')"), HasSubstr("exists already"));
+    EXPECT_THAT(game.ErrorOf("Util.TraversalAssets('from', ('('):rep(50000), record)"),
+                HasSubstr("too long"));
     game.Run("Util.ClearDirectory('from'); Util.TraversalAssets('from', record)");
     EXPECT_EQ(ReadFiles("."), (Files{{"to/a1.txt", "1"}, {"to/b.txt", "old"}}));
 }

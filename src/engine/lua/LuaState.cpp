@@ -1,5 +1,6 @@
 #include "engine/lua/LuaState.h"
 
+#include "engine/base/ScopeExit.h"
 #include "engine/base/Text.h"
 #include "engine/lua/LuaValue.h"
 
@@ -130,8 +131,13 @@ int LuaState::SearchModule(lua_State* L) {
 void LuaState::Enter(Entry entry) {
     if (_isDisposed)
         return;
-    if (!lua_checkstack(_main, 3))
+    // Lua limits the nesting of each state, but a script that restarts Lua goes on nesting in the new one.
+    constexpr int MAX_NESTING = 100;
+    thread_local int nesting = 0;
+    if (nesting == MAX_NESTING || !lua_checkstack(_main, 3))
         throw ScriptError("stack overflow");
+    ++nesting;
+    const ScopeExit leave([] { --nesting; });
     const std::shared_ptr<LuaState> keepAlive = shared_from_this();
 
     // Calls run on the main Lua thread even from inside a coroutine, which may be gone by the next one.

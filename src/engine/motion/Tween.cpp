@@ -109,7 +109,7 @@ void Tween::Seek(double time) {
     if (time < -MARGIN) {
         _pass = 0;
         if (std::exchange(_time, -1) >= 0)
-            Rewind();
+            Guarded([this] { Rewind(); });
         return;
     }
     const bool isAtEnd = time >= TotalDuration() - MARGIN;

@@ -133,5 +133,13 @@ TEST_F(TweenTest, ACallbackMayKillStartDestroyOrFail) {
     EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("broken")));
 }
 
+TEST_F(TweenTest, AnErrorInALoopingSequenceHoldsNoOtherTweenUp) {
+    game.Run(R"(
+        E.Tweens.Sequence():Append(H.TweenToFloat(0, 1, 0.1, function() error('broken') end)):SetLoops(-1)
+        number(0, 1, 1))");
+    ExpectAfter(30, "value", 0.5);
+    EXPECT_THAT(game.TakeErrors(), testing::Each(HasSubstr("broken")));
+}
+
 } // namespace
 } // namespace nox::test
