@@ -16,6 +16,11 @@ bool ReadFlag(const std::string& key) {
     return !Settings::Instance().Has(key) || Settings::Instance().GetInt(key) == 1;
 }
 
+/// The switch works for this run even when the disk is full.
+void SaveFlag(const std::string& key, bool on) {
+    Guarded([&] { Settings::Instance().SetInt(key, on); });
+}
+
 void Stop(const Handle<AudioPlayer>& player) {
     if (player)
         player->Stop();
@@ -85,7 +90,7 @@ void SoundManager::init() {
 void SoundManager::SetIsMusic(bool on) {
     if (on == _isMusic)
         return;
-    Settings::Instance().SetInt(MUSIC_KEY, on);
+    SaveFlag(MUSIC_KEY, on);
     _isMusic = on;
     if (!on)
         Stop(MusicPlayer);
@@ -96,7 +101,7 @@ void SoundManager::SetIsMusic(bool on) {
 void SoundManager::SetIsSound(bool on) {
     if (on == _isSound)
         return;
-    Settings::Instance().SetInt(SOUND_KEY, on);
+    SaveFlag(SOUND_KEY, on);
     _isSound = on;
     if (!on) {
         StopSound();

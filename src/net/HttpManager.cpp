@@ -30,7 +30,7 @@ NOX_DESCRIBE(HttpManager, "HttpManager") {
     using TextGet = void (HttpManager::*)(std::string, OnText, OnText);
     using TimedGet = void (HttpManager::*)(std::string, OnText, OnFail, int, const Header&);
 
-    c.StaticReadOnly("Instance", &FirstInstance<HttpManager>::Find);
+    c.StaticReadOnly("Instance", &HttpManager::Instance);
     c.Field("downloadProgress", &HttpManager::downloadProgress);
     c.Method("get(url, onSuc, onFail)", static_cast<TextGet>(&HttpManager::get));
     c.Method("get(url, onSuc, onFail, timeout, header)", static_cast<TimedGet>(&HttpManager::get));

@@ -68,7 +68,7 @@ void ReportActivity(std::string_view event, std::string_view info) {
 } // namespace
 
 NOX_DESCRIBE(SdkHelper, "SdkHelper") {
-    c.StaticReadOnly("Instance", &FirstInstance<SdkHelper>::Find);
+    c.StaticReadOnly("Instance", &SdkHelper::Instance);
     c.Static("FBInit()", &SdkHelper::FBInit);
     c.Static("FBLogin()", &SdkHelper::FBLogin);
     c.Static("FBShare(json)", &SdkHelper::FBShare);

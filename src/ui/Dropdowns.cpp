@@ -32,6 +32,8 @@ void DropDownCustom::ShowController() {
         return;
     for (const Handle<Toggle>& toggle : content->GetComponentsInChildren<Toggle>()) {
         toggle->onValueChanged.RemoveAllListeners();
+        // A group would turn one item off for every one that is turned back on, without end.
+        toggle->LeaveGroup();
         toggle->SetOn(false);
         toggle->onValueChanged.AddListener([self = Handle<DropDownCustom>(this), toggle](bool) {
             if (self && toggle)

@@ -42,9 +42,18 @@ void UIPassEvent::OnPointerClick(PointerEvent& event) {
 }
 
 void UIPassEvent::OnPointerDown(PointerEvent& event) {
-    PassBelow(InputKind::PointerDown, event);
+    _press = event.Copy();
+    _pressed = PassBelow(InputKind::PointerDown, event);
+    // A listener beneath may have taken the overlay away.
+    if (!IsActiveAndEnabled())
+        ReleaseBelow();
     if (Input::Instance().GetKey(Key::Submit).wentDown)
         UiEvents::Send(event.hitObject.Get(), InputKind::Submit, event);
+}
+
+void UIPassEvent::OnPointerUp(PointerEvent& event) {
+    _pressed = nullptr;
+    PassBelow(InputKind::PointerUp, event);
 }
 
 void UIPassEvent::OnInitializePotentialDrag(PointerEvent& event) {
@@ -76,8 +85,14 @@ void UIPassEvent::OnScroll(PointerEvent& event) {
     UiEvents::Send(cacheTarget.Get(), InputKind::Scroll, event);
 }
 
-/// The end of a drag will not arrive now, and the element beneath would wait for it for ever.
+void UIPassEvent::ReleaseBelow() {
+    if (const Handle<SceneObject> pressed = std::exchange(_pressed, nullptr))
+        UiEvents::Send(pressed.Get(), InputKind::PointerUp, *_press);
+}
+
+/// The end of a press or a drag will not arrive now, and the element beneath would wait for it for ever.
 void UIPassEvent::OnDisable() {
+    ReleaseBelow();
     if (std::exchange(isDrag, false))
         UiEvents::Send(std::exchange(cacheTarget, nullptr).Get(), InputKind::EndDrag, *_drag);
 }

@@ -19,7 +19,7 @@ public:
     InputKind HandledKinds() const override;
     void OnPointerClick(PointerEvent& event) override;
     void OnPointerDown(PointerEvent& event) override;
-    void OnPointerUp(PointerEvent& event) override { PassBelow(InputKind::PointerUp, event); }
+    void OnPointerUp(PointerEvent& event) override;
     void OnPointerEnter(PointerEvent& event) override { PassBelow(InputKind::PointerEnter, event); }
     void OnSelect(InputEvent& event) override { PassBelow(InputKind::Select, event); }
     void OnDeselect(InputEvent& event) override { PassBelow(InputKind::Deselect, event); }
@@ -36,11 +36,16 @@ private:
 
     void OnDisable() override;
 
+    void ReleaseBelow();
+
     bool isDrag = false;
     /// What took the last potential drag.
     Handle<SceneObject> cacheTarget;
     /// As the last drag began.
     std::shared_ptr<PointerEvent> _drag;
+    /// What has had a press and no release yet, and that press.
+    Handle<SceneObject> _pressed;
+    std::shared_ptr<PointerEvent> _press;
 };
 
 /// Sends a click on to the first three elements under the pointer, and turns on their parents' toggles.

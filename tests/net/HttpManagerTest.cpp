@@ -160,7 +160,7 @@ TEST_F(HttpManagerThreadTest, ProgressIsLoggedEachFrameUntilTheRequestIsDone) {
 
 TEST(HttpManagerTest, ThereIsNoInstanceBeforeTheFirstWhichStays) {
     TestGame game;
-    EXPECT_EQ(game.Eval("Host.HttpManager.Instance"), "nil");
+    EXPECT_THAT(game.ErrorOf("return Host.HttpManager.Instance"), HasSubstr("there is no HttpManager"));
     game.Run("first, second = E.SceneObject():AddComponent('HttpManager'), E.SceneObject()");
     game.Run("second:AddComponent('HttpManager'); Host.LuaManager.LoadScene('Boot')");
     game.Step();

@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(SdkHelperTest, SocialCallsWaitForTheFirstBridgeWhichLasts) {
-    EXPECT_EQ(game.Eval("Sdk.Instance"), "nil");
+    EXPECT_THAT(game.ErrorOf("return Sdk.Instance"), HasSubstr("there is no SdkHelper"));
     EXPECT_THAT(LogOf("Sdk.FBShare('{}')", 1), ElementsAre("FBInit", HasSubstr(">Facebook 分享内容 {}<")));
 
     game.Run("addBridge('First'); addBridge('Second'); Host.LuaManager.LoadScene('Boot')");

@@ -98,6 +98,21 @@ TEST(UIPassEventTest, ATapReachesTheButtonBeneathUnlessSomethingLiesBetween) {
     }
 }
 
+TEST(UIPassEventTest, AnOverlayThatGoesInMidPressReleasesWhatIsBeneath) {
+    WidgetGame game(Plate("It", R"({"type": "ButtonEx"})") + ',' +
+                    Plate("Overlay", R"({"type": "UIPassEvent"})"));
+    game.Run("it, overlay = get('It', 'ButtonEx'), find('Overlay')");
+    Watch(game, "onDown onUp");
+    game.Press(MIDDLE);
+    game.Run("overlay:SetActive(false)");
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("onDown", "onUp"));
+    game.Release();
+
+    game.Run("overlay:SetActive(true); it.onDown:AddListener(function() E.SceneObject.Destroy(overlay) end)");
+    game.Press(MIDDLE);
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("onDown", "onUp"));
+}
+
 TEST(UIPassEventTest, ADragScrollsTheViewBeneathAndEndsThereEvenWhenTheOverlayGoes) {
     WidgetGame game(ReplaceAll(WidgetGame::Example("Lobby"), R"("LobbyScrollRect", "m_Content")",
                                R"("LobbyScrollRect", "m_Inertia": false, "m_Content")") +
@@ -202,6 +217,8 @@ TEST_F(ButtonExTest, OnlyEnterAndExitAreLeftForOtherButtonsOrWhenNotInteractable
 
 TEST(DropdownsTest, TheCustomOneReportsChoicesClicksAndClosings) {
     WidgetGame game(WidgetGame::Example("Drop"));
+    game.Run(R"(local content = find('Drop'):FindChild('List/Viewport/Content')
+        content:FindChild('Item'):GetComponent('Toggle').group = content:AddComponent('ToggleGroup'))");
     game.Run(R"(it = get('Drop', 'DropDownCustom'); it.onValueChanged:AddListener(record)
         it:AddClick(recorder('click')); it:AddCancel(recorder('closed')))");
     const auto afterClicks = [&](const Lines& names) {

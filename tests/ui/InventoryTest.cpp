@@ -53,6 +53,15 @@ TEST_F(InventCarouselTest, SelectCellTakesTheShorterWayAndFramesACardThatWasOutO
     game.Step(2);
     EXPECT_EQ(game.Eval("view.scroller.position, row()"), "-10.0 D88 D89 D90* D91 D92");
     EXPECT_THAT(game.TakeTrace(), ElementsAre("0", "90"));
+
+    game.Run("view.scroller:ScrollTo(0, 0)");
+    game.Step();
+    for (const int index : {40, 80, 0}) {
+        game.Run(fmt::format("view:SelectCell({})", index));
+        game.Step(22);
+    }
+    game.Run("fill(101)");
+    EXPECT_EQ(game.Eval("row()"), "D99 D100 D0* D1 D2");
 }
 
 TEST_F(InventCarouselTest, ASingleCardNeitherMovesNorIsSelected) {

@@ -26,6 +26,20 @@ TEST_F(PageViewTest, PageToJumpsReportsAndTurnsOnTheIndicator) {
     EXPECT_NEAR(Position(), 0.25, 1e-4);
 }
 
+TEST(WiredPageViewTest, DotsThatTurnOneAnotherOnForEverAreAnError) {
+    std::string pages = WidgetGame::Example("Pages");
+    for (const int dot : {0, 1}) {
+        const std::string head = fmt::format(R"("Dot{}", "components": [{{)", dot);
+        pages = ReplaceAll(
+            pages, head,
+            fmt::format(
+                R"({}"onValueChanged": [{{"object": "Ui/Pages", "method": "PageTo", "arguments": [{}]}}], )",
+                head, dot));
+    }
+    WidgetGame game(pages);
+    EXPECT_THAT(game.ErrorOf("get('Pages', 'PageView'):PageTo(1)"), HasSubstr("without end"));
+}
+
 TEST_F(PageViewTest, ADragEasesToThePageNearestToItsProjection) {
     const std::tuple<int, float, int> cases[] = {
         {0, 80, 1}, {4, 80, 2}, {0, 200, 1}, {0, 210, 2}, {50, -80, 0}};

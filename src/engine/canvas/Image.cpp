@@ -161,8 +161,8 @@ void Image::AddTiled(Geometry& mesh, ByteColor color) const {
     const Vector2 tile =
         glm::max(ShownSprite()->rect.Size() / PixelsPerUnit(), rect.Size() / MAX_TILES_A_SIDE);
     const Vector2 count = rect.Size() / tile;
-    for (float y = 0; y < count.y; ++y) {
-        for (float x = 0; x < count.x; ++x) {
+    for (int y = 0; y < Truncate(std::ceil(count.y)); ++y) {
+        for (int x = 0; x < Truncate(std::ceil(count.x)); ++x) {
             const Vector2 corner = rect.Min() + Vector2(x, y) * tile;
             const Vector2 share = glm::min(count - Vector2(x, y), 1.0f);
             mesh.AddQuad(Rect::Between(corner, corner + share * tile),

@@ -14,7 +14,6 @@ constexpr float FLING_SECONDS = 0.15f;
 } // namespace
 
 NOX_DESCRIBE(SnapScroller, "Engine.SnapScroller") {
-
     c.Field("isVertical", &SnapScroller::isVertical);
     c.Field("sensitivity", &SnapScroller::sensitivity);
     c.Field("snapDuration", &SnapScroller::snapDuration);
@@ -24,6 +23,8 @@ NOX_DESCRIBE(SnapScroller, "Engine.SnapScroller") {
 }
 
 void SnapScroller::SetTotalCount(int count) {
+    if (loops && _totalCount > 0 && count != _totalCount)
+        DropLaps();
     _totalCount = count;
     if (count == 0 ||
         (_glide && WithinItems(static_cast<float>(_glide->to)) != static_cast<float>(_glide->to)))
@@ -93,6 +94,21 @@ void SnapScroller::SetPosition(float position) {
     position = std::clamp(position, -MAX_POSITION, MAX_POSITION);
     if (std::exchange(_position, position) != position)
         onValueChanged(position);
+}
+
+void SnapScroller::DropLaps() {
+    const int goal = _glide ? _glide->to : Truncate(std::round(_position));
+    const int surplus = goal - WrapIndex(goal, _totalCount);
+    const auto shift = static_cast<float>(surplus);
+    _position -= shift;
+    if (_glide) {
+        _glide->from -= shift;
+        _glide->to -= surplus;
+    }
+    if (_grip) {
+        _grip->startPosition -= shift;
+        _grip->lastPosition -= shift;
+    }
 }
 
 void SnapScroller::Snap() {

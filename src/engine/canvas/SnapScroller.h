@@ -69,6 +69,8 @@ private:
     std::optional<float> CursorOf(const PointerEvent& event) const;
     float WithinItems(float position) const;
     void SetPosition(float position);
+    /// Goes back to the same place in the first lap, where it means the same item whatever the count.
+    void DropLaps();
     void Snap();
     void StepGlide();
 

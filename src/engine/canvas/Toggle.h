@@ -30,6 +30,7 @@ public:
     bool IsOn() const { return _isOn; }
     void SetOn(bool isOn);
     void SetOnSilently(bool isOn) { Change(isOn); }
+    void LeaveGroup() { _group = nullptr; }
 
     InputKind HandledKinds() const override {
         return Control::HandledKinds() | InputKind::PointerClick | InputKind::Submit;

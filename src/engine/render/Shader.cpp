@@ -115,9 +115,11 @@ Shader::Shader(std::string_view source, std::string path) : _path(std::move(path
         if (!line.starts_with('@')) {
             if (stage)
                 *stage += line + '\n';
-        } else if ((stage = ReadDirective(line))) {
-            *stage += fmt::format("#line {}\n", lineNumber + 1);
+            continue;
         }
+        stage = ReadDirective(line);
+        if (stage)
+            *stage += fmt::format("#line {}\n", lineNumber + 1);
     }
     if (_fragment.empty())
         throw Error("{}: a shader needs a @fragment stage", _path);
