@@ -1,11 +1,13 @@
 #include "engine/content/Asset.h"
 
 #include "engine/base/Text.h"
+#include "engine/content/Content.h"
 #include "engine/reflect/ClassBuilder.h"
 
 namespace nox {
 
 NOX_DESCRIBE(Asset, "Engine.Asset") {
+    c.StaticReadOnly("liveHandleCount", [] { return Content::Instance().LiveHandleCount(); });
     c.Property("name", &Asset::name);
 }
 

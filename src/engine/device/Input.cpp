@@ -60,6 +60,9 @@ NOX_DESCRIBE(Input, "Engine.Input") {
     c.Static("PointerButton(button)",
              [](MouseButton button) { return Input::Instance().PointerButton(button); });
     c.Static("GetKey(key)", [](Key key) { return Input::Instance().GetKey(key); });
+    c.Static("ReportTouch(fingerId, position, phase)", [](int fingerId, Vector2 position, TouchPhase phase) {
+        Input::Instance().ReportTouch({fingerId, position, phase});
+    });
 }
 
 Input& Input::Instance() {

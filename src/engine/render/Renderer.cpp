@@ -24,6 +24,7 @@ constexpr float OVERLAY_DEPTH = 1e5f;
 } // namespace
 
 NOX_DESCRIBE(Renderer, "Engine.Renderer") {
+    c.Static("Capture()", [] { return std::make_shared<Texture>(Renderer::Instance().Capture()); });
     c.StaticReadOnly("drawCallCount", [] { return Renderer::Instance().DrawCallCount(); });
     c.StaticReadOnly("bufferScale", [] { return Renderer::Instance().BufferScale(); });
     c.StaticReadOnly("qualityLevel", [] { return Renderer::Instance().QualityLevel(); });

@@ -5,6 +5,8 @@
 #include "engine/reflect/ClassBuilder.h"
 #include "engine/scene/Scene.h"
 
+#include <malloc.h>
+
 namespace nox {
 
 NOX_DESCRIBE(Application, "Engine.Application") {
@@ -13,6 +15,11 @@ NOX_DESCRIBE(Application, "Engine.Application") {
     c.StaticReadOnly("dataFolder", [] { return Application::Instance().dataFolder; });
     c.StaticReadOnly("isHeadless", [] { return Application::Instance().isHeadless; });
     c.StaticReadOnly("sceneName", [] { return Scene::Instance().Name(); });
+    c.StaticReadOnly("activeComponentCount", [] { return Scene::Instance().ActiveComponents().size(); });
+    c.StaticReadOnly("heapSize", [] {
+        const auto heap = mallinfo2();
+        return heap.uordblks + heap.hblkhd;
+    });
     c.Static("Quit()", [] { Application::Instance().Quit(); });
 }
 
