@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""The sample's game server. It answers Lobby.login, and follows the reply with the push "notice"."""
+"""The sample's game server. It answers Lobby.login and Lobby.wish, and follows each reply with a push."""
 
 import argparse
 import asyncio
@@ -15,13 +15,25 @@ def as_json(value):
     return json.dumps(value, ensure_ascii=False).encode()
 
 
+def login(name):
+    return {"name": name, "coins": 100}, f"Welcome, {name}!"
+
+
+def wish(upon):
+    return {"granted": True, "coins": 25}, f"Somebody has wished upon {upon}."
+
+
+FUNCTIONS = {("Lobby", "login"): login, ("Lobby", "wish"): wish}
+
+
 async def answer(client, request):
-    if (request.servant, request.function) != ("Lobby", "login"):
+    function = FUNCTIONS.get((request.servant, request.function))
+    if not function:
         await client.send(frames.reply(request.id, as_json({"error": "no such function"})))
         return
-    name = json.loads(request.payload)["name"]
-    await client.send(frames.reply(request.id, as_json({"name": name, "coins": 100})))
-    await client.send(frames.push("notice", as_json({"text": f"Welcome, {name}!"})))
+    reply, notice = function(**json.loads(request.payload))
+    await client.send(frames.reply(request.id, as_json(reply)))
+    await client.send(frames.push("notice", as_json({"text": notice})))
 
 
 async def talk(client):

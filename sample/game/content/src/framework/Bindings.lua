@@ -1,6 +1,8 @@
 -- Which Lua instance stands behind which scene object. Objects and views share this, because the host enables,
 -- updates and disables a view through ObjectPool too.
 
+local json = require("framework.json")
+
 local Bindings = {}
 
 local instances = {}
@@ -10,7 +12,8 @@ function Bindings.bind(sceneObject, folder, className)
     local class = require(folder .. "." .. className)
     instances[sceneObject] = setmetatable({
         sceneObject = sceneObject,
-        paramsJson = ObjectPool.arg1,
+        transform = sceneObject.transform,
+        params = json.decode(ObjectPool.arg1),
         objs = {},
     }, {__index = class})
 end
@@ -26,8 +29,9 @@ end
 -- A class defines only the methods that it needs.
 function Bindings.call(sceneObject, name, ...)
     local instance = instances[sceneObject]
-    if name == "onDestroy" then
+    if instance and name == "onDestroy" then
         instances[sceneObject] = nil
+        nox.off(instance)
     end
     if instance and instance[name] then
         instance[name](instance, ...)

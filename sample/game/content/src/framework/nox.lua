@@ -4,15 +4,33 @@ local nox = {}
 
 local listeners = {}
 
-function nox.on(event, listener)
+-- The listener stays until nox.off(owner), which is called for a view or an object when it is destroyed.
+function nox.on(event, owner, listener)
     listeners[event] = listeners[event] or {}
-    table.insert(listeners[event], listener)
+    listeners[event][owner] = listener
+end
+
+function nox.off(owner)
+    for _, byOwner in pairs(listeners) do
+        byOwner[owner] = nil
+    end
 end
 
 function nox.emit(event, ...)
-    for _, listener in ipairs(listeners[event] or {}) do
-        listener(...)
+    -- A listener may add and remove others, so the walk is over a copy.
+    local byOwner, owners = listeners[event] or {}, {}
+    for owner in pairs(byOwner) do
+        owners[#owners + 1] = owner
     end
+    for _, owner in ipairs(owners) do
+        if byOwner[owner] then
+            byOwner[owner](...)
+        end
+    end
+end
+
+function nox.update(dt)
+    nox.emit("update", dt)
 end
 
 function nox.invokePool(name, argCount)

@@ -1,0 +1,90 @@
+-- One round of the tour: every screen, and what it must show when its controls are worked.
+
+local player = require("tour.player")
+local tap, drag, read, pause, photograph = player.tap, player.drag, player.read, player.pause, player.photograph
+
+local function lobby(picture)
+    player.find("Tiles")
+    pause(0.6)
+    if picture then
+        photograph(picture)
+    end
+end
+
+local function visit(screen)
+    lobby()
+    tap(screen)
+    player.find("Back")
+    pause(0.4)
+end
+
+local function leave(picture)
+    pause(1.3)
+    photograph(picture)
+    tap("Back")
+end
+
+local function server()
+    visit("Server")
+    read("Connected")
+    tap("Log in")
+    read("Welcome, Ada!")
+    tap("Make a wish")
+    read("Somebody has wished upon a star.")
+    leave("4-server")
+end
+
+local function bridges()
+    visit("Bridges")
+    for _, step in ipairs({
+        {"Interstitial", "Shown and closed"},
+        {"Banner", "Loaded and shown"},
+        {"Remind me", "Due in five seconds, in the log"},
+        {"Push token", "This device has a token"},
+        {"Sign in", "desktop-user"},
+        {"Rewarded", "Watched to the end: 10 coins"},
+    }) do
+        tap(step[1])
+        read(step[2])
+    end
+    leave("5-bridges")
+end
+
+local function sound()
+    local manager = Host.SoundManager.Instance
+    visit("Sound")
+    tap("Play music")
+    assert(not manager:IsMusic(), "the music is still on")
+    tap("Play music")
+    drag("Effects volume", 110, 0)
+    assert(math.abs(manager.SoundPlayer.volume - 0.75) < 0.05, "the volume has not followed its slider")
+    tap("Chime")
+    leave("6-sound")
+end
+
+local function update()
+    visit("Update")
+    tap("Download")
+    read("Done")
+    read("Greetings from sub-package 1")
+    pause(0.4)
+    local isNew = player.sees("Version 1")
+    tap("Update now")
+    if isNew then
+        read("50%")
+        photograph("7-update")
+    else
+        read("No news")
+        tap("Back")
+    end
+    read("GOOD MORNING")
+end
+
+return function()
+    lobby("1-lobby")
+    server()
+    bridges()
+    sound()
+    update()
+    lobby("8-lobby-updated")
+end

@@ -1,0 +1,61 @@
+-- What happens between the rounds of a long tour: restarts, and the proof that nothing piles up.
+
+local player = require("tour.player")
+local E = Host.Engine
+
+-- By then, every cache is as full as it gets.
+local SETTLED_ROUND = 10
+
+local function entriesOf(folder)
+    local listing <close> = io.popen("ls /proc/$PPID/" .. folder .. " | wc -l")
+    return listing:read("n")
+end
+
+-- Memory may differ by what the allocators and the graphics driver happen to hold; a count may not.
+local FIGURES = {
+    {name = "heap KB", slack = 256, read = function() return E.Application.heapSize // 1024 end},
+    {name = "Lua KB", slack = 8, read = function() return Host.Utils.GetMemorySize() // 1024 end},
+    {name = "load handles", read = function() return E.Asset.liveHandleCount end},
+    {name = "components", read = function() return E.Application.activeComponentCount end},
+    {name = "tweens", read = function() return E.Tweens.activeCount end},
+    {name = "files", read = function() return entriesOf("fd") end},
+    {name = "threads", read = function() return entriesOf("task") end},
+}
+
+local soak = {}
+
+function soak.measure(round, lastRound)
+    if round % SETTLED_ROUND ~= 0 and (round < SETTLED_ROUND or round ~= lastRound) then
+        return
+    end
+    collectgarbage()
+    collectgarbage()
+    local report, grown = {}, {}
+    for i, figure in ipairs(FIGURES) do
+        local value, key = figure.read(), "tour." .. figure.name
+        if round == SETTLED_ROUND then
+            E.Settings.SetInt(key, value)
+        elseif value > E.Settings.GetInt(key) + (figure.slack or 0) then
+            table.insert(grown, figure.name)
+        end
+        report[i] = value .. " " .. figure.name
+    end
+    E.Log.Info(("tour: after round %d: %s"):format(round, table.concat(report, ", ")))
+    assert(round < lastRound or #grown == 0, "grown since round " .. SETTLED_ROUND .. ": " .. table.concat(grown, ", "))
+end
+
+-- In turn: a new Lua state, whose own tour takes over; and a restart within this one, by way of the first scene.
+function soak.restart(round)
+    if round % 2 == 1 then
+        Host.ScheduleManager.Instance:Once(function()
+            AddrHotUpdate:unLoadPakage()
+            Host.LuaManager.Instance:ReInitLuaEnv()
+        end, 0)
+        player.await("the end of this Lua state", function() return false end)
+    end
+    Host.LuaManager.Instance:InitLuaEnv()
+    player.find("Lobby")
+    Host.LuaManager.LoadScene("Boot")
+end
+
+return soak

@@ -1,0 +1,1 @@
+return {version = 2, name = "Sunrise", greeting = "GOOD MORNING", emblem = "sun"}
