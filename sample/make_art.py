@@ -149,6 +149,7 @@ ICONS = {
     "back": stroke(0.13, (0.25, 0.6), (-0.35, 0), (0.25, -0.6)),
     "more": stroke(0.13, (-0.6, 0.25), (0, -0.35), (0.6, 0.25)),
     "star": star(0, -0.06, 5, 0.82, 0.42, 0.1),
+    "cloud": union(box(0, -0.2, 0.92, 0.28, 0.28), disc(-0.32, 0.04, 0.36), disc(0.2, 0.14, 0.46)),
     "widgets": union(*(box(x, y, 0.36, 0.36, 0.14) for x, y in [(-0.45, 0.45), (-0.45, -0.45), (0.45, -0.45)]),
                      disc(0.45, 0.45, 0.38)),
     "effects": union(star(-0.18, -0.14, 4, 0.74, 0.24), star(0.58, 0.58, 4, 0.32, 0.1)),
@@ -201,6 +202,19 @@ TREASURES = {
                               stroke(0.1, (-0.55, 0), (-0.55, -0.26)))), GOLD)],
 }
 
+
+def write_gem(key, sides=8):
+    """Two rings of corners between the middle of the top and the tip."""
+    rings = [(radius * cos(tau * (i + shift) / sides), y, radius * sin(tau * (i + shift) / sides))
+             for radius, y, shift in [(0.58, 0.66, 0), (1, 0.24, 0.5)] for i in range(sides)]
+    lines = ["v %.3f %.3f %.3f" % corner for corner in [(0, 0.66, 0), (0, -0.9, 0), *rings]]
+    for i in range(sides):
+        a, b = 3 + i, 3 + (i + 1) % sides
+        lines += ["f %d %d %d" % face
+                  for face in [(1, b, a), (a, b, a + sides), (b, b + sides, a + sides), (a + sides, b + sides, 2)]]
+    write(key, "".join(line + "\n" for line in lines).encode())
+
+
 RATE = 22050
 
 
@@ -234,6 +248,7 @@ if __name__ == "__main__":
     write_atlas("ui/Pictures", 192, 3, PICTURES)
     write_atlas("inventProp", 128, 4, TREASURES)
     write_png("postcard/planet.png", draw(192, PLANET))
+    write_gem("effects/gem.obj")
     write_sound("sounds/tap.mp3", 0.2, [(0, 19, 0.3, 0.025)])
     write_sound("sounds/coin.mp3", 0.7, [(0, 23, 0.25, 0.05), (0.07, 28, 0.25, 0.1)])
     write_sound("sounds/lullaby.mp3", 12.8, lullaby())

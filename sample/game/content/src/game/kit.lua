@@ -1,4 +1,4 @@
--- The pieces that the screens share, made from the templates in ui/. Each goes at the end of its parent.
+-- The pieces that the screens share, made from templates. Each goes at the end of its parent.
 
 local E = Host.Engine
 local res = Host.ResManager.Instance
@@ -8,8 +8,8 @@ local kit = {}
 kit.color = Host.NLog.HexToColor
 
 function kit.make(template, parent, name)
-    local object = E.SceneObject.Instantiate(res:GetTemplate("ui/" .. template .. ".prefab"), parent.transform)
-    object.name = name or template
+    local object = E.SceneObject.Instantiate(res:GetTemplate(template .. ".prefab"), parent.transform)
+    object.name = name or template:match("[^/]*$")
     return object
 end
 
@@ -27,7 +27,7 @@ function kit.pop(object)
 end
 
 function kit.card(parent, title, note)
-    local card = kit.make("Card", parent, title)
+    local card = kit.make("ui/Card", parent, title)
     kit.setText(card, "Title", title)
     kit.setText(card, "Note", note)
     return card
@@ -42,9 +42,9 @@ end
 
 -- A row of buttons, each given as {caption, action}. Answers their Button components.
 function kit.buttons(parent, ...)
-    local row, buttons = kit.make("Row", parent), {}
+    local row, buttons = kit.make("ui/Row", parent), {}
     for i, entry in ipairs({...}) do
-        local button = kit.make("Button", row, entry[1])
+        local button = kit.make("ui/Button", row, entry[1])
         kit.setText(button, "Text", entry[1])
         kit.onClick(button, entry[2])
         buttons[i] = button:GetComponent("Button")
@@ -53,7 +53,7 @@ function kit.buttons(parent, ...)
 end
 
 function kit.switch(parent, caption, isOn, onChange)
-    local switch = kit.make("Switch", parent, caption)
+    local switch = kit.make("ui/Switch", parent, caption)
     kit.setText(switch, "Text", caption)
     local toggle, knob = switch:GetComponent("Toggle"), switch:FindChild("Track/Knob").transform
     local function slide(on)
@@ -66,18 +66,18 @@ function kit.switch(parent, caption, isOn, onChange)
 end
 
 function kit.slider(parent, name, value, onChange)
-    local slider = kit.make("Slider", parent, name):GetComponent("Slider")
+    local slider = kit.make("ui/Slider", parent, name):GetComponent("Slider")
     slider.value = value
     slider.onValueChanged:AddListener(onChange)
 end
 
 -- A list of messages that takes the room that is left. Answers the function that adds one.
 function kit.feed(parent)
-    local feed = kit.make("Feed", parent)
+    local feed = kit.make("ui/Feed", parent)
     local scroll = feed:GetComponent("ScrollView")
     return function(caption, text, color, isOurs)
         feed:FindChild("Empty"):SetActive(false)
-        local line = kit.make("Message", scroll.content, caption)
+        local line = kit.make("ui/Message", scroll.content, caption)
         line:GetComponent("StackLayout").alignment = isOurs and E.Alignment.Right or E.Alignment.Left
         kit.setText(line, "Bubble/Caption", caption)
         kit.setText(line, "Bubble/Text", text)

@@ -18,10 +18,59 @@ local function visit(screen)
     pause(0.4)
 end
 
-local function leave(picture)
-    pause(1.3)
+local function leave(picture, after)
+    pause(after or 1.3)
     photograph(picture)
     tap("Back")
+end
+
+local function turnPage()
+    drag("Dots", -240, 0)
+    pause(0.4)
+end
+
+local function widgets()
+    visit("Widgets")
+    drag("Pile", 0, 100)
+    player.await("the next card", function() return player.find("Pile"):GetComponent("SnapScroller").position == 1 end)
+    tap("ContextButton")
+    assert(not player.sees("Right behind you."), "the thread has not folded")
+    tap("ContextButton")
+    photograph("02-widgets")
+
+    turnPage()
+    tap("Pad")
+    read("A tap")
+    tap("Pad")
+    tap("Pad")
+    read("A double tap")
+    tap("Pad", 0.7)
+    read("A long press")
+    pause(0.4)
+    photograph("03-widgets-gestures")
+
+    turnPage()
+    tap("Hold me", 0.6)
+    assert(not player.sees("Hold me"), "the button has not repeated")
+    tap("Dropdown")
+    pause(0.1)
+    photograph("04-widgets-controls")
+    tap("Item 2")
+
+    tap("Show me around")
+    pause(0.6)
+    photograph("05-widgets-guide")
+    tap("Next")
+    tap("Next")
+    leave("06-widgets-guide-end")
+end
+
+local function effects()
+    visit("Effects")
+    pause(1)
+    tap("Strike")
+    tap("Celebrate")
+    leave("07-effects", 0.5)
 end
 
 local function server()
@@ -31,7 +80,7 @@ local function server()
     read("Welcome, Ada!")
     tap("Make a wish")
     read("Somebody has wished upon a star.")
-    leave("4-server")
+    leave("08-server")
 end
 
 local function bridges()
@@ -47,7 +96,7 @@ local function bridges()
         tap(step[1])
         read(step[2])
     end
-    leave("5-bridges")
+    leave("09-bridges")
 end
 
 local function sound()
@@ -59,7 +108,7 @@ local function sound()
     drag("Effects volume", 110, 0)
     assert(math.abs(manager.SoundPlayer.volume - 0.75) < 0.05, "the volume has not followed its slider")
     tap("Chime")
-    leave("6-sound")
+    leave("10-sound")
 end
 
 local function update()
@@ -72,7 +121,7 @@ local function update()
     tap("Update now")
     if isNew then
         read("50%")
-        photograph("7-update")
+        photograph("11-update")
     else
         read("No news")
         tap("Back")
@@ -81,10 +130,12 @@ local function update()
 end
 
 return function()
-    lobby("1-lobby")
+    lobby("01-lobby")
+    widgets()
+    effects()
     server()
     bridges()
     sound()
     update()
-    lobby("8-lobby-updated")
+    lobby("12-lobby-updated")
 end

@@ -28,7 +28,7 @@ function Header:collectCoins()
     Host.SoundManager.Instance:PlaySound2("sounds/coin", false)
     local from, to = E.Vector3(0, -420, 0), self.transform:ToLocal(self.objs.Purse:FindChild("Icon").transform.position)
     for i = 1, 6 do
-        local coin = kit.make("Coin", self.sceneObject)
+        local coin = kit.make("ui/Coin", self.sceneObject)
         coin.transform.localPosition = from
         local flight = Host.BezierAction.BezierTo(coin, from, E.Vector3(90 * i - 380, -200, 0), to, 0.6)
         flight.delay = 0.05 * i

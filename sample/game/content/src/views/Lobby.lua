@@ -14,7 +14,7 @@ function Lobby:onAwake()
 end
 
 function Lobby:addTile(area)
-    local tile = kit.make("Tile", self.objs.Tiles, area.name)
+    local tile = kit.make("ui/Tile", self.objs.Tiles, area.name)
     kit.setText(tile, "Title", area.name)
     kit.setText(tile, "Blurb", area.blurb)
     kit.part(tile, "Badge", "Image").color = kit.color(area.color)

@@ -26,7 +26,7 @@ end
 
 function Update:addDownload(title, note, caption, start)
     local card = kit.card(self.sceneObject, title, note)
-    local progress = kit.make("Progress", card)
+    local progress = kit.make("ui/Progress", card)
     -- The download goes on if the player leaves this screen.
     local function show(fraction, text)
         if E.Object.IsAlive(progress) then

@@ -1,0 +1,37 @@
+-- A tutorial over the Widgets screen. Only what is in the hole can be touched.
+
+local kit = require("game.kit")
+local E = Host.Engine
+local G = Host.Module.Guide
+
+local STEPS = {
+    {target = "Screens/Widgets/Pile", shape = G.GuideType.Rect, tipAt = -50, text = "Swipe up through your treasures."},
+    {target = "Screens/Widgets/Pages", shape = G.GuideType.Rect, tipAt = 180, text = "Swipe sideways for more pages."},
+    {target = "Header/Back", shape = G.GuideType.Circle, tipAt = 310, text = "Tap the arrow to go back to the lobby."},
+}
+local CORNER_RADIUS = 22
+
+local Guide = {}
+
+function Guide:onStart()
+    self.card = kit.card(self.objs.Tip, "", "")
+    self.next = kit.buttons(self.card, {"Next", function() self:show(self.step + 1) end})
+    self:show(1)
+    nox.on("screenOpened", self, function() E.SceneObject.Destroy(self.sceneObject) end)
+end
+
+function Guide:show(index)
+    local step = STEPS[index]
+    local target = Host.GameMain.Instance.uiCanvas:FindChild(step.target)
+    self.step = index
+    self.sceneObject:GetComponent("GuideController")
+        :Guide(self.sceneObject, target, step.shape, CORNER_RADIUS, G.TranslateType.Slow, 0.25)
+
+    self.objs.Tip.transform.anchoredPosition = E.Vector2(0, step.tipAt)
+    kit.setText(self.card, "Title", ("Step %d of %d"):format(index, #STEPS))
+    kit.setText(self.card, "Note", step.text)
+    self.next.transform.parent.sceneObject:SetActive(index < #STEPS)
+    kit.pop(self.card)
+end
+
+return Guide
