@@ -5,6 +5,7 @@ import argparse
 import contextlib
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -23,15 +24,22 @@ def pack(nox, out):
 
 
 @contextlib.contextmanager
+def running(command, **pipes):
+    """A process that does not outlive the block."""
+    with subprocess.Popen(command, text=True, errors="replace", **pipes) as process:
+        try:
+            yield process
+        finally:
+            process.terminate()
+
+
+@contextlib.contextmanager
 def server(script, *arguments):
     """Runs a server on a free port, and gives its address."""
     command = [sys.executable, SAMPLE / "server" / script, "0", *arguments]
-    with subprocess.Popen(command, stdout=subprocess.PIPE, text=True) as process:
-        try:
-            greeting = process.stdout.readline() or sys.exit(f"{script} did not start")
-            yield "127.0.0.1:" + greeting.split()[-1]
-        finally:
-            process.terminate()
+    with running(command, stdout=subprocess.PIPE) as process:
+        greeting = process.stdout.readline() or sys.exit(f"{script} did not start")
+        yield "127.0.0.1:" + greeting.split()[-1]
 
 
 def emptied(folder):
@@ -43,28 +51,29 @@ def emptied(folder):
 def play(command, out):
     # The settings stay, but each run starts on version 1, so that there is an update to fetch.
     emptied(out / "data/hot")
-    return subprocess.run([*command, "--data", out / "data"]).returncode
+    with running([*command, "--data", out / "data"]) as game:
+        return game.wait()
 
 
 def tour(command, out, rounds):
-    """Shows what the tour says and what went wrong. The first error line ends it."""
+    """Shows what the tour says, and stops at the first error line. The whole log goes to a file."""
     os.environ.update(SAMPLE_TOUR=str(emptied(out / "screenshots")), SAMPLE_ROUNDS=str(rounds))
+    # The allocator's caches, and the pictures that Mesa's drawing threads hold on to, would blur the heap's size.
+    os.environ.update(GLIBC_TUNABLES="glibc.malloc.tcache_count=0", LP_NUM_THREADS="0")
     command = [*command, "--headless", "--data", emptied(out / "tour-data")]
     has_failed = has_ended = False
-    with subprocess.Popen(command, stderr=subprocess.PIPE, text=True, errors="replace") as game:
-        with open(out / "tour.log", "w") as log:
-            for line in game.stderr:
-                log.write(line)
-                if line.startswith("[info] tour: ") or not line.startswith("[info] "):
-                    print(line, end="", flush=True)
-                has_ended |= line == "[info] tour: the end\n"
-                if line.startswith("[error] ") and not has_failed:
-                    has_failed = True
-                    game.terminate()
-    if has_failed or not has_ended or game.returncode != 0:
-        return f"The tour failed: see {log.name}"
-    print(f"The screenshots are in {out / 'screenshots'}")
-    return 0
+    with running(command, stderr=subprocess.PIPE) as game, open(out / "tour.log", "w") as log:
+        for line in game.stderr:
+            log.write(line)
+            if line.startswith("[info] tour: ") or not line.startswith(("[info] ", "[warning] ")):
+                print(line, end="", flush=True)
+            has_ended |= line == "[info] tour: the end\n"
+            if line.startswith("[error] ") and not has_failed:
+                has_failed = True
+                game.terminate()
+        has_failed |= game.wait() != 0
+    print(f"The screenshots are in {out / 'screenshots'}", flush=True)
+    return f"The tour failed: see {log.name}" if has_failed or not has_ended else 0
 
 
 def main():
@@ -86,6 +95,7 @@ def main():
 
 
 if __name__ == "__main__":
+    signal.signal(signal.SIGTERM, signal.default_int_handler)
     try:
         sys.exit(main())
     except subprocess.CalledProcessError as failure:

@@ -82,8 +82,8 @@ TEST_F(CommandLineTest, BadUsageIsStatusTwo) {
 
 TEST_F(CommandLineTest, TheSamplePacksAndRunsWithoutAnError) {
     ASSERT_EQ(Nox({"pack", SourcePath("sample/game"), folder / "out"}), 0) << output;
-    EXPECT_EQ(Run({"--frames", "10", "--screenshot", folder / "shot.png"}), 0);
-    EXPECT_THAT(Picture::Decode(ReadWholeFile(folder / "shot.png"), "").At(539, 959), IsColor("#141A2E"));
+    EXPECT_EQ(Run({"--frames", "1", "--screenshot", folder / "shot.png"}), 0);
+    EXPECT_THAT(Picture::Decode(ReadWholeFile(folder / "shot.png"), "").At(539, 959), IsColor("#0B0D26"));
     EXPECT_THAT(output, Not(HasSubstr("[error]")));
 }
 

@@ -27,5 +27,6 @@ if Host.AddrHotUpdate.isReload then
 end
 
 if os.getenv("SAMPLE_TOUR") then
-    nox.on("update", "tour", (require("tour.run")))
+    local step = require("tour.run")
+    nox.on("update", "tour", step)
 end

@@ -2,6 +2,7 @@
 
 local AddrHotUpdate = {}
 
+-- The modules, and the folders of modules, that are read anew.
 local OURS = {main = true, edition = true, framework = true, game = true, objects = true, views = true}
 
 function AddrHotUpdate:unLoadPakage()

@@ -78,9 +78,10 @@ function player.tap(name, heldFor)
     touch(point, E.TouchPhase.Ended)
 end
 
--- The distance is in units of the canvas.
-function player.drag(name, x, y)
-    local from, distance = middleOf(name), E.Vector2(x, y) * canvas().localScale.x
+-- From the object's middle, by multiples of its width and its height.
+function player.drag(name, across, up)
+    local from, rect = middleOf(name), player.find(name).rect
+    local distance = E.Vector2(across * rect.width, up * rect.height) * canvas().localScale.x
     touch(from, E.TouchPhase.Began)
     for step = 1, 20 do
         touch(from + distance * (step / 20), E.TouchPhase.Moved)

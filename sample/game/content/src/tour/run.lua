@@ -6,11 +6,12 @@ local route = require("tour.route")
 local soak = require("tour.soak")
 local E = Host.Engine
 
+local ALBUM = os.getenv("SAMPLE_TOUR")
 local ROUNDS = tonumber(os.getenv("SAMPLE_ROUNDS"))
 
 local tour = coroutine.create(function()
     for round = E.Settings.GetInt("tour.roundsDone") + 1, ROUNDS do
-        player.album = round == 1 and os.getenv("SAMPLE_TOUR")
+        player.album = round == 1 and ALBUM
         route()
         E.Settings.SetInt("tour.roundsDone", round)
         soak.measure(round, ROUNDS)
@@ -24,6 +25,8 @@ end)
 return function()
     local isWell, failure = coroutine.resume(tour)
     if not isWell then
+        player.album = ALBUM
+        player.photograph("failure")
         E.Log.Error(debug.traceback(tour, failure))
     end
     if coroutine.status(tour) == "dead" then

@@ -11,9 +11,9 @@ local function entriesOf(folder)
     return listing:read("n")
 end
 
--- Memory may differ by what the allocators and the graphics driver happen to hold; a count may not.
+-- Memory may differ a little, with the room that tables and buffers happen to have; a count may not.
 local FIGURES = {
-    {name = "heap KB", slack = 256, read = function() return E.Application.heapSize // 1024 end},
+    {name = "heap KB", slack = 64, read = function() return E.Application.heapSize // 1024 end},
     {name = "Lua KB", slack = 8, read = function() return Host.Utils.GetMemorySize() // 1024 end},
     {name = "load handles", read = function() return E.Asset.liveHandleCount end},
     {name = "components", read = function() return E.Application.activeComponentCount end},

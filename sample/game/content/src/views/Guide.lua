@@ -4,10 +4,11 @@ local kit = require("game.kit")
 local E = Host.Engine
 local G = Host.Module.Guide
 
+local ABOVE, BELOW = 1, -1
 local STEPS = {
-    {target = "Screens/Widgets/Pile", shape = G.GuideType.Rect, tipAt = -50, text = "Swipe up through your treasures."},
-    {target = "Screens/Widgets/Pages", shape = G.GuideType.Rect, tipAt = 180, text = "Swipe sideways for more pages."},
-    {target = "Header/Back", shape = G.GuideType.Circle, tipAt = 310, text = "Tap the arrow to go back to the lobby."},
+    {target = "Screens/Widgets/Pile", shape = G.GuideType.Rect, side = BELOW, text = "Swipe up through your treasures."},
+    {target = "Screens/Widgets/Pages", shape = G.GuideType.Rect, side = ABOVE, text = "Swipe sideways for more pages."},
+    {target = "Header/Back", shape = G.GuideType.Circle, side = BELOW, text = "Tap the arrow to go back to the lobby."},
 }
 local CORNER_RADIUS = 22
 
@@ -27,7 +28,9 @@ function Guide:show(index)
     self.sceneObject:GetComponent("GuideController")
         :Guide(self.sceneObject, target, step.shape, CORNER_RADIUS, G.TranslateType.Slow, 0.25)
 
-    self.objs.Tip.transform.anchoredPosition = E.Vector2(0, step.tipAt)
+    local hole = self.objs.Hole.transform
+    local tipY = hole.anchoredPosition.y + step.side * (hole.rect.height / 2 + 100)
+    self.objs.Tip.transform.anchoredPosition = E.Vector2(0, tipY)
     kit.setText(self.card, "Title", ("Step %d of %d"):format(index, #STEPS))
     kit.setText(self.card, "Note", step.text)
     self.next.transform.parent.sceneObject:SetActive(index < #STEPS)

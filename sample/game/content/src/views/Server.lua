@@ -5,6 +5,7 @@ local kit = require("game.kit")
 local wallet = require("game.wallet")
 local server = Host.WebSocketManager.Instance
 
+local URL = os.getenv("SAMPLE_GAME_SERVER") or "ws://127.0.0.1:8765"
 local REPLY = 0
 
 local Server = {}
@@ -20,7 +21,7 @@ function Server:onAwake()
     server:SetConnectCb(function() self:showState("Connected") end)
     server:SetCloseCb(function(code) self:showState("Closed with code " .. code) end)
     server:SetRecvCb(function(...) self:receive(...) end)
-    server:ConnectedToServer(os.getenv("SAMPLE_GAME_SERVER"))
+    server:ConnectedToServer(URL)
 end
 
 function Server:onDestroy()

@@ -6,7 +6,21 @@ local E = Host.Engine
 local res = Host.ResManager.Instance
 local updater = Host.AddrHotUpdate.Instance
 
-local URL = os.getenv("SAMPLE_UPDATE_SERVER")
+local URL = os.getenv("SAMPLE_UPDATE_SERVER") or "http://127.0.0.1:8000"
+
+-- Until an update ends, its new files cannot be loaded, so the player must stay on this screen.
+local function updateGame(onComplete, onProgress)
+    local controls = Host.GameMain.Instance.uiCanvas:GetComponent("CanvasGroup")
+    controls.interactable = false
+    updater:DoDownLoad(URL, function(result)
+        controls.interactable = true
+        onComplete(result)
+    end, onProgress)
+end
+
+local function fetchPostcard(onComplete, onProgress)
+    updater:DoDownloadSubPackage(URL, 1, onComplete, onProgress)
+end
 
 local Update = {}
 
@@ -15,10 +29,8 @@ function Update:onAwake()
     kit.setText(self.objs.Edition, "Version", "Version " .. edition.version)
     kit.part(self.objs.Edition, "Emblem", "Image").sprite = res:GetAtlasSprite("ui/Pictures", edition.emblem)
 
-    self:addDownload("Hot update", "New scripts and a new sky, without leaving the game.", "Update now",
-        function(onComplete, onProgress) updater:DoDownLoad(URL, onComplete, onProgress) end)
-    self:addDownload("Sub-package", "A postcard that was left out of the shipped game.", "Download",
-        function(onComplete, onProgress) updater:DoDownloadSubPackage(URL, 1, onComplete, onProgress) end)
+    self:addDownload("Hot update", "New scripts and a new sky, without leaving the game.", "Update now", updateGame)
+    self:addDownload("Sub-package", "A postcard that was left out of the shipped game.", "Download", fetchPostcard)
     self.objs.Mailbox.transform.siblingIndex = self.transform.childCount - 1
     self:showPostcard()
     nox.on("downloadEnded", self, function() self:showPostcard() end)
@@ -27,7 +39,7 @@ end
 function Update:addDownload(title, note, caption, start)
     local card = kit.card(self.sceneObject, title, note)
     local progress = kit.make("ui/Progress", card)
-    -- The download goes on if the player leaves this screen.
+    -- A sub-package goes on downloading if the player leaves this screen.
     local function show(fraction, text)
         if E.Object.IsAlive(progress) then
             kit.part(progress, "Bar", "Slider").value = fraction

@@ -77,7 +77,13 @@ function Widgets:addControls(page)
     button = kit.buttons(page, {"Hold me", countOne})
     button.onLongWaitTime, button.onLongContinue = 0.15, true
     button.onLongClick:AddListener(countOne)
-    kit.make("widgets/Dropdown", page)
+
+    local dropdown = kit.make("widgets/Dropdown", page):GetComponent("Dropdown")
+    local preview = kit.part(kit.make("widgets/Preview", page), "Picture", "Image")
+    dropdown.onValueChanged:AddListener(function(index)
+        preview.sprite = Host.ResManager.Instance:GetAtlasSprite("ui/Pictures", dropdown.options[index + 1]:lower())
+        kit.pop(preview.sceneObject)
+    end)
 end
 
 return Widgets
