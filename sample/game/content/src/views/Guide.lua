@@ -8,7 +8,7 @@ local ABOVE, BELOW = 1, -1
 local STEPS = {
     {target = "Screens/Widgets/Pile", shape = G.GuideType.Rect, side = BELOW, text = "Swipe up through your treasures."},
     {target = "Screens/Widgets/Pages", shape = G.GuideType.Rect, side = ABOVE, text = "Swipe sideways for more pages."},
-    {target = "Header/Back", shape = G.GuideType.Circle, side = BELOW, text = "Tap the arrow to go back to the lobby."},
+    {target = "Header/Back", shape = G.GuideType.Circle, side = BELOW, text = "Tap the arrow to return to the lobby."},
 }
 local CORNER_RADIUS = 22
 
