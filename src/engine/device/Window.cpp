@@ -11,6 +11,13 @@
 #include <algorithm>
 #include <thread>
 
+#ifdef __SANITIZE_ADDRESS__
+// What the graphics driver keeps in its globals would look leaked once it has been unloaded, so it never is.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace nox {
 namespace {
 

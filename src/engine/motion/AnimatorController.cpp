@@ -83,7 +83,10 @@ AnimatorController::AnimatorController(const JsonValue& json) {
     }
     for (size_t i = 0; i < states.size(); ++i) {
         const auto next = states[i].Find("next");
-        if (next && !(_states[i].next = FindState(next->AsText(), _states[i].layer)))
+        if (!next)
+            continue;
+        _states[i].next = FindState(next->AsText(), _states[i].layer);
+        if (!_states[i].next)
             next->Fail("the layer has no such state");
     }
 }
