@@ -104,8 +104,6 @@ const LoadHandle* ResManager::FindCached(std::string_view key) const {
 }
 
 const LoadHandle& ResManager::LoadIntoCache(std::string_view key, const Class& type) {
-    if (const LoadHandle* cached = FindCached(key))
-        return *cached;
     LoadHandle& handle = _handles[std::string(key)] = Content::Instance().Load(std::string(key), type);
     handle.Wait();
     if (handle.Status() == LoadStatus::Failed)

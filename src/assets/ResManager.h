@@ -28,7 +28,8 @@ public:
     /// even when that was a failure or an asset of another class.
     template <class T>
     std::shared_ptr<T> AssetSynLoad(std::string_view key) {
-        return LoadIntoCache(key, ClassOf<T>()).template Result<T>();
+        const LoadHandle* cached = FindCached(key);
+        return (cached ? *cached : LoadIntoCache(key, ClassOf<T>())).template Result<T>();
     }
 
     /// Calls back with the asset or null: inside this call when the key is cached, else in a later frame.
