@@ -47,10 +47,7 @@ NOX_DESCRIBE(HttpManager, "HttpManager") {
 }
 
 HttpManager& HttpManager::Instance() {
-    HttpManager* manager = FirstInstance<HttpManager>::Find();
-    if (!manager)
-        throw Error("there is no HttpManager in the scene");
-    return *manager;
+    return FirstInstance<HttpManager>::Get();
 }
 
 void HttpManager::OnCreate() {

@@ -113,10 +113,7 @@ NOX_DESCRIBE(SdkHelper, "SdkHelper") {
 }
 
 SdkHelper& SdkHelper::Instance() {
-    SdkHelper* bridge = FirstInstance<SdkHelper>::Find();
-    if (!bridge)
-        throw Error("there is no SdkHelper in the scene");
-    return *bridge;
+    return FirstInstance<SdkHelper>::Get();
 }
 
 void SdkHelper::OnCreate() {

@@ -22,10 +22,7 @@ NOX_DESCRIBE(ScheduleManager, "ScheduleManager") {
 }
 
 ScheduleManager& ScheduleManager::Instance() {
-    ScheduleManager* pump = FirstInstance<ScheduleManager>::Find();
-    if (!pump)
-        throw Error("there is no ScheduleManager in the scene");
-    return *pump;
+    return FirstInstance<ScheduleManager>::Get();
 }
 
 void ScheduleManager::Once(Callback cb, float delay) {

@@ -69,6 +69,7 @@ TEST_F(CipherTest, ACrcCanBeStreamedAndCombinedInBothModes) {
         EXPECT_EQ(game.Eval("combined.Crc32Result == whole, streamed.Crc32Result == whole, "
                             "streamed.TotalBytesRead, copied == tail"),
                   "true true 20000 true");
+        EXPECT_EQ(game.Eval("make():ComputeCrc32(5, 7), make():ComputeCrc32(-1, 0)"), "-301047508 771559538");
     }
     EXPECT_THAT(game.ErrorOf("Crc():SlurpBlock('abc', 2, 2)"), HasSubstr("outside"));
     EXPECT_THAT(game.ErrorOf("Crc():GetCrc32(nil)"), HasSubstr("The input stream must not be null."));

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioPlayer.h"
 
+#include "engine/base/Maths.h"
 #include "engine/base/Time.h"
 #include "engine/reflect/ClassBuilder.h"
 
@@ -19,7 +20,7 @@ NOX_DESCRIBE(AudioPlayer, "Engine.AudioPlayer") {
 }
 
 void AudioPlayer::SetVolume(float volume) {
-    _volume = volume > 0 ? std::min(volume, 1.0f) : 0;
+    _volume = Clamp01(volume);
     for (const Voice& voice : _voices) {
         if (voice.sound)
             voice.sound->SetVolume(_volume);

@@ -1,6 +1,6 @@
 #include "engine/lua/LuaState.h"
 
-#include "engine/base/ScopeExit.h"
+#include "engine/base/Nesting.h"
 #include "engine/base/Text.h"
 #include "engine/lua/LuaValue.h"
 
@@ -133,11 +133,9 @@ void LuaState::Enter(Entry entry) {
         return;
     // Lua limits the nesting of each state, but a script that restarts Lua goes on nesting in the new one.
     constexpr int MAX_NESTING = 100;
-    thread_local int nesting = 0;
-    if (nesting == MAX_NESTING || !lua_checkstack(_main, 3))
+    const Nesting<LuaState> nesting;
+    if (nesting.IsDeeperThan(MAX_NESTING) || !lua_checkstack(_main, 3))
         throw ScriptError("stack overflow");
-    ++nesting;
-    const ScopeExit leave([] { --nesting; });
     const std::shared_ptr<LuaState> keepAlive = shared_from_this();
 
     // Calls run on the main Lua thread even from inside a coroutine, which may be gone by the next one.

@@ -1,6 +1,6 @@
 #include "engine/reflect/Event.h"
 
-#include "engine/base/ScopeExit.h"
+#include "engine/base/Nesting.h"
 #include "engine/reflect/ClassBuilder.h"
 
 namespace nox {
@@ -62,11 +62,9 @@ void EventBase::CopyFrom(const EventBase& other, const CloneMap& clones) {
 void EventBase::InvokeWired(std::span<const Argument> eventArguments) const {
     // No Lua lies between wired listeners to limit them when they set one another off.
     constexpr int MAX_NESTING = 64;
-    thread_local int nesting = 0;
-    if (nesting == MAX_NESTING)
+    const Nesting<EventBase> nesting;
+    if (nesting.IsDeeperThan(MAX_NESTING))
         throw Error("wired listeners call one another without end");
-    ++nesting;
-    const ScopeExit leave([] { --nesting; });
 
     for (const WiredListener& listener : std::vector(_wired)) {
         Object* target = listener.target.Get();
