@@ -13,6 +13,10 @@ constexpr WebCrc32Helper::Table Crc32Table = WebCrc32Helper::MakeTable(WebCrc32H
 } // namespace
 
 NOX_DESCRIBE(CRC32Cls, "CRC32Cls") {
+    c.Static("GetCRC32Table()", [] {
+        const auto& table = CRC32Cls::GetCRC32Table();
+        return std::vector<int64_t>(table.begin(), table.end());
+    });
     c.Static("GetCRC32Str(sInputString)", [](std::string_view text) { return CRC32Cls::GetCRC32Str(text); });
     c.Static("GetCRC32Str(buffer)",
              [](const std::vector<uint8_t>& buffer) { return CRC32Cls::GetCRC32Str(buffer); });

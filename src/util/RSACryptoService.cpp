@@ -1,5 +1,6 @@
 #include "util/RSACryptoService.h"
 
+#include "engine/base/Text.h"
 #include "engine/reflect/ClassBuilder.h"
 #include "util/Crypto.h"
 #include "util/OpenSsl.h"
@@ -149,7 +150,8 @@ std::string RSACryptoService::Encrypt(std::string_view text) const {
 std::string RSACryptoService::Decrypt(std::string_view cipherText) const {
     if (!_privateKeyRsaProvider)
         throw Error("_privateKeyRsaProvider is null");
-    return RunBlocks(_privateKeyRsaProvider.get(), FromBase64(cipherText), false);
+    // A character may be split between two blocks, so only the joined text is made valid.
+    return ToValidUtf8(RunBlocks(_privateKeyRsaProvider.get(), FromBase64(cipherText), false));
 }
 
 RSACryptoService::Key RSACryptoService::CreateRsaProviderFromPrivateKey(std::string_view key) {

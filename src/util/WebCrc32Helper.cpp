@@ -46,8 +46,9 @@ NOX_DESCRIBE(WebCrc32Helper, "Tools.webSecurity.WebCrc32Helper") {
     c.Method("GetCrc32AndCopy(input, output)", &Self::GetCrc32AndCopy);
     c.Method("SlurpBlock(block, offset, count)", &Self::SlurpBlock);
     c.Method("UpdateCRC(b, n)", &Self::UpdateCRC, 1);
-    c.Method("ComputeCrc32(W, B)",
-             [](const Self& self, int64_t W, uint8_t B) { return self.ComputeCrc32(Bits(W), B); });
+    const auto step = [](const Self& self, int64_t W, uint8_t B) { return self.ComputeCrc32(Bits(W), B); };
+    c.Method("ComputeCrc32(W, B)", step);
+    c.Method("_InternalComputeCrc32(W, B)", step);
     c.Method("Reset()", &Self::Reset);
     c.Method("Combine(crc, length)",
              [](Self& self, int64_t crc, int64_t length) { self.Combine(Bits(crc), Bits(length)); });

@@ -42,6 +42,7 @@ TEST_F(CipherTest, DigestsCiphersAndEncodingsMatchTheirStandards) {
         {"U.GetCRC32Str('123456789'), U.GetCRC32Str(''), Host.CRC32Cls.GetCRC32Str({255})",
          "3421780262 0 4278190080"},
         {"U.GetCRC32Str('é😀\\xff') == U.GetCRC32Str('?' .. '?' .. '?')", "true"},
+        {"#Host.CRC32Cls.GetCRC32Table(), ('%x'):format(Host.CRC32Cls.GetCRC32Table()[256])", "256 2d02ef8d"},
         {"('%x %x'):format(Crc(true):GetCrc32('123456789') & 0xFFFFFFFF, Crc(0x82F63B78, "
          "false):GetCrc32('123456789') & 0xFFFFFFFF)",
          "fc891918 e3069283"},
@@ -69,7 +70,9 @@ TEST_F(CipherTest, ACrcCanBeStreamedAndCombinedInBothModes) {
         EXPECT_EQ(game.Eval("combined.Crc32Result == whole, streamed.Crc32Result == whole, "
                             "streamed.TotalBytesRead, copied == tail"),
                   "true true 20000 true");
-        EXPECT_EQ(game.Eval("make():ComputeCrc32(5, 7), make():ComputeCrc32(-1, 0)"), "-301047508 771559538");
+        EXPECT_EQ(game.Eval("make():ComputeCrc32(5, 7), make():ComputeCrc32(-1, 0), "
+                            "make():_InternalComputeCrc32(0xFFFFFFFF, 0)"),
+                  "-301047508 771559538 771559538");
     }
     EXPECT_THAT(game.ErrorOf("Crc():SlurpBlock('abc', 2, 2)"), HasSubstr("outside"));
     EXPECT_THAT(game.ErrorOf("Crc():GetCrc32(nil)"), HasSubstr("The input stream must not be null."));
@@ -86,6 +89,8 @@ TEST_F(CipherTest, RsaTalksToTheOpensslCommandInBlocks) {
     WriteWholeFile("cipher", cipher.substr(128));
     OpenSsl("pkeyutl -decrypt -inkey private.pem -in cipher -out plain");
     EXPECT_EQ(ReadWholeFile("plain"), "\xB8\xAD");
+    // Half a character on its own is not valid text.
+    EXPECT_EQ(game.Eval("U.RSADecrypt('" + ToBase64(cipher.substr(128)) + "')"), "\uFFFD\uFFFD");
 
     OpenSsl("pkeyutl -encrypt -pubin -inkey public.pem -in plain -out cipher");
     const std::string theirs = cipher.substr(0, 128) + ReadWholeFile("cipher");

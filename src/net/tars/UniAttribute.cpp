@@ -66,6 +66,8 @@ TarsInputStream UniAttribute::NewReader(std::string_view bytes, size_t index) co
 std::string_view UniAttribute::Choose(const TypedBytes& entries, std::string_view wanted, bool isSequence) {
     std::string_view chosen;
     for (const auto& [typeName, bytes] : entries) {
+        if (typeName.empty())
+            continue;
         chosen = AsView(bytes);
         if (typeName == wanted || (isSequence && NamesAList(typeName)))
             break;

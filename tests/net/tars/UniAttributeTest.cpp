@@ -58,6 +58,10 @@ TEST(UniAttributeTest, AValueIsChosenByItsTypeNameAndNeverStale) {
     EXPECT_THAT(MessageOf([&] { attributes.Get<int64_t>("a"); }), HasSubstr("another kind"));
     attributes.ClearCacheData();
     EXPECT_EQ(attributes.Get<int64_t>("a"), 2);
+
+    // With no name that fits, the last named entry is taken: here the bool, not the nameless 3 after it.
+    attributes.Decode(FromHex("080001 060161 180002 0604626f6f6c 1d0000020002 0600 1d0000020003"));
+    EXPECT_EQ(attributes.Get<int64_t>("a"), 2);
 }
 
 TEST(UniAttributeTest, MisuseIsRefused) {
