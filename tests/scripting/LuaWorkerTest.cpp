@@ -1,5 +1,6 @@
 #include "support/TestGame.h"
 
+#include <filesystem>
 #include <thread>
 
 namespace nox::test {
@@ -96,6 +97,22 @@ TEST_F(LuaWorkerThreadTest, AMissingModuleOrAnEarlyDestructionHarmsNothing) {
         "start('LuaThreadScript', 't', 'none'); E.SceneObject.Destroy(start('LuaThreadScript', 'early'))");
     game.Step(120);
     EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("module 'none' not found")));
+}
+
+TEST_F(LuaWorkerThreadTest, DestructionInTheMiddleOfATickHarmsNothing) {
+    for (const std::string kind : {"LuaJobScript", "LuaThreadScript"}) {
+        game.Run("w = start('" + kind + "', 'w'); w:LuaDoString('hangs = true')");
+        // Past the worker's first second, its tick is held in the loop.
+        game.Step(90);
+        game.Run("E.SceneObject.Destroy(w)");
+        game.Step(3);
+        WriteFiles(folder.Path(), {{"released", ""}});
+        if (kind == "LuaThreadScript")
+            InfosUntil("[LuaThreadScript] Thread stop!");
+        game.Step(60);
+        std::filesystem::remove(folder.Path() + "/released");
+        EXPECT_THAT(game.TakeErrors(), IsEmpty()) << kind;
+    }
 }
 
 } // namespace

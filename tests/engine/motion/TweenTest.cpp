@@ -74,6 +74,26 @@ TEST_F(TweenTest, ShortcutsStartFromWhereTheTargetIsWhenTheyBegin) {
     ExpectAfter(1, "E.Tweens.activeCount", 0);
 }
 
+TEST_F(TweenTest, VectorsColoursWorldMovesAndFades) {
+    game.Run(R"(
+        H.TweenToVector3(V(0, 0, 0), V(6, 0, 0), 1, function(v) t.localPosition = v end)
+        H.TweenToColor(E.Color(0, 0, 0, 1), E.Color(1, 0.5, 0, 1), 1, function(c) colour = c end)
+        parent = E.SceneObject('parent').transform; parent.position, parent.localScale = V(100, 0, 0), V(2, 2, 2)
+        child = E.SceneObject('child', parent).transform; child:TweenMove(V(110, 20, 0), 1)
+        image = E.SceneObject('image'):AddComponent('Image'); image.color = E.Color(1, 0, 0, 1)
+        image:TweenFade(0, 1)
+        group = E.SceneObject('group'):AddComponent('CanvasGroup'); group:TweenFade(0.5, 1))");
+    ExpectAfter(30, "t.localPosition.x", 3);
+    EXPECT_EQ(game.Eval("colour.r, colour.g, colour.b, colour.a"), "0.5 0.25 0.0 1.0");
+    EXPECT_EQ(game.Eval("child.position.x, child.position.y, child.localPosition.x"), "105.0 10.0 2.5");
+    // The alpha alone moves, so the image may be tinted meanwhile.
+    game.Run("image.color = E.Color(0, 1, 0, 0.5); t.localPosition = V(50, 0, 0)");
+    ExpectAfter(15, "t.localPosition.x", 4.5);
+    EXPECT_NEAR(game.Number("image.color.g"), 1, 1e-3);
+    EXPECT_NEAR(game.Number("image.color.a"), 0.25, 1e-3);
+    EXPECT_NEAR(game.Number("group.alpha"), 0.625, 1e-3);
+}
+
 TEST_F(TweenTest, ASequenceRunsItsElementsInTurnOnEveryPass) {
     game.Run(R"(
         s = E.Tweens.Sequence():Append(t:TweenLocalMove(V(6, 0, 0), 0.5)):Join(number(0, 1, 0.25))

@@ -1,16 +1,32 @@
 #include "assets/ResManager.h"
+#include "engine/base/Files.h"
 #include "engine/base/Services.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "support/Stage.h"
+#include "support/TempFolder.h"
+
+#include <SDL_image.h>
 
 namespace nox::test {
 namespace {
 
+/// `PngOf` as a JPEG file. Squares of 16 pixels keep the colours exact through the compression.
+std::string JpegOf(const std::vector<std::string>& rows) {
+    const std::string png = PngOf(rows, 16);
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+        IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1), SDL_FreeSurface);
+    const TempFolder folder;
+    if (!surface || IMG_SaveJPG(surface.get(), (folder / "picture.jpg").c_str(), 100) != 0)
+        throw Error("cannot write a JPEG file: {}", SDL_GetError());
+    return ReadWholeFile(folder / "picture.jpg");
+}
+
 const Files ART = {
     {"content/art/flag.png", PngOf({"rg", "bw"}, 8)},
+    {"content/art/photo.jpg", JpegOf({"rg", "bk"})},
     {"content/art/frame.png", PngOf({"rgr", "gbg", "rgr"}, 8)},
     {"content/art/Set.atlas",
      R"({"texture": "art/flag.png", "sprites": {"green": {"rect": [8, 0, 8, 8], "border": [1, 2, 3, 4]}}})"},
@@ -37,6 +53,13 @@ TEST_F(DrawingTest, SpritesComeFromPicturesAndAtlasesTheRightWayUp) {
     EXPECT_THAT(screen.At(90, 90), IsColor("lime"));
     EXPECT_THAT(screen.At(10, 10), IsColor("blue"));
     EXPECT_EQ(Picture::Decode(screen.EncodePng(), "").pixels, screen.pixels);
+
+    game.Run("image.sprite = res:GetSprite('art/photo.jpg')");
+    const Picture photo = Screenshot();
+    EXPECT_THAT(photo.At(10, 90), IsColor("red"));
+    EXPECT_THAT(photo.At(90, 90), IsColor("lime"));
+    EXPECT_THAT(photo.At(10, 10), IsColor("blue"));
+    EXPECT_THAT(photo.At(90, 10), IsColor("black"));
 
     game.Run("part = res:GetAtlasSprite('art/Set', 'green'); image.overrideSprite = part");
     EXPECT_THAT(Screenshot().At(50, 50), IsColor("lime"));
