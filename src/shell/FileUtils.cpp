@@ -236,8 +236,15 @@ void FileUtils::LoadScreenLevelPic(Image& img, int index) {
         if (!levelPics.contains(index)) {
             const std::string path = fmt::format("{}/screenwin/level_{}.png", GetWritePath(), index);
             const auto texture = std::make_shared<Texture>(Picture::Decode(ReadWholeFile(path), path));
-            levelPics.emplace(index, std::make_shared<Sprite>(
-                                         texture, Rect::Between({}, Screen::Instance().Size()), Vector2()));
+            std::shared_ptr<Sprite> sprite;
+            try {
+                sprite = std::make_shared<Sprite>(texture, Rect::Between({}, Screen::Instance().Size()),
+                                                  Vector2());
+            } catch (const ArgumentError& error) {
+                // A picture smaller than the screen is refused, and the image is left with none.
+                Log::Error(error.what());
+            }
+            levelPics.emplace(index, std::move(sprite));
         }
         img.SetSprite(levelPics.at(index));
     });

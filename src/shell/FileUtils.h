@@ -62,9 +62,9 @@ struct FileUtils {
     static std::vector<std::string> NamesToTransfer(const std::string& srcPath, std::string_view pattern,
                                                     const std::string& dstPath);
 
-    /// Shows the screenshot "screenwin/level_<index>.png" of the data folder, which must be at least as large
-    /// as the screen, and keeps it for the next time. A failure is logged, and changes nothing. Main thread
-    /// only.
+    /// Shows the screenshot "screenwin/level_<index>.png" of the data folder, and keeps it for the next time.
+    /// A picture smaller than the screen leaves the image with no sprite; a file that cannot be read or decoded
+    /// is logged, and changes nothing. Main thread only.
     static void LoadScreenLevelPic(Image& img, int index);
     static void ClearCacheTextures();
 };

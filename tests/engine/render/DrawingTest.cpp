@@ -211,8 +211,10 @@ TEST_F(DrawingTest, ALevelScreenshotIsReadOnceAndMustCoverTheScreen) {
     WriteFiles(folder, {{"level_3.png", PngOf({"b"}, 100)}});
     game.Run(
         "show3(); Host.FileUtils.LoadScreenLevelPic(image, 4); Host.FileUtils.LoadScreenLevelPic(image, 5)");
-    EXPECT_THAT(Screenshot().At(90, 90), IsColor("lime"));
+    EXPECT_EQ(game.Eval("image.sprite"), "nil");
     EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("does not fit"), HasSubstr("level_5.png")));
+    game.Run("show3()");
+    EXPECT_THAT(Screenshot().At(90, 90), IsColor("lime"));
     game.Run("Host.FileUtils.ClearCacheTextures(); show3()");
     EXPECT_THAT(Screenshot().At(90, 90), IsColor("blue"));
 }
