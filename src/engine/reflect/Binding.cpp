@@ -100,13 +100,18 @@ inline int Dispatch(lua_State* L, const Method& method, void* self, int first) {
     RefuseArguments(L, method, first);
 }
 
-// Upvalues: the method, and the class that declares it.
+/// The one upvalue of a method's closure, in one block so that a call fetches it at once.
+struct BoundMethod {
+    const Method* method;
+    const Class* owner;
+};
+
 int CallMethod(lua_State* L) {
-    const auto& method = PointerAt<Method>(L, lua_upvalueindex(1));
-    return Thunk(L, method, [&] {
-        if (method.isStatic)
-            return Dispatch(L, method, nullptr, 1);
-        return Dispatch(L, method, SelfOf(L, PointerAt<Class>(L, lua_upvalueindex(2))), 2);
+    const auto& [method, owner] = PointerAt<BoundMethod>(L, lua_upvalueindex(1));
+    return Thunk(L, *method, [&] {
+        if (method->isStatic)
+            return Dispatch(L, *method, nullptr, 1);
+        return Dispatch(L, *method, SelfOf(L, *owner), 2);
     });
 }
 
@@ -195,9 +200,8 @@ bool IsOperator(const Method& method) {
 }
 
 void SetMethod(lua_State* L, int table, const Method& method, const Class& owner) {
-    PushPointer(L, &method);
-    PushPointer(L, &owner);
-    lua_pushcclosure(L, CallMethod, 2);
+    *static_cast<BoundMethod*>(lua_newuserdatauv(L, sizeof(BoundMethod), 0)) = {&method, &owner};
+    lua_pushcclosure(L, CallMethod, 1);
     lua_setfield(L, table, method.name.c_str());
 }
 
