@@ -61,6 +61,8 @@ public:
 private:
     void OnCreate() override;
     void OnApplicationPause(bool isPaused) override;
+    /// The system's warning reaches the scripts as the host's message does.
+    void OnApplicationLowMemory() override { onLowMemory(); }
 };
 
 } // namespace nox

@@ -77,5 +77,11 @@ TEST_F(WindowTest, TheScriptsHearOfEachPauseOnce) {
     EXPECT_TRUE(Application::Instance().WantsToQuit());
 }
 
+TEST_F(WindowTest, TheScriptsHearOfLowMemory) {
+    game.Run("E.SceneObject('Sdk'):AddComponent('SdkHelper')");
+    Send({{.type = SDL_APP_LOWMEMORY}});
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("evt_onLowMemory"));
+}
+
 } // namespace
 } // namespace nox::test
