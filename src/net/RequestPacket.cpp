@@ -27,7 +27,7 @@ void RequestPacket::WriteTo(TarsOutputStream& _os) const {
 }
 
 void RequestPacket::ReadFrom(TarsInputStream& _is) {
-    QTrace::OnFailure("RequestPacket ReadFrom", [&] {
+    QTrace::OnFailure("RequestPacket", "ReadFrom", [&] {
         iVersion = _is.Read(iVersion, 1, true);
         cPacketType = _is.Read(cPacketType, 2, true);
         iMessageType = _is.Read(iMessageType, 3, true);

@@ -15,7 +15,7 @@ ResponsePacket::ResponsePacket(int16_t version, uint8_t packetType, int32_t requ
 
 void ResponsePacket::Decode(std::string_view buffer, size_t Index) {
     TarsInputStream is(FieldsOfFrame(buffer, Index));
-    QTrace::OnFailure("ResponsePacket Decode", [&] { ReadFrom(is); });
+    QTrace::OnFailure("ResponsePacket", "Decode", [&] { ReadFrom(is); });
 }
 
 void ResponsePacket::WriteTo(TarsOutputStream& _os) const {
@@ -31,7 +31,7 @@ void ResponsePacket::WriteTo(TarsOutputStream& _os) const {
 }
 
 void ResponsePacket::ReadFrom(TarsInputStream& _is) {
-    QTrace::OnFailure("ResponsePacket ReadFrom", [&] {
+    QTrace::OnFailure("ResponsePacket", "ReadFrom", [&] {
         iVersion = _is.Read(iVersion, 1, true);
         cPacketType = _is.Read(cPacketType, 2, true);
         iRequestId = _is.Read(iRequestId, 3, true);

@@ -32,7 +32,7 @@ std::string UniPacket::Encode() const {
 
 void UniPacket::Decode(std::string_view buffer, size_t Index) {
     TarsInputStream is = NewReader(FieldsOfFrame(buffer, Index));
-    QTrace::OnFailure("UniPacket Decode", [&] { ReadFrom(is); });
+    QTrace::OnFailure(TypeName(), "Decode", [&] { ReadFrom(is); });
     Version = _package.iVersion;
 }
 

@@ -12,6 +12,8 @@ public:
 
     UniPacket() { setVersion(Const::PACKET_TYPE_TUP); }
 
+    std::string_view TypeName() const override { return "UniPacket"; }
+
     std::string& ServantName() { return _package.sServantName; }
     std::string& FuncName() { return _package.sFuncName; }
     int32_t& RequestId() { return _package.iRequestId; }
@@ -42,6 +44,8 @@ protected:
 class TarsUniPacket : public UniPacket {
 public:
     TarsUniPacket() { setTarsPacketType(Const::PACKET_TYPE_TUP); }
+
+    std::string_view TypeName() const override { return "TarsUniPacket"; }
 
     void setTarsVersion(int16_t version) { setVersion(version); }
     void setTarsPacketType(uint8_t packetType) { _package.cPacketType = packetType; }

@@ -73,6 +73,11 @@ TEST(PacketTest, AFailureIsTracedOnItsWayOut) {
     EXPECT_THAT(trace, ElementsAre(MatchesRegex("([0-9]{2}:){3}[0-9]{3}\tread file to end"),
                                    EndsWith("\tResponsePacket ReadFrom Exception: require field not exist."),
                                    EndsWith("\tResponsePacket Decode Exception: require field not exist.")));
+
+    // A request names its own kind.
+    trace.clear();
+    EXPECT_THROW(TarsUniPacket().Decode(FromHex("00000006 1005")), TarsDecodeException);
+    EXPECT_THAT(trace, Contains(EndsWith("\tTarsUniPacket Decode Exception: require field not exist.")));
 }
 
 } // namespace

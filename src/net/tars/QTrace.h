@@ -39,13 +39,13 @@ public:
         Trace(text);
     }
 
-    /// Runs `action`. What it throws is traced, as "`what` Exception: " and the message, and passed on.
+    /// Runs `action`. What it throws is traced as "`type` `step` Exception: " and its message, and passed on.
     template <class Action>
-    static decltype(auto) OnFailure(std::string_view what, const Action& action) {
+    static decltype(auto) OnFailure(std::string_view type, std::string_view step, const Action& action) {
         try {
             return action();
         } catch (const std::exception& error) {
-            Trace(fmt::format("{} Exception: {}", what, error.what()));
+            Trace(fmt::format("{} {} Exception: {}", type, step, error.what()));
             throw;
         }
     }

@@ -17,6 +17,9 @@ public:
     int16_t Version = Const::PACKET_TYPE_TUP;
     std::string EncodeName = "UTF-8";
 
+    /// How a failure names this map in the trace.
+    virtual std::string_view TypeName() const { return "UniAttribute"; }
+
     template <class T>
     void Put(std::optional<std::string_view> name, const T& t) {
         if (!name)
@@ -40,7 +43,7 @@ public:
         if (!entries)
             return std::nullopt;
         return CachedOrDecoded<T>(name, [&] {
-            return QTrace::OnFailure("UniAttribute Get", [&] {
+            return QTrace::OnFailure(TypeName(), "Get", [&] {
                 const bool isSequence = ArrayKind<T> || ListKind<T>;
                 return decodeData(Choose(*entries, BasicClassTypeUtil::TupTypeName<T>(), isSequence),
                                   GetCacheProxy<T>());
