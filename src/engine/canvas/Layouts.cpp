@@ -39,8 +39,7 @@ std::vector<UiTransform*> ChildLayout::Children() const {
     std::vector<UiTransform*> children;
     for (const auto& child : GetSceneObject().Children()) {
         UiTransform* transform = child->IsActive() ? UiTransform::Of(child.get()) : nullptr;
-        const LayoutSize* size = transform ? child->GetComponent<LayoutSize>() : nullptr;
-        if (transform && !(size && size->IsEnabled() && size->IsIgnored()))
+        if (transform && transform->IsLaidOutByParent())
             children.push_back(transform);
     }
     return children;

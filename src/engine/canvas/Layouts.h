@@ -80,12 +80,9 @@ private:
 class LayoutSize : public UiComponent {
     NOX_CLASS(LayoutSize, UiComponent);
 
-public:
-    /// Whether the parent's layout leaves the rectangle alone.
-    bool IsIgnored() const { return _isIgnored; }
-
 private:
     void OverrideWish(int axis, SizeWish& wish) const override;
+    bool KeepsOutOfLayout() const override { return _isIgnored; }
 
     Vector2 _min{-1};
     Vector2 _preferred{-1};

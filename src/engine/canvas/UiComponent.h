@@ -51,6 +51,8 @@ protected:
     virtual bool ArrangesChildren() const { return false; }
     virtual bool SizesItself() const { return false; }
     virtual void Arrange(int /*axis*/) {}
+    /// Whether the parent's layout leaves the rectangle alone.
+    virtual bool KeepsOutOfLayout() const { return false; }
 
     /// Has `Rebuild` called before and after the next layout pass.
     void QueueRebuild();

@@ -123,6 +123,14 @@ bool UiTransform::ContainsScreenPoint(Vector2 screenPoint, const Camera* camera)
     return point && _rect.Contains(*point) && WorldScale().x != 0 && WorldScale().y != 0;
 }
 
+UiTransform* UiTransform::Of(const SceneObject* object) {
+    // Layouts ask this of every child, so it reads the object's one transform and no list of components.
+    Transform* transform = object ? &object->GetTransform() : nullptr;
+    return transform && transform->GetClass().IsA(ClassOf<UiTransform>())
+               ? static_cast<UiTransform*>(transform)
+               : nullptr;
+}
+
 void UiTransform::MarkLayoutDirty() {
     if (!GetSceneObject().IsActiveInScene())
         return;
@@ -257,6 +265,10 @@ void UiTransform::ListMembers() {
                 component->IsActiveAndEnabled() ? dynamic_cast<UiComponent*>(component.get()) : nullptr)
             _members.push_back(member);
     }
+}
+
+bool UiTransform::IsLaidOutByParent() const {
+    return !HasMember(&UiComponent::KeepsOutOfLayout);
 }
 
 bool UiTransform::HasMember(bool (UiComponent::*test)() const) const {

@@ -24,9 +24,7 @@ class UiTransform : public Transform {
 
 public:
     /// Null for none, and for an object with a plain transform.
-    static UiTransform* Of(const SceneObject* object) {
-        return object ? object->GetComponent<UiTransform>() : nullptr;
-    }
+    static UiTransform* Of(const SceneObject* object);
 
     Vector2 AnchorMin() const { return _anchorMin; }
     Vector2 AnchorMax() const { return _anchorMax; }
@@ -74,6 +72,8 @@ public:
     void RebuildLayoutNow();
     /// As of the last layout that reached it. No number in it is below 0.
     const SizeWish& Wish(int axis) const { return _wishes[static_cast<size_t>(axis)]; }
+    /// Whether a layout of the parent places this rectangle.
+    bool IsLaidOutByParent() const;
 
     /// Calls `OnAncestorsChanged` of the enabled UI components of the object and below it.
     static void NotifyDescendants(const SceneObject& object);

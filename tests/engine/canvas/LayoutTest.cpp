@@ -40,6 +40,10 @@ TEST(LayoutTest, AStackSharesItsRoomAndFollowsItsChildren) {
                      {"name": "B", "components": [{"type": "LayoutSize", "preferred": [40, -1], "flexible": [1, -1]}]}]})");
     EXPECT_EQ(PlaceOf("A"), (Rect{5, 5, 60, 40}));
     EXPECT_EQ(PlaceOf("B"), (Rect{75, 5, 120, 40}));
+    game.Run("a = E.SceneObject.Find('A'):GetComponent('LayoutSize'); a.isIgnored = true");
+    EXPECT_EQ(PlaceOf("B"), (Rect{5, 5, 190, 40}));
+    game.Run("a.isIgnored = false");
+    EXPECT_EQ(PlaceOf("B"), (Rect{75, 5, 120, 40}));
     game.Run("E.SceneObject.Find('Row').transform.sizeDelta = E.Vector2(80, 50); "
              "E.SceneObject.Find('B').transform.siblingIndex = 0");
     EXPECT_EQ(PlaceOf("A"), (Rect{35, 5, 40, 40}));
