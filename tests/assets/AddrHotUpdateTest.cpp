@@ -11,7 +11,9 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace nox::test {
 namespace {
@@ -109,6 +111,28 @@ TEST_F(AddrHotUpdateThreadTest, ProgressCountsFilesAndThePartOfTheCurrentOne) {
     EXPECT_EQ(Outcome(), "complete");
     game.Run("for i = 2, #fractions do assert(fractions[i] >= fractions[i - 1]) end");
     EXPECT_EQ(game.Number("fractions[#fractions]"), 1);
+}
+
+// Hashing every bundle of a big update in one frame would stall the game for as long. The frames are given
+// time enough for each hash, so that only the waits between the checks are counted.
+TEST_F(AddrHotUpdateThreadTest, TheDownloadedBundlesAreCheckedOneAFrame) {
+    Files folders;
+    for (int i = 0; i < 6; ++i)
+        folders[fmt::format("content/more{}/e.txt", i)] = "more";
+    const Release bigger(2, folders);
+    HttpServer biggerServer(bigger.ServerFolder());
+    game.Run(fmt::format("url, fractions = '{}', {{}}", biggerServer.Url()));
+    game.Run("function progress(fraction) fractions[#fractions + 1] = fraction end");
+    game.Run(FOREGROUND);
+    game.StepUntil("fractions[#fractions] == 1");
+    int frames = 0;
+    for (; game.Eval("#trace") == "0"; ++frames) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        game.Step();
+    }
+    EXPECT_GE(frames, 9) << "the three versioned bundles and the six new ones";
+    EXPECT_EQ(Outcome(), "complete");
+    EXPECT_EQ(game.Eval("read('more5/e.txt')"), "more");
 }
 
 TEST_F(AddrHotUpdateThreadTest, ASilentUpdateWaitsForTheNextStart) {

@@ -131,6 +131,24 @@ TEST_F(LoadingThreadTest, ALoadMayOutlastItsLuaState) {
     EXPECT_THAT(game.TakeTrace(), ElementsAre("evt_loadDefautlAssetsDone"));
 }
 
+TEST_F(LoadingThreadTest, ALoadMayOutlastItsScene) {
+    game.Run(R"(old = E.SceneObject('Old')
+                res:InstantiateObjectAsyn('hero.prefab', function(made) record(made.name, E.Object.IsAlive(old)) end))");
+    LoadText("a.txt");
+    game.Run("res:LoadScene('Shipped')");
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_THAT(game.TakeTrace(), IsEmpty());
+    game.Step();
+    EXPECT_THAT(heard, ElementsAre("a"));
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("Hero(Clone) false"));
+    EXPECT_EQ(game.Eval("E.SceneObject.Find('Hero(Clone)') ~= nil"), "true");
+    EXPECT_EQ(LiveHandles(), 2);
+
+    game.Run("res:LoadScene('Shipped')");
+    game.Step();
+    EXPECT_EQ(LiveHandles(), 1) << "only the cached text";
+}
+
 TEST_F(LoadingThreadTest, ASceneReportsTheFilesItHasReadAndRefusesOthersMeanwhile) {
     game.Run(R"(res:LoadSceneAsync("it's"); res:LoadSceneAsync('MainScene'); res:LoadScene('Shipped'))");
     EXPECT_THAT(game.TakeErrors(), ElementsAre("LoadSceneAsync is loading it's when load MainScene"));

@@ -62,14 +62,17 @@ TEST_F(ResManagerTest, ADamagedBundleIsNamed) {
 }
 
 TEST_F(ResManagerTest, LoadBundleRemembersTheBundleAndTheFailure) {
-    game.Run("path, later = '" + TextBundle() + "', '" + game.DataFolder() +
-             "/later'; res:LoadBundle(later)");
-    WriteWholeFile(game.DataFolder() + "/later", ReadWholeFile(TextBundle()));
+    const std::string later = game.DataFolder() + "/later";
+    game.TakeInfos();
+    game.Run("path, later = '" + TextBundle() + "', '" + later + "'; res:LoadBundle(later)");
+    EXPECT_THAT(game.TakeInfos(), ElementsAre(HasSubstr("cannot open the bundle " + later + ": ")));
+    WriteWholeFile(later, ReadWholeFile(TextBundle()));
     EXPECT_EQ(
         game.Eval(
             "res:LoadBundle(path):Load('text/a.txt').text, res:LoadBundle(path) == res:LoadBundle(path), "
             "res:LoadBundle(later)"),
         "alpha true nil");
+    EXPECT_THAT(game.TakeInfos(), IsEmpty());
 }
 
 } // namespace
