@@ -4,6 +4,8 @@
 #include "support/TestGame.h"
 #include "util/Crypto.h"
 
+#include <algorithm>
+
 namespace nox::test {
 namespace {
 
@@ -118,6 +120,48 @@ TEST_F(CipherTest, AGarbledKeyIsAnErrorOrNoKey) {
     };
     for (const auto& [chunk, expected] : cases)
         EXPECT_THAT(game.ErrorOf(chunk), HasSubstr(expected)) << chunk;
+}
+
+// A log or a message travels to crash reports and support mails; a key must not travel with it.
+TEST_F(CipherTest, NoKeyIsEverLogged) {
+    MakeKeys();
+    game.Run(R"(
+        function body(pem) return (pem:gsub('%-%-%-%-%-.-%-%-%-%-%-', ''):gsub('%s', '')) end
+        privateBody, publicBody, aes = body(private), body(public), 'SecretAesKey0123'
+        badPrivate = privateBody:sub(1, 8) .. 'x' .. privateBody:sub(10)
+        badPublic = publicBody:sub(1, 12) .. 'x' .. publicBody:sub(14)
+        U.SetRSAPublicKey(public); U.SetRSAPrivateKey(private)
+        assert(U.RSADecrypt(U.RSAEncrypt('hello')) == 'hello')
+        U.RSADecrypt(publicBody); U.AESDecrypt('hello', aes, ('i'):rep(16))
+        U.SetRSAPublicKey(badPublic); U.RSAEncrypt('hello')
+        function nox.update() nox.update = nil; U.SetRSAPrivateKey(badPrivate) end)");
+    game.Step();
+    Lines said;
+    for (const char* chunk :
+         {"U.SetRSAPrivateKey(badPrivate)", "U.SetRSAPrivateKey(privateBody:sub(1, 600))",
+          "U.SetRSAPrivateKey(aes .. '!')", "Host.RSACryptoService(badPrivate, publicBody)",
+          "U.AESDecrypt('hello', aes:sub(1, 9), aes)", "U.AESDecrypt('hello', aes, aes:sub(1, 9))"}) {
+        said.push_back(game.ErrorOf(chunk));
+        EXPECT_NE(said.back(), "") << chunk;
+    }
+    for (const Lines& lines : {game.TakeInfos(), game.TakeWarnings(), game.TakeErrors()})
+        said.insert(said.end(), lines.begin(), lines.end());
+    EXPECT_THAT(said,
+                AllOf(Contains(HasSubstr("_publicKeyRsaProvider is null")),
+                      Contains(HasSubstr("not a whole number of blocks")), Contains(HasSubstr("traceback"))));
+
+    // Any run of 16 characters of a key holds one of these pieces.
+    Lines pieces;
+    for (const char* key : {"privateBody", "publicBody", "badPrivate", "badPublic", "aes"}) {
+        const std::string text = game.Eval(key);
+        for (size_t i = 0; i + 8 <= text.size(); i += 8)
+            pieces.push_back(text.substr(i, 8));
+    }
+    for (const std::string& line : said) {
+        EXPECT_TRUE(std::none_of(pieces.begin(), pieces.end(), [&](const std::string& piece) {
+            return line.find(piece) != line.npos;
+        })) << line;
+    }
 }
 
 } // namespace

@@ -29,6 +29,7 @@ function nox.update() step() end
 /// A process can start Java only once, so each test runs the executable.
 class JniHostTest : public testing::Test {
 protected:
+    /// An empty class path runs without Java, and with none to be found.
     int Run(const std::string& check, const std::string& classPath = NOX_TEST_HOST) {
         const TempFolder folder;
         WriteFiles(folder / "source",
@@ -37,9 +38,15 @@ protected:
                                 SceneWith(R"({"name": "Sdk", "components": [{"type": "SdkHelper"}]})")}}));
         Pack(folder / "source", folder / "out");
         // Java never frees its own memory, so the leak check is off; the other sanitizer checks stay on.
-        Process process({"env", "ASAN_OPTIONS=detect_leaks=0", "JAVA_TOOL_OPTIONS=-Xcheck:jni -Xmx16m",
-                         ExecutablePath(), "run", folder / "out/game", "--headless", "--data",
-                         folder / "data", "--java", classPath});
+        std::vector<std::string> command = {"env", "ASAN_OPTIONS=detect_leaks=0",
+                                            "JAVA_TOOL_OPTIONS=-Xcheck:jni -Xmx16m"};
+        if (classPath.empty())
+            command.emplace_back("JAVA_HOME=/nowhere");
+        command.insert(command.end(), {ExecutablePath(), "run", folder / "out/game", "--headless", "--data",
+                                       folder / "data"});
+        if (!classPath.empty())
+            command.insert(command.end(), {"--java", classPath});
+        Process process(command);
         const int status = process.Wait();
         output = process.Output();
         return status;
@@ -94,6 +101,13 @@ TEST_F(JniHostTest, AHundredThousandCallsLeakNoReference) {
         local before, key = tonumber(Sdk.getDeviceID()), ('k'):rep(100)
         for i = 1, 100000 do Sdk.getMetaData(key) end
         same(tonumber(Sdk.getDeviceID()), before + 0))lua");
+}
+
+TEST_F(JniHostTest, OnlyTheFlagLoadsJavaAndWithoutItTheDesktopAnswers) {
+    const std::string loaded = "io.open('/proc/self/maps'):read('a'):find('/libjvm.so', 1, true) ~= nil";
+    Check("same(" + loaded + ", true); same(Sdk.getBrand(), '')");
+    EXPECT_EQ(Run("same(" + loaded + ", false); same(Sdk.getBrand(), 'nox')", ""), 0) << output;
+    EXPECT_THAT(output, HasSubstr("all is well"));
 }
 
 TEST_F(JniHostTest, AGameDoesNotStartWithoutTheBridgeClass) {
