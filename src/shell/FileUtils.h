@@ -63,8 +63,8 @@ struct FileUtils {
                                                     const std::string& dstPath);
 
     /// Shows the screenshot "screenwin/level_<index>.png" of the data folder, and keeps it for the next time.
-    /// A picture smaller than the screen leaves the image with no sprite; a file that cannot be read or decoded
-    /// is logged, and changes nothing. Main thread only.
+    /// A picture smaller than the screen leaves the image with no sprite; a file that cannot be read or
+    /// decoded is logged, and changes nothing. Main thread only.
     static void LoadScreenLevelPic(Image& img, int index);
     static void ClearCacheTextures();
 };
