@@ -67,8 +67,15 @@ void EventTriggerListener::OnBeginDrag(PointerEvent& event) {
 }
 
 void EventTriggerListener::OnEndDrag(PointerEvent& event) {
+    // Cleared first, or a listener that fails would have the clicks after it suppressed.
     m_IsDragging = false;
     Raise(onEndDrag, event);
+}
+
+/// The release and the end of a drag that are under way will not arrive now. Waiting for them would give a
+/// long press in every frame, or suppress the clicks, once it runs again.
+void EventTriggerListener::OnDisable() {
+    m_IsPointDown = m_IsDragging = false;
 }
 
 void EventTriggerListener::OnUpdate() {

@@ -55,6 +55,7 @@ public:
 
 private:
     void OnUpdate() override;
+    void OnDisable() override;
     void OnDestroy() override { RemoveAllListeners(); }
 
     template <class T>

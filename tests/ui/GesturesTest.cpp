@@ -81,6 +81,35 @@ TEST_F(EventTriggerListenerTest, AListenerMayFailOrDestroyTheObject) {
     EXPECT_THAT(game.TakeTrace(), ElementsAre("gone"));
 }
 
+TEST(EventTriggerListenerMidGestureTest, AListenerMayDisableTheHubOrTakeListenersAway) {
+    // A drag that outlasts the window, then a click; "|" lies between the two.
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"onDown", "it.enabled = false", "onDown | onDown onUp onClick"},
+        {"onBeginDrag", "it.enabled = false", "onDown onBeginDrag | onDown onUp onClick"},
+        {"onEndDrag", "error('once')", "onDown onBeginDrag onEndDrag | onDown onUp onClick"},
+        {"onBeginDrag", "it.onEndDrag:RemoveAllListeners()", "onDown onBeginDrag | onDown onUp onClick"},
+        {"onUp", "it.onClick:RemoveAllListeners()", "onDown onBeginDrag onEndDrag | onDown onUp"},
+        {"onDown", "it:RemoveAllListeners()", "onDown |"},
+    };
+    for (const auto& [event, action, expected] : cases) {
+        WidgetGame game(Plate("It"));
+        game.Run("it = Host.EventTriggerListener.Get(find('It'))");
+        Watch(game, "onDown onUp onClick onPress onBeginDrag onEndDrag");
+        game.Run(fmt::format(
+            "local once = true; it.{}:AddListener(function() if once then once = false; {} end end)", event,
+            action));
+        game.Drag(MIDDLE, {20, 0});
+        game.Step(15);
+        game.Release();
+        game.Run("it.enabled = true; record('|')");
+        game.Step(40);
+        game.Click(MIDDLE);
+        game.Step(20);
+        EXPECT_EQ(Join(game.TakeTrace(), " "), expected) << action;
+        EXPECT_EQ(game.TakeErrors().size(), std::string_view(action).starts_with("error") ? 1u : 0u);
+    }
+}
+
 TEST(UIPassEventTest, ATapReachesTheButtonBeneathUnlessSomethingLiesBetween) {
     const std::pair<std::string, std::string> cases[] = {
         {"", "onDown onUp overlay onClick"},
