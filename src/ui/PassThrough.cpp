@@ -62,11 +62,13 @@ void UIPassEvent::OnInitializePotentialDrag(PointerEvent& event) {
 
 void UIPassEvent::OnBeginDrag(PointerEvent& event) {
     isDrag = true;
-    _drag = event.Copy();
     onBeginDrag.Invoke(&GetSceneObject(), &event);
+    // A listener, here or beneath, may have taken the overlay away, and then the drag is not passed on.
+    if (isDrag)
+        OnPointerUp(event);
     if (!isDrag)
         return;
-    OnPointerUp(event);
+    _drag = event.Copy();
     PassBelow(InputKind::BeginDrag, event);
 }
 
@@ -76,6 +78,7 @@ void UIPassEvent::OnDrag(PointerEvent& event) {
 
 void UIPassEvent::OnEndDrag(PointerEvent& event) {
     isDrag = false;
+    _drag = nullptr;
     const Handle<SceneObject> target = std::exchange(cacheTarget, nullptr);
     Guarded([&] { onEndDrag.Invoke(&GetSceneObject(), &event); });
     UiEvents::Send(target.Get(), InputKind::EndDrag, event);
@@ -93,8 +96,9 @@ void UIPassEvent::ReleaseBelow() {
 /// The end of a press or a drag will not arrive now, and the element beneath would wait for it for ever.
 void UIPassEvent::OnDisable() {
     ReleaseBelow();
-    if (std::exchange(isDrag, false))
-        UiEvents::Send(std::exchange(cacheTarget, nullptr).Get(), InputKind::EndDrag, *_drag);
+    const std::shared_ptr<PointerEvent> drag = std::exchange(_drag, nullptr);
+    if (std::exchange(isDrag, false) && drag)
+        UiEvents::Send(std::exchange(cacheTarget, nullptr).Get(), InputKind::EndDrag, *drag);
 }
 
 SceneObject* UIPassEvent::PassBelow(InputKind kind, InputEvent& event) {

@@ -41,7 +41,7 @@ private:
     bool isDrag = false;
     /// What took the last potential drag.
     Handle<SceneObject> cacheTarget;
-    /// As the last drag began.
+    /// As the drag that has been passed on began.
     std::shared_ptr<PointerEvent> _drag;
     /// What has had a press and no release yet, and that press.
     Handle<SceneObject> _pressed;

@@ -153,6 +153,15 @@ TEST(UIPassEventTest, ADragScrollsTheViewBeneathAndEndsThereEvenWhenTheOverlayGo
     EXPECT_EQ(Join(game.TakeTrace(), " "), "onBeginDrag OnBeginDrag evt_LobbyDrag onEndDrag OnEndDrag");
     EXPECT_NEAR(game.Number("find('Hall').transform.anchoredPosition.y"), 30, 0.01);
 
+    game.Run(
+        "it.onBeginDrag:AddListener(function() it.enabled = false; it.onEndDrag:RemoveAllListeners() end)");
+    game.Drag(MIDDLE, {0, 30});
+    game.Release();
+    game.Run("it.enabled = true; it.onBeginDrag:RemoveAllListeners()");
+    game.Click(MIDDLE);
+    EXPECT_EQ(Join(game.TakeTrace(), " "), "onBeginDrag onClick");
+    EXPECT_NEAR(game.Number("find('Hall').transform.anchoredPosition.y"), 30, 0.01);
+
     game.Drag(MIDDLE, {0, 30});
     game.Run("E.SceneObject.Destroy(find('It'))");
     game.Release();
