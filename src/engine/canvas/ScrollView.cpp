@@ -168,9 +168,9 @@ void ScrollView::OnEndDrag(PointerEvent& event) {
 }
 
 void ScrollView::OnScroll(PointerEvent& event) {
-    EnsureLayout();
     if (!IsActive())
         return;
+    EnsureLayout();
     UpdateBounds();
     Vector2 delta(event.scrollDelta.x, -event.scrollDelta.y);
     // A view with one axis takes whichever way the wheel has turned more.
