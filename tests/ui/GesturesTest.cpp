@@ -253,6 +253,32 @@ TEST_F(ButtonExTest, OnlyEnterAndExitAreLeftForOtherButtonsOrWhenNotInteractable
     EXPECT_THAT(game.TakeTrace(), ElementsAre("onEnter", "onExit"));
 }
 
+TEST(ButtonExMidGestureTest, AListenerMayDisableTheButtonOrTakeListenersAway) {
+    // A long press, then a click; "|" lies between the two.
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"onDown", "it.enabled = false", "onDown | onDown onUp onClick"},
+        {"onLongClick", "it.enabled = false", "onDown onLongClick | onDown onUp onClick"},
+        {"onDown", "it.onLongClick:RemoveAllListeners()", "onDown onUp onClick | onDown onUp onClick"},
+        {"onUp", "it.onClick:RemoveAllListeners()", "onDown onLongClick onLongClick onUp | onDown onUp"},
+    };
+    for (const auto& [event, action, expected] : cases) {
+        WidgetGame game(
+            Plate("It", R"({"type": "ButtonEx", "onLongWaitTime": 0.5, "onLongContinue": true})"));
+        game.Run("it = get('It', 'ButtonEx')");
+        Watch(game, "onDown onUp onClick onLongClick onDoubleClick");
+        game.Run(fmt::format(
+            "local once = true; it.{}:AddListener(function() if once then once = false; {} end end)", event,
+            action));
+        game.Press(MIDDLE);
+        game.Step(70);
+        game.Release();
+        game.Run("it.enabled = true; record('|')");
+        game.Click(MIDDLE);
+        EXPECT_EQ(Join(game.TakeTrace(), " "), expected) << action;
+        EXPECT_EQ(game.Eval("it.isDown"), "false");
+    }
+}
+
 TEST(DropdownsTest, TheCustomOneReportsChoicesClicksAndClosings) {
     WidgetGame game(WidgetGame::Example("Drop"));
     game.Run(R"(local content = find('Drop'):FindChild('List/Viewport/Content')
@@ -274,6 +300,40 @@ TEST(DropdownsTest, TheCustomOneReportsChoicesClicksAndClosings) {
     EXPECT_THAT(game.TakeTrace(), ElementsAre("closed"));
 }
 
+TEST(DropdownsMidGestureTest, AListenerMayDisableOrDestroyTheDropdownOrDropItself) {
+    const std::tuple<const char*, Lines, const char*> cases[] = {
+        {"it:AddClick(function() record('click'); E.SceneObject.Destroy(find('Drop')) end)",
+         {"Drop"},
+         "click closed"},
+        {"it:AddClick(function() record('click'); it.enabled = false end)", {"Drop", "Drop"}, "click closed"},
+        {"it:AddClick(function() record('click'); it:AddClick(nil) end)",
+         {"Drop", "Item 1", "Drop", "Item 2"},
+         "click 1 closed 2 closed"},
+        {"it.onValueChanged:AddListener(function() E.SceneObject.Destroy(find('Drop')) end)",
+         {"Drop", "Item 1"},
+         "click 1 closed"},
+        {"it.onValueChanged:AddListener(function() it.enabled = false end)",
+         {"Drop", "Item 1", "Drop"},
+         "click 1 closed"},
+        {"it:AddCancel(function() record('closed'); E.SceneObject.Destroy(find('Drop')) end)",
+         {"Drop", "Item 1"},
+         "click 1 closed"},
+        {"it:AddCancel(function() record('closed'); it:AddCancel(nil) end)",
+         {"Drop", "Item 1", "Drop", "Item 2"},
+         "click 1 closed click 2"},
+    };
+    for (const auto& [setup, clicks, expected] : cases) {
+        WidgetGame game(WidgetGame::Example("Drop"));
+        game.Run(R"(it = get('Drop', 'DropDownCustom'); it.onValueChanged:AddListener(record)
+            it:AddClick(recorder('click')); it:AddCancel(recorder('closed')))");
+        game.Run(setup);
+        for (const std::string& name : clicks)
+            game.Click(name);
+        EXPECT_EQ(Join(game.TakeTrace(), " "), expected) << setup;
+        EXPECT_EQ(game.Eval("find('Blocker')"), "nil") << setup;
+    }
+}
+
 TEST(DropdownsTest, TheExtendedOneLetsTheClosingTapThrough) {
     WidgetGame game(ReplaceAll(WidgetGame::Example("Drop"), "DropDownCustom", "UiDropDownExtend") + ',' +
                     Plate("It", R"({"type": "Button"})"));
@@ -286,6 +346,12 @@ TEST(DropdownsTest, TheExtendedOneLetsTheClosingTapThrough) {
     game.Click("It");
     EXPECT_THAT(game.TakeTrace(), ElementsAre("onClick"));
     EXPECT_EQ(game.Eval("drop.dropdownList, drop:GetListItem(1), find('Blocker')"), "nil nil nil");
+
+    game.Click("Drop");
+    game.Run("it.onClick:AddListener(function() E.SceneObject.Destroy(find('Drop')) end)");
+    game.Click("It");
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("onClick"));
+    EXPECT_EQ(game.Eval("find('Drop'), find('Blocker')"), "nil nil");
 }
 
 TEST(UiScrollRectExtendTest, CallsBackAfterADragButNotForTheWheel) {

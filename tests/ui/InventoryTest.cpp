@@ -116,6 +116,26 @@ TEST_F(InventCarouselTest, BadItemsAndUnsetFieldsAreErrorsAndAListenerMayDestroy
     EXPECT_EQ(game.Eval("find('Shelf')"), "nil");
 }
 
+TEST_F(InventCarouselTest, EveryUnsetReferenceOfACardIsNamed) {
+    game.Run(R"(fill(3)
+        function strip(name)
+            cells, saved = view.sceneObject:GetComponentsInChildren('CellNew', true), {}
+            for i, cell in ipairs(cells) do saved[i] = cell[name]; cell[name] = name == 'starObjList' and {} or nil end
+        end
+        function restore(name) for i, cell in ipairs(cells) do cell[name] = saved[i] end end)");
+    for (const std::string name :
+         {"image", "typeFrame", "typeName", "descripValue", "getTime", "Owner", "Area", "Location", "square",
+          "description", "count", "starObjList", "animator", "canvas", "expandFrame"}) {
+        game.Run("strip('" + name + "')");
+        EXPECT_THAT(game.ErrorOf("fill(3)"), HasSubstr(name + " is not set"));
+        for (const std::string& error : game.TakeErrors())
+            EXPECT_THAT(error, HasSubstr(name + " is not set"));
+        game.Run("restore('" + name + "')");
+    }
+    game.Run("fill(3)");
+    EXPECT_EQ(game.Eval("row()"), "D1 D2 D0* D1 D2");
+}
+
 TEST(InventListTest, TheTopCardLiftsOffThePileAndTheNextIsSelected) {
     WidgetGame game(WidgetGame::Example("Pile"), InventoryArt());
     game.Run(R"(loader = get('Pile', 'InventLoader')
@@ -143,6 +163,13 @@ TEST(InventListTest, TheTopCardLiftsOffThePileAndTheNextIsSelected) {
     game.Release();
     game.Step(20);
     EXPECT_EQ(game.Eval("loader.scrollView.scroller.position"), "2.0");
+}
+
+TEST(InventListTest, AnUnsetViewIsNamed) {
+    WidgetGame game(WidgetGame::Example("Pile"), InventoryArt());
+    EXPECT_THAT(
+        game.ErrorOf("loader = get('Pile', 'InventLoader'); loader.scrollView = nil; loader:UpdateData()"),
+        HasSubstr("scrollView is not set"));
 }
 
 } // namespace

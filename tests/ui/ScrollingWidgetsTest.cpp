@@ -66,25 +66,56 @@ TEST_F(PageViewTest, TheSimpleOneAlwaysEasesBackOnGameTime) {
     game.Run("E.Time.timeScale = 1");
     game.Step(16);
     EXPECT_NEAR(Position(), 0, 1e-4);
+
+    game.Run("view.onValueChanged:AddListener(function() E.SceneObject.Destroy(view) end)");
+    game.Drag(MIDDLE, {-400, 0});
+    game.Release();
+    game.Step(20);
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("a ScrollView on its object is not set")));
+}
+
+TEST_F(PageViewTest, APageListenerMayDisableOrDestroyTheViewOrDropTheListeners) {
+    // Each drag goes on by one page, where the view then comes to rest.
+    const std::pair<const char*, const char*> cases[] = {
+        {"it.enabled = false", "first 1 second 1 0.25"},
+        {"it.OnPageChanged = nil; it:OnPageChange(nil)", "first 2 0.50"},
+        {"E.SceneObject.Destroy(find('Pages'))", "first 3 second 3 gone"},
+    };
+    for (const auto& [action, expected] : cases) {
+        game.Run(fmt::format(
+            "it:OnPageChange(recorder('second')); it.OnPageChanged = function(i) record('first', i); {} end",
+            action));
+        game.Drag(MIDDLE, {-250, 0});
+        game.Release();
+        game.Step(15);
+        game.Run("if find('Pages') then it.enabled = true end");
+        game.Step(20);
+        game.Run("record(find('Pages') and ('%.2f'):format(view.horizontalNormalizedPosition) or 'gone')");
+        EXPECT_EQ(Join(game.TakeTrace(), " "), expected) << action;
+    }
 }
 
 TEST_F(PageViewTest, AnUnsetContentIsNamed) {
     EXPECT_THAT(game.ErrorOf("it.content = nil; it:InitPosList()"), HasSubstr("content is not set"));
 }
 
+/// Gives the scripts `tree`, whose top-level items are taller than the others, `item(id)`, `at(id)` and
+/// `grow(records)`.
+void PrepareTree(TestGame& game) {
+    game.Run(R"(tree = get('Tree', 'TreeViewControl')
+        tree.Template = E.SceneObject.Instantiate(find('Row'), tree.transform)
+        tree.Template:FindChild('ContentVertical').transform.sizeDelta = E.Vector2(180, 50)
+        function item(id) return find('TreeViewItem' .. id) end
+        function at(id) local p = item(id).transform.localPosition; return ('%.0f,%.0f'):format(p.x, p.y) end
+        function grow(records)
+            for _, r in ipairs(records) do tree:AddTreeData(r[1], 'name', 'comment ' .. r[1], r[2]) end
+            tree:GenerateTreeView(); tree:RefreshTreeView()
+        end)");
+}
+
 class TreeViewControlTest : public testing::Test {
 protected:
-    TreeViewControlTest() {
-        game.Run(R"(tree = get('Tree', 'TreeViewControl')
-            tree.Template = E.SceneObject.Instantiate(find('Row'), tree.transform)
-            tree.Template:FindChild('ContentVertical').transform.sizeDelta = E.Vector2(180, 50)
-            function item(id) return find('TreeViewItem' .. id) end
-            function at(id) local p = item(id).transform.localPosition; return ('%.0f,%.0f'):format(p.x, p.y) end
-            function grow(records)
-                for _, r in ipairs(records) do tree:AddTreeData(r[1], 'name', 'comment ' .. r[1], r[2]) end
-                tree:GenerateTreeView(); tree:RefreshTreeView()
-            end)");
-    }
+    TreeViewControlTest() { PrepareTree(game); }
 
     WidgetGame game{WidgetGame::Example("Tree")};
 };
@@ -124,6 +155,59 @@ TEST_F(TreeViewControlTest, AnItemBeforeItsParentStaysOutOfSightWithItsSubtreeAn
                 HasSubstr("its own descendant"));
 }
 
+TEST(TreeViewReferencesTest, AnUnsetOneIsNamed) {
+    // Without a click, the error is the script's; with one, the log's.
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"tree.TreeItems = nil; grow{{1, -1}}", "", "TreeItems is not set"},
+        {"tree.Template = nil; grow{{1, -1}}", "", "Template is not set"},
+        {"tree.Template2 = nil; grow{{1, -1}, {2, 1}}", "", "Template2 is not set"},
+        {"row.showMoreTextBt = nil; grow{{1, -1}, {2, 1}}", "", "showMoreTextBt is not set"},
+        {"row.foldBackTextBt = nil; grow{{1, -1}, {2, 1}}", "", "foldBackTextBt is not set"},
+        {"grow{{1, -1}}; item(1):FindChild('ContextButton').name = 'Other'; "
+         "item(1):GetComponent('TreeViewItem'):ContextButtonClick()",
+         "", "the child ContextButton is not set"},
+        {"row.Controler = nil; grow{{1, -1}, {2, 1}}", "TreeViewItem1/ContextButton", "Controler is not set"},
+        {"grow{{1, -1}, {2, 1}}; E.SceneObject.Destroy(tree)", "TreeViewItem1/ContextButton",
+         "Controler is not set"},
+    };
+    for (const auto& [setup, clicked, error] : cases) {
+        WidgetGame game(WidgetGame::Example("Tree"));
+        PrepareTree(game);
+        game.Run("row = tree.Template:GetComponent('TreeViewItem')");
+        if (*clicked == 0) {
+            EXPECT_THAT(game.ErrorOf(setup), HasSubstr(error));
+        } else {
+            game.Run(setup);
+            game.Click(clicked);
+            EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr(error))) << setup;
+        }
+    }
+}
+
+TEST(TreeViewMidGestureTest, AClickListenerMayUnsubscribeOrDestroyOrRebuild) {
+    // After a click on the first item, a click on the second where it is still to be seen.
+    const std::pair<const char*, const char*> cases[] = {
+        {"tree:ClickItemEvent('-', listener)", "TreeViewItem1 0,-190"},
+        {"E.SceneObject.Destroy(o); tree:RefreshTreeView()", "TreeViewItem1 TreeViewItem4 0,0"},
+        {"tree:Reset(); grow{{4, -1}}", "TreeViewItem1 TreeViewItem4 0,0"},
+        {"E.SceneObject.Destroy(find('Tree'))", "TreeViewItem1 gone"},
+    };
+    for (const auto& [action, expected] : cases) {
+        WidgetGame game(WidgetGame::Example("Tree"));
+        PrepareTree(game);
+        game.Run(fmt::format(R"(tree.parentVertical = 0; grow{{{{1, -1}}, {{2, 1}}, {{4, -1}}}}
+            local once = true
+            function listener(o) record(o.name); if once then once = false; {} end end
+            tree:ClickItemEvent('+', listener))",
+                             action));
+        game.Click("TreeViewItem1");
+        if (game.Eval("item(4) ~= nil and item(4).activeInScene") == "true")
+            game.Click("TreeViewItem4");
+        game.Run("record(find('Tree') and at(4) or 'gone')");
+        EXPECT_EQ(Join(game.TakeTrace(), " "), expected) << action;
+    }
+}
+
 class LobbyScrollRectTest : public testing::Test {
 protected:
     LobbyScrollRectTest() { game.Run("it = get('Lobby', 'LobbyScrollRect'); it:addDragListener(record)"); }
@@ -156,6 +240,27 @@ TEST_F(LobbyScrollRectTest, IgnoresOtherButtonsAndAllButTheEndOfAKickedBackDrag)
     game.Release();
     EXPECT_EQ(Scrolled("y"), 0);
     EXPECT_THAT(game.TakeTrace(), ElementsAre("OnEndDrag"));
+}
+
+TEST_F(LobbyScrollRectTest, ItsListenerMayDropItselfOrDisableOrDestroyTheViewMidDrag) {
+    game.Run("it.inertia = false");
+    const std::pair<const char*, const char*> cases[] = {
+        {"it:addDragListener(nil)", "OnBeginDrag evt_LobbyDrag 100"},
+        {"it.enabled = false", "OnBeginDrag evt_LobbyDrag 100"},
+        {"", "OnBeginDrag evt_LobbyDrag OnEndDrag 200"},
+        {"E.SceneObject.Destroy(find('Lobby'))", "OnBeginDrag evt_LobbyDrag gone"},
+    };
+    for (const auto& [action, expected] : cases) {
+        game.Run(fmt::format(
+            "it:addDragListener(function(what) record(what); if what == 'OnBeginDrag' then {} end end)",
+            action));
+        game.Drag(MIDDLE, {0, 100});
+        game.Release();
+        game.Step(60);
+        game.Run("if find('Lobby') then it.enabled = true end");
+        game.Run("record(find('Lobby') and ('%.0f'):format(it.content.anchoredPosition.y) or 'gone')");
+        EXPECT_EQ(Join(game.TakeTrace(), " "), expected) << action;
+    }
 }
 
 TEST_F(LobbyScrollRectTest, StaysFiniteInAViewOfNoSizeAndAFrameOfNoTime) {
