@@ -35,14 +35,19 @@ NOX_DESCRIBE(LayoutSize, "Engine.LayoutSize") {
     c.WatchedField("isIgnored", &LayoutSize::_isIgnored, &LayoutSize::MarkLayoutDirty);
 }
 
-std::vector<UiTransform*> ChildLayout::Children() const {
-    std::vector<UiTransform*> children;
+template <class Visit>
+void ChildLayout::ForEachChild(const Visit& visit) const {
     for (const auto& child : GetSceneObject().Children()) {
         UiTransform* transform = child->IsActive() ? UiTransform::Of(child.get()) : nullptr;
         if (transform && transform->IsLaidOutByParent())
-            children.push_back(transform);
+            visit(*transform);
     }
-    return children;
+}
+
+size_t ChildLayout::ChildCount() const {
+    size_t count = 0;
+    ForEachChild([&count](const UiTransform&) { ++count; });
+    return count;
 }
 
 float ChildLayout::StartOf(int axis, float size) const {
@@ -57,8 +62,8 @@ SizeWish StackLayout::WishOf(const UiTransform& child, int axis) const {
 SizeWish StackLayout::TotalWish(int axis) const {
     SizeWish total{0, 0, 0};
     float gap = 0;
-    for (const UiTransform* child : Children()) {
-        const SizeWish wish = WishOf(*child, axis);
+    ForEachChild([&](const UiTransform& child) {
+        const SizeWish wish = WishOf(child, axis);
         if (IsAlong(axis))
             total = {total.min + gap + wish.min, total.preferred + gap + wish.preferred,
                      total.flexible + wish.flexible};
@@ -66,7 +71,7 @@ SizeWish StackLayout::TotalWish(int axis) const {
             total = {std::max(total.min, wish.min), std::max(total.preferred, wish.preferred),
                      std::max(total.flexible, wish.flexible)};
         gap = _spacing;
-    }
+    });
     return total;
 }
 
@@ -78,12 +83,12 @@ SizeWish StackLayout::Measure(int axis) {
 void StackLayout::Arrange(int axis) {
     const float room = Room(axis);
     if (!IsAlong(axis)) {
-        for (UiTransform* child : Children()) {
-            const SizeWish wish = WishOf(*child, axis);
+        ForEachChild([&](UiTransform& child) {
+            const SizeWish wish = WishOf(child, axis);
             const bool stretches = Sizes(axis) && (_stretchesAcross || wish.flexible > 0);
             const float size = std::max(wish.min, stretches ? room : std::min(room, wish.preferred));
-            child->Place(axis, StartOf(axis, size), size);
-        }
+            child.Place(axis, StartOf(axis, size), size);
+        });
         return;
     }
 
@@ -92,12 +97,12 @@ void StackLayout::Arrange(int axis) {
     const float spare = std::max(room - total.preferred, 0.0f);
     const float perShare = total.flexible > 0 ? spare / total.flexible : 0;
     float next = StartOf(axis, total.flexible > 0 ? room : room - spare);
-    for (UiTransform* child : Children()) {
-        const SizeWish wish = WishOf(*child, axis);
+    ForEachChild([&](UiTransform& child) {
+        const SizeWish wish = WishOf(child, axis);
         const float size = Lerp(wish.min, wish.preferred, growth) + wish.flexible * perShare;
-        child->Place(axis, next, size);
+        child.Place(axis, next, size);
         next += size + _spacing;
-    }
+    });
 }
 
 glm::ivec2 GridLayout::CountsFor(size_t childCount) const {
@@ -113,22 +118,21 @@ float GridLayout::LengthOf(int axis, int cellCount) const {
 }
 
 SizeWish GridLayout::Measure(int axis) {
-    const int count = CountsFor(Children().size())[axis];
+    const int count = CountsFor(ChildCount())[axis];
     const float padding = _padding.Total()[axis];
     return {LengthOf(axis, axis == 0 && _columns <= 0 ? 1 : count) + padding,
             LengthOf(axis, count) + padding};
 }
 
 void GridLayout::Arrange(int axis) {
-    const std::vector<UiTransform*> children = Children();
-    const glm::ivec2 counts = CountsFor(children.size());
+    const glm::ivec2 counts = CountsFor(ChildCount());
     const float start = StartOf(axis, LengthOf(axis, counts[axis]));
     int index = 0;
-    for (UiTransform* child : children) {
+    ForEachChild([&](UiTransform& child) {
         const Vector2 cell(index % counts.x, index / counts.x);
-        child->Place(axis, start + cell[axis] * (_cellSize[axis] + _spacing[axis]), _cellSize[axis]);
+        child.Place(axis, start + cell[axis] * (_cellSize[axis] + _spacing[axis]), _cellSize[axis]);
         ++index;
-    }
+    });
 }
 
 void SizeFitter::Arrange(int axis) {

@@ -13,7 +13,10 @@ class ChildLayout : public UiComponent {
 protected:
     bool ArrangesChildren() const override { return true; }
 
-    std::vector<UiTransform*> Children() const;
+    /// Calls `visit` with each active child that the layout places, in order. Allocates nothing.
+    template <class Visit>
+    void ForEachChild(const Visit& visit) const;
+    size_t ChildCount() const;
     /// Inside the padding.
     float Room(int axis) const { return GetRect().Size()[axis] - _padding.Total()[axis]; }
     /// How far from the left or top edge something of that size begins.

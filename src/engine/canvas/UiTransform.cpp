@@ -18,8 +18,12 @@ void MarkLayoutDirtyOf(const SceneObject* object) {
 
 template <class Visit>
 void ForActiveChildren(const UiTransform& parent, const Visit& visit) {
-    for (const auto& child : parent.GetSceneObject().Children()) {
-        if (UiTransform* transform = child->IsActive() ? UiTransform::Of(child.get()) : nullptr)
+    const auto& children = parent.GetSceneObject().Children();
+    for (size_t i = 0; i < children.size(); ++i) {
+        // A child's whole subtree is visited before the next child: time enough to fetch that one meanwhile.
+        if (i + 1 < children.size())
+            __builtin_prefetch(&children[i + 1]->GetTransform());
+        if (UiTransform* transform = children[i]->IsActive() ? UiTransform::Of(children[i].get()) : nullptr)
             visit(*transform);
     }
 }

@@ -62,7 +62,7 @@ void ComponentScheduler::List(Component& component) {
 void ComponentScheduler::Run(Component::Tick tick, void (Component::*callback)()) {
     TickList& list = _lists[tick];
     // Components lie all over the heap: asking for the next ones early hides most of the wait in a big scene.
-    constexpr size_t LOOK_AHEAD = 8;
+    constexpr size_t LOOK_AHEAD = 32;
     for (size_t i = 0, count = list.components.size(); i < count; ++i) {
         if (i + LOOK_AHEAD < count)
             __builtin_prefetch(list.components[i + LOOK_AHEAD]);
