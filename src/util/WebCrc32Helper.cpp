@@ -77,10 +77,8 @@ void WebCrc32Helper::Feed(std::string_view bytes) {
 }
 
 int32_t WebCrc32Helper::ComputeCrc32(uint32_t W, uint8_t B) const {
-    // In the other mode the table is the mirror image of the one that this step needs.
-    const auto index = static_cast<uint8_t>(W ^ B);
-    const uint32_t entry = reverseBits ? ReverseBits(crc32Table[ReverseBits(index)]) : crc32Table[index];
-    return static_cast<int32_t>(entry ^ W >> 8);
+    // The step is least significant bit first in either mode, and the other mode's table is mirrored.
+    return static_cast<int32_t>(reverseBits ? Step(MakeTable(dwPolynomial), W, B) : Step(crc32Table, W, B));
 }
 
 int32_t WebCrc32Helper::GetCrc32(std::string_view buffer) {
