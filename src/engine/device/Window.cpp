@@ -103,16 +103,46 @@ Window::Window() : _window(nullptr, SDL_DestroyWindow) {
 
     const Application& application = Application::Instance();
     const Screen size = application.isHeadless ? Screen{1, 1} : Screen::Instance();
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (application.isHeadless ? 0 : SDL_WINDOW_HIDDEN);
     _window.reset(SDL_CreateWindow(application.identifier.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, size.width, size.height,
-                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                   SDL_WINDOWPOS_CENTERED, size.width, size.height, flags));
     void* context = _window ? SDL_GL_CreateContext(_window.get()) : nullptr;
     if (!context)
         ThrowNoWindow(SDL_GetError());
     _context.reset(context, SDL_GL_DeleteContext);
+    if (!application.isHeadless)
+        PlaceOnDisplay();
     // An input method would take the keys for itself.
     SDL_StopTextInput();
     MeasureScreen();
+}
+
+glm::ivec2 Window::FitWithin(glm::ivec2 wanted, glm::ivec2 room) {
+    const double scale =
+        std::min({1.0, static_cast<double>(room.x) / wanted.x, static_cast<double>(room.y) / wanted.y});
+    return glm::max(glm::ivec2(glm::floor(glm::dvec2(wanted) * scale)), 1);
+}
+
+/// Wholly within the usable area of its display, with its frame, and in the middle of it. The window is
+/// shown only once it is there.
+void Window::PlaceOnDisplay() {
+    SDL_Window* window = _window.get();
+    const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
+    SDL_Rect usable{};
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetDisplayUsableBounds(display, &usable) == 0) {
+        SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+        const glm::ivec2 frame(left + right, top + bottom);
+        glm::ivec2 size;
+        SDL_GetWindowSize(window, &size.x, &size.y);
+        size = FitWithin(size, glm::ivec2(usable.w, usable.h) - frame);
+        SDL_SetWindowSize(window, size.x, size.y);
+        const glm::ivec2 corner =
+            glm::ivec2(usable.x, usable.y) + (glm::ivec2(usable.w, usable.h) - size - frame) / 2;
+        SDL_SetWindowPosition(window, corner.x + left, corner.y + top);
+    }
+    SDL_ShowWindow(window);
 }
 
 void Window::PumpEvents() {

@@ -23,6 +23,10 @@ public:
 
     Window();
 
+    /// The largest size of the same shape as `wanted` that is no larger, and fits in `room`; never below
+    /// one pixel a side.
+    static glm::ivec2 FitWithin(glm::ivec2 wanted, glm::ivec2 room);
+
     /// Expires with the context, which takes everything that was made in it along.
     std::weak_ptr<void> Context() const { return _context; }
 
@@ -41,6 +45,7 @@ private:
     void Dispatch(const SDL_Event& event);
     void DispatchWindowEvent(const SDL_Event& event);
     void DispatchFinger(const SDL_Event& event);
+    void PlaceOnDisplay();
     void SetPaused(bool isPaused);
     void MeasureScreen();
     Vector2 ToScreen(int x, int y) const;

@@ -83,5 +83,13 @@ TEST_F(WindowTest, TheScriptsHearOfLowMemory) {
     EXPECT_THAT(game.TakeTrace(), ElementsAre("evt_onLowMemory"));
 }
 
+TEST(WindowFitTest, AWindowThatWouldNotFitShrinksToTheRoomAndKeepsItsShape) {
+    using glm::ivec2;
+    EXPECT_EQ(Window::FitWithin({540, 960}, {1280, 770}), ivec2(433, 770));
+    EXPECT_EQ(Window::FitWithin({540, 960}, {400, 2000}), ivec2(400, 711));
+    EXPECT_EQ(Window::FitWithin({540, 960}, {1920, 1080}), ivec2(540, 960));
+    EXPECT_EQ(Window::FitWithin({540, 960}, {0, -5}), ivec2(1, 1));
+}
+
 } // namespace
 } // namespace nox::test
