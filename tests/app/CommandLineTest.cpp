@@ -4,6 +4,8 @@
 #include "support/Process.h"
 #include "support/TestGame.h"
 
+#include <fmt/core.h>
+
 #include <filesystem>
 
 namespace nox::test {
@@ -70,6 +72,23 @@ TEST_F(CommandLineTest, WithoutADisplayItSaysWhatToDo) {
         {"/usr/bin/env", "-i", ExecutablePath(), "run", folder / "out/game", "--data", folder / "data"});
     EXPECT_EQ(run.Wait(), 1);
     EXPECT_THAT(run.Output(), HasSubstr("run with --headless"));
+}
+
+TEST_F(CommandLineTest, OnlyATerminalWithoutNoColorSeesTheLogInColour) {
+    PackMain("Host.NLog.Log(Host.ColorType.Blue, 'blue') Host.Engine.Log.Warning('careful')");
+    const std::string run = fmt::format("{} run {} --headless --frames 1 --data {}", ExecutablePath(),
+                                        folder / "out/game", folder / "data");
+    const auto onTerminal = [&](const std::string& environment) {
+        Process process({"script", "--quiet", "--return", "--command", environment + run, "/dev/null"});
+        EXPECT_EQ(process.Wait(), 0);
+        return process.Output();
+    };
+    EXPECT_THAT(onTerminal(""), AllOf(HasSubstr("[info] \x1b[38;2;0;234;255mblue\x1b[0m"),
+                                      HasSubstr("\x1b[33m[warning] careful\x1b[0m")));
+    EXPECT_THAT(onTerminal("NO_COLOR=1 "),
+                AllOf(HasSubstr("[info] <color=#00EAFF>blue</color>\r\n"), Not(HasSubstr("\x1b["))));
+    EXPECT_EQ(Run({"--frames", "1"}), 0);
+    EXPECT_THAT(output, AllOf(HasSubstr("[info] <color=#00EAFF>blue</color>\n"), Not(HasSubstr("\x1b["))));
 }
 
 TEST_F(CommandLineTest, BadUsageIsStatusTwo) {

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <cmath>
 
@@ -26,6 +27,21 @@ int ToMixerVolume(float volume) {
 
 SDL_RWops* Reader(const std::string& bytes) {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+void IgnoreSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
+
+/// The sound library writes its own lines to standard error when there is no device, around the one line
+/// of ours that says so.
+void SilenceSoundLibrary() {
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library)
+        return;
+    if (const auto setHandler =
+            reinterpret_cast<int (*)(ErrorHandler)>(dlsym(library, "snd_lib_error_set_handler")))
+        setHandler(IgnoreSoundLibraryError);
+    dlclose(library);
 }
 
 } // namespace
@@ -89,13 +105,14 @@ AudioDevice::AudioDevice() : AudioDevice(!Application::Instance().isHeadless) {}
 AudioDevice::AudioDevice(bool isWanted) {
     if (!isWanted)
         return;
+    SilenceSoundLibrary();
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     _isOpen = hasDriver && Mix_OpenAudio(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_SAMPLES) == 0;
     if (_isOpen) {
         Mix_AllocateChannels(CHANNEL_COUNT);
         return;
     }
-    Log::Warning("the game runs without sound: {}", SDL_GetError());
+    Log::Warning("there is no sound device, so the game runs without sound ({})", SDL_GetError());
     if (hasDriver)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

@@ -1,10 +1,22 @@
 #include "engine/base/Log.h"
 
+#include "engine/base/Color.h"
+
+#include <unistd.h>
+
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <iterator>
 #include <mutex>
+#include <optional>
 
 namespace nox {
 namespace {
+
+constexpr std::string_view OPENING_TAG = "<color=";
+constexpr std::string_view CLOSING_TAG = "</color>";
+constexpr std::string_view RESET = "\x1b[0m";
 
 std::mutex logMutex;
 Log::Sink logSink;
@@ -21,6 +33,48 @@ std::string_view NameOf(LogLevel level) {
     return "error";
 }
 
+std::string_view StyleOf(LogLevel level) {
+    switch (level) {
+    case LogLevel::Info:
+        return "";
+    case LogLevel::Warning:
+        return "\x1b[33m";
+    case LogLevel::Error:
+        break;
+    }
+    return "\x1b[1;31m";
+}
+
+bool IsTerminalColoured() {
+    static const bool isColoured = [] {
+        const char* noColor = std::getenv("NO_COLOR");
+        return isatty(STDERR_FILENO) == 1 && !(noColor && *noColor);
+    }();
+    return isColoured;
+}
+
+/// White is the default of highlighted lines, and would vanish on a light terminal, so it is shown in the
+/// terminal's own colour.
+std::string ForegroundOf(const Color& color) {
+    if (color.r == 1 && color.g == 1 && color.b == 1)
+        return "\x1b[39m";
+    const auto byte = [](float channel) { return static_cast<int>(std::lround(channel * 255)); };
+    return fmt::format("\x1b[38;2;{};{};{}m", byte(color.r), byte(color.g), byte(color.b));
+}
+
+/// The colour of an opening tag at the start of `text`, and the tag's length; a tag that does not read is
+/// left as it is.
+std::optional<std::pair<Color, size_t>> ReadOpeningTag(std::string_view text) {
+    const size_t end = text.find('>');
+    if (!text.starts_with(OPENING_TAG) || end == text.npos)
+        return std::nullopt;
+    const std::optional<Color> color =
+        Color::Parse(text.substr(OPENING_TAG.size(), end - OPENING_TAG.size()));
+    if (!color)
+        return std::nullopt;
+    return std::pair(*color, end + 1);
+}
+
 } // namespace
 
 void Log::Write(LogLevel level, std::string_view message) {
@@ -29,13 +83,38 @@ void Log::Write(LogLevel level, std::string_view message) {
         logSink(level, message);
         return;
     }
-    const std::string entry = fmt::format("[{}] {}\n", NameOf(level), message);
+    const std::string entry =
+        IsTerminalColoured() ? ForTerminal(level, message) : fmt::format("[{}] {}\n", NameOf(level), message);
     std::fwrite(entry.data(), 1, entry.size(), stderr);
 }
 
 void Log::Redirect(Sink sink) {
     const std::lock_guard lock(logMutex);
     logSink = std::move(sink);
+}
+
+std::string Log::ForTerminal(LogLevel level, std::string_view message) {
+    const std::string_view style = StyleOf(level);
+    std::string entry = fmt::format("{}[{}] ", style, NameOf(level));
+    while (!message.empty()) {
+        const size_t tag = message.find('<');
+        entry += message.substr(0, tag);
+        if (tag == message.npos)
+            break;
+        message.remove_prefix(tag);
+        if (const auto opening = ReadOpeningTag(message)) {
+            entry += ForegroundOf(opening->first);
+            message.remove_prefix(opening->second);
+        } else if (message.starts_with(CLOSING_TAG)) {
+            fmt::format_to(std::back_inserter(entry), "{}{}", RESET, style);
+            message.remove_prefix(CLOSING_TAG.size());
+        } else {
+            entry += '<';
+            message.remove_prefix(1);
+        }
+    }
+    fmt::format_to(std::back_inserter(entry), "{}\n", RESET);
+    return entry;
 }
 
 } // namespace nox

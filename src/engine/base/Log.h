@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace nox {
@@ -39,6 +40,11 @@ public:
 
     /// Sends entries to `sink`, one at a time, in place of standard error. An empty sink undoes that.
     static void Redirect(Sink sink);
+
+    /// An entry as a terminal shows it: warnings in yellow, errors in red, and the text of each
+    /// "<color=#RRGGBB>...</color>" in its colour. Standard error gets this only when it is a terminal and
+    /// NO_COLOR is not set; elsewhere entries stay exactly as written, since tests and tools read them.
+    static std::string ForTerminal(LogLevel level, std::string_view message);
 };
 
 /// Runs a callback on the engine's behalf: what it throws is logged, and the caller carries on.

@@ -19,5 +19,25 @@ TEST(LogThreadTest, TheSinkHearsOneEntryAtATime) {
     EXPECT_EQ(entries, 2000);
 }
 
+TEST(LogTest, ATerminalSeesColoursInPlaceOfTheMarkup) {
+    const struct {
+        LogLevel level;
+        std::string message;
+        std::string shown;
+    } cases[] = {
+        {LogLevel::Info, "<color=#00EAFF>hi</color> there",
+         "[info] \x1b[38;2;0;234;255mhi\x1b[0m there\x1b[0m\n"},
+        // White is the terminal's own colour, and the end of a tag goes back to the entry's.
+        {LogLevel::Warning, "<color=#FFFFFF>a</color>b",
+         "\x1b[33m[warning] \x1b[39ma\x1b[0m\x1b[33mb\x1b[0m\n"},
+        {LogLevel::Error, "x < y", "\x1b[1;31m[error] x < y\x1b[0m\n"},
+        // What is not a colour, or not a whole tag, stays as written.
+        {LogLevel::Info, "<color=#nope>a</colour> <color=#F00",
+         "[info] <color=#nope>a</colour> <color=#F00\x1b[0m\n"},
+    };
+    for (const auto& [level, message, shown] : cases)
+        EXPECT_EQ(Log::ForTerminal(level, message), shown) << message;
+}
+
 } // namespace
 } // namespace nox::test
