@@ -4,6 +4,7 @@
 #include "assets/AddrHotUpdate.h"
 #include "engine/base/DebugTrace.h"
 #include "engine/base/Error.h"
+#include "engine/base/Files.h"
 #include "engine/base/Settings.h"
 #include "engine/content/Package.h"
 #include "engine/content/SceneLoader.h"
@@ -32,6 +33,15 @@ std::string UserDataFolder(const std::string& identifier) {
     if (const char* home = std::getenv("HOME"); home && *home)
         return fmt::format("{}/.local/share/{}", home, identifier);
     throw Error("HOME is not set, so there is no data folder: give one with --data");
+}
+
+/// A source folder has a "game.json" too, and would fail only at its missing catalog.
+void RefuseSourceFolder(const std::string& folder) {
+    if (!IsFile(folder + PackageLayout::CATALOG) && !IsFolder(folder + PackageLayout::BUNDLES) &&
+        IsFolder(folder + PackageLayout::CONTENT))
+        throw Error("{0} is a game's source folder, which runs once it is packed: nox pack {0} OUT, and then "
+                    "nox run OUT/game",
+                    folder);
 }
 
 void DescribeApplication(const GameOptions& options, const GameManifest& manifest) {
@@ -67,6 +77,7 @@ Game::~Game() {
 
 void Game::Start(const GameOptions& options) {
     DebugTrace::StartIfAsked();
+    RefuseSourceFolder(options.gameFolder);
     const GameManifest manifest = GameManifest::Read(options.gameFolder);
     DescribeApplication(options, manifest);
     if (!options.isHeadless) {

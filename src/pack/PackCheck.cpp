@@ -1,6 +1,7 @@
 #include "pack/PackCheck.h"
 
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "engine/content/Catalogs.h"
 #include "engine/content/Content.h"
 #include "engine/content/Package.h"
@@ -29,6 +30,9 @@ void CheckContentFile(const std::string& file, LuaState& compiler) {
         ReadScene(Get<SceneAsset>(file)->json, Content::Instance().Source());
 }
 
+/// The host begins a game by requiring this module from the first search path.
+constexpr std::string_view MAIN_MODULE = "src/main.lua";
+
 } // namespace
 
 void CheckPackedGame(const std::string& gameFolder, const std::string& serverFolder) {
@@ -37,10 +41,17 @@ void CheckPackedGame(const std::string& gameFolder, const std::string& serverFol
     const auto locator = Catalogs::Instance().Initialize(gameFolder + PackageLayout::CATALOG, serverFolder);
 
     const auto compiler = std::make_shared<LuaState>();
+    bool hasMain = false;
     for (const Catalog::BundleInfo& bundle : locator->catalog.Bundles()) {
-        for (const std::string& file : bundle.files)
+        for (const std::string& file : bundle.files) {
             CheckContentFile(file, *compiler);
+            hasMain |= file == MAIN_MODULE;
+        }
     }
+    if (!hasMain)
+        Log::Warning("there is no content/{}, so the game would stop as it starts: it begins by requiring "
+                     "\"main\"",
+                     MAIN_MODULE);
     for (const std::string& file : ListFiles(gameFolder + PackageLayout::RESOURCES))
         AssetKinds::Instance().DecoderFor("resources/" + file);
     for (const std::string& file : ListFiles(gameFolder + PackageLayout::SCENES)) {

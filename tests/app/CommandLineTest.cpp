@@ -66,6 +66,20 @@ TEST_F(CommandLineTest, AGameThatCannotStartSaysWhy) {
     }
 }
 
+TEST_F(CommandLineTest, ASourceFolderIsToldApartAndAGameWithoutMainIsPackedWithAWarning) {
+    Files source = GameSource();
+    source.erase("content/src/main.lua");
+    WriteFiles(folder / "source", source);
+    EXPECT_EQ(Nox({"pack", folder / "source", folder / "out"}), 0);
+    EXPECT_THAT(output, HasSubstr("[warning] there is no content/src/main.lua"));
+    EXPECT_EQ(Nox({"run", folder / "source", "--headless", "--data", folder / "data"}), 1);
+    EXPECT_THAT(output, HasSubstr(fmt::format("[error] {0} is a game's source folder, which runs once it is "
+                                              "packed: nox pack {0} OUT",
+                                              folder / "source")));
+    PackMain("");
+    EXPECT_THAT(output, Not(HasSubstr("[warning]")));
+}
+
 TEST_F(CommandLineTest, WithoutADisplayItSaysWhatToDo) {
     PackMain("");
     Process run(
