@@ -13,6 +13,13 @@ function Header:onAwake()
         self.objs.Back:SetActive(name ~= "Lobby")
         self.objs.Title:GetComponent("Label").text = name ~= "Lobby" and name or ""
     end)
+    -- Escape goes back as a phone's back button does, wherever the arrow could be tapped.
+    local controls = Host.GameMain.Instance.uiCanvas:GetComponent("CanvasGroup")
+    nox.on("update", self, function()
+        if E.Input.GetKey(E.Key.Cancel).wentDown and self.objs.Back.activeInScene and controls.interactable then
+            self:back()
+        end
+    end)
 end
 
 function Header:back()

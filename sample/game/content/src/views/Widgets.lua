@@ -57,6 +57,30 @@ function Widgets:addTree(page)
     end
     tree:GenerateTreeView()
     tree:RefreshTreeView()
+    for _, comment in ipairs(COMMENTS) do
+        if comment[4] == NO_PARENT then
+            self:addFoldedNote(tree.TreeItems.sceneObject:FindChild("TreeViewItem" .. comment[1]))
+        end
+    end
+end
+
+-- A folded thread keeps the room of its answers, which a note fills; a tap on the note unfolds the thread.
+function Widgets:addFoldedNote(thread)
+    local item = thread:GetComponent("TreeViewItem")
+    local count = item:GetChildrenNumber()
+    local note = kit.make("widgets/Folded", thread)
+    note.transform.anchoredPosition = E.Vector2(item.HorizontalItemSpace / 2, -item:GetTreeViewHeight())
+    note.transform.sizeDelta = E.Vector2(-item.HorizontalItemSpace, item:GetAllChildViewHeight() - item.verticalExpand)
+    kit.setText(note, "Text", ("%d %s folded: tap to show"):format(count, count == 1 and "answer" or "answers"))
+    local function show()
+        note:SetActive(not item.IsExpanding)
+    end
+    thread:FindChild("ContextButton"):GetComponent("Button").onClick:AddListener(show)
+    note:GetComponent("Button").onClick:AddListener(function()
+        item:ContextButtonClick()
+        show()
+    end)
+    show()
 end
 
 function Widgets:addGestures(page)
