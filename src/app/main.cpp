@@ -23,13 +23,16 @@ void AddRun(CLI::App& app) {
     const auto options = std::make_shared<nox::RunOptions>();
     CLI::App* run = app.add_subcommand("run", "Run a packed game");
     run->add_option("GAME", options->game.gameFolder, "The game folder that pack wrote")->required();
-    run->add_option("--data", options->game.dataFolder, "The persistent data folder")->type_name("DIR");
+    run->add_option("--data", options->game.dataFolder,
+                    "The persistent data folder (default: ~/.local/share/IDENTIFIER)")
+        ->type_name("DIR");
     run->add_flag("--headless", options->game.isHeadless, "No window and no sound; frames run back to back");
     run->add_option("--frames", options->frames, "Quit after N frames")
         ->type_name("N")
         ->check(CLI::NonNegativeNumber);
     const auto readSize = [options](const std::string& text) { ReadSize(text, options->game); };
-    run->add_option_function<std::string>("--size", readSize, "The screen, in pixels")->type_name("WxH");
+    run->add_option_function<std::string>("--size", readSize, "The screen in pixels (default: 540x960)")
+        ->type_name("WxH");
     run->add_option("--java", options->game.javaClassPath, "Start Java, with the host's classes from here")
         ->type_name("CLASSPATH");
     run->add_option("--screenshot", options->screenshot, "Save the last frame as a PNG file")
