@@ -22,6 +22,8 @@ namespace nox {
 namespace {
 
 constexpr int USUAL_REFRESH_RATE = 60;
+/// A second or so: after that the frame is taken to be none, and the window is the player's to move.
+constexpr int PUMPS_TO_AWAIT_FRAME = 60;
 
 [[noreturn]] void ThrowNoWindow(std::string_view reason) {
     if (Application::Instance().isHeadless)
@@ -103,16 +105,17 @@ Window::Window() : _window(nullptr, SDL_DestroyWindow) {
 
     const Application& application = Application::Instance();
     const Screen size = application.isHeadless ? Screen{1, 1} : Screen::Instance();
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (application.isHeadless ? 0 : SDL_WINDOW_HIDDEN);
     _window.reset(SDL_CreateWindow(application.identifier.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, size.width, size.height, flags));
+                                   SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     void* context = _window ? SDL_GL_CreateContext(_window.get()) : nullptr;
     if (!context)
         ThrowNoWindow(SDL_GetError());
     _context.reset(context, SDL_GL_DeleteContext);
-    if (!application.isHeadless)
+    if (!application.isHeadless) {
         PlaceOnDisplay();
+        _pumpsToAwaitFrame = HasFrame() ? 0 : PUMPS_TO_AWAIT_FRAME;
+    }
     // An input method would take the keys for itself.
     SDL_StopTextInput();
     MeasureScreen();
@@ -124,30 +127,39 @@ glm::ivec2 Window::FitWithin(glm::ivec2 wanted, glm::ivec2 room) {
     return glm::max(glm::ivec2(glm::floor(glm::dvec2(wanted) * scale)), 1);
 }
 
-/// Wholly within the usable area of its display, with its frame, and in the middle of it. The window is
-/// shown only once it is there.
+/// Wholly within the usable area of its display, frame and all, and in the middle of it. A window manager
+/// tells of the frame only after the window is shown, so this runs again when it has.
 void Window::PlaceOnDisplay() {
     SDL_Window* window = _window.get();
-    const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
     SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &usable) != 0)
+        return;
     int top = 0, left = 0, bottom = 0, right = 0;
-    if (SDL_GetDisplayUsableBounds(display, &usable) == 0) {
-        SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
-        const glm::ivec2 frame(left + right, top + bottom);
-        glm::ivec2 size;
-        SDL_GetWindowSize(window, &size.x, &size.y);
-        size = FitWithin(size, glm::ivec2(usable.w, usable.h) - frame);
-        SDL_SetWindowSize(window, size.x, size.y);
-        const glm::ivec2 corner =
-            glm::ivec2(usable.x, usable.y) + (glm::ivec2(usable.w, usable.h) - size - frame) / 2;
-        SDL_SetWindowPosition(window, corner.x + left, corner.y + top);
-    }
-    SDL_ShowWindow(window);
+    SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+    const glm::ivec2 frame(left + right, top + bottom), room(usable.w, usable.h);
+    glm::ivec2 size;
+    SDL_GetWindowSize(window, &size.x, &size.y);
+    size = FitWithin(size, room - frame);
+    SDL_SetWindowSize(window, size.x, size.y);
+    const glm::ivec2 corner = glm::ivec2(usable.x + left, usable.y + top) + (room - frame - size) / 2;
+    SDL_SetWindowPosition(window, corner.x, corner.y);
 }
 
 void Window::PumpEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);)
         Dispatch(event);
+    if (_pumpsToAwaitFrame > 0) {
+        --_pumpsToAwaitFrame;
+        if (HasFrame()) {
+            _pumpsToAwaitFrame = 0;
+            PlaceOnDisplay();
+        }
+    }
+}
+
+bool Window::HasFrame() const {
+    int top = 0;
+    return SDL_GetWindowBordersSize(_window.get(), &top, nullptr, nullptr, nullptr) == 0 && top > 0;
 }
 
 void Window::Dispatch(const SDL_Event& event) {

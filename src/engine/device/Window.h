@@ -18,7 +18,8 @@ namespace nox {
 /// is first drawn. Main thread only.
 class Window {
 public:
-    /// Opens it at the screen's size, or throws an `Error` that says what to do.
+    /// Opens it at the screen's size, or smaller in the same shape where that would not fit on the display,
+    /// or throws an `Error` that says what to do.
     static Window& Instance();
 
     Window();
@@ -46,6 +47,7 @@ private:
     void DispatchWindowEvent(const SDL_Event& event);
     void DispatchFinger(const SDL_Event& event);
     void PlaceOnDisplay();
+    bool HasFrame() const;
     void SetPaused(bool isPaused);
     void MeasureScreen();
     Vector2 ToScreen(int x, int y) const;
@@ -58,6 +60,7 @@ private:
     std::optional<int> _verticalBlanks;
     std::chrono::steady_clock::time_point _lastPresented;
     bool _isPaused = false;
+    int _pumpsToAwaitFrame = 0;
 };
 
 } // namespace nox
