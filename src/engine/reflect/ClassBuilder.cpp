@@ -71,6 +71,10 @@ AboutLine ClassBuilderBase::AddProperty(std::string_view name, bool isStatic, bo
     return AboutLine(_class._properties.back()->about);
 }
 
+void ClassBuilderBase::SetAbout(std::string_view text) {
+    _class._about = text;
+}
+
 AboutLine ClassBuilderBase::AddEnumerator(std::string_view name, int64_t value) {
     _class._enumerators.emplace_back(name, value);
     return AboutLine(_class._enumeratorAbouts.emplace_back());

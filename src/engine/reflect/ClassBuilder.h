@@ -35,6 +35,7 @@ protected:
     AboutLine AddProperty(std::string_view name, bool isStatic, bool isField,
                           std::unique_ptr<nox::Property> property);
     AboutLine AddEnumerator(std::string_view name, int64_t value);
+    void SetAbout(std::string_view text);
 
     Class _class;
 };
@@ -49,7 +50,7 @@ protected:
 template <class T>
 class ClassBuilder : private ClassBuilderBase {
 public:
-    void About(std::string_view text) { _class._about = text; }
+    void About(std::string_view text) { SetAbout(text); }
 
     /// State that Lua reads and writes, a scene file sets and a clone gets.
     template <class Getter, class Setter = AssignInPlace>
