@@ -157,8 +157,7 @@ private:
     void PrintClass(const Class& type) const {
         fmt::print("\n");
         PrintText(type.About());
-        const bool hasBase = type.Base() && type.Base()->Base();
-        fmt::print("---@class {}{}\n", type.FullName(), hasBase ? ": " + type.Base()->FullName() : "");
+        fmt::print("---@class {}{}\n", type.FullName(), type.Base() ? ": " + type.Base()->FullName() : "");
         for (const auto& property : type.Properties()) {
             fmt::print("---@field {} {} {}{}\n", property->name, Type(property->TypeName()),
                        property->isWritable ? "" : "Read only. ", property->about);
@@ -170,10 +169,13 @@ private:
             if (!method->name.starts_with("__") || std::ranges::find(OPERATORS, name) == OPERATORS.end())
                 continue;
             for (const auto& overload : method->overloads) {
-                const std::string other = overload->parameters.size() > 1
-                                              ? '(' + Type(overload->parameters[1].typeName()) + ')'
-                                              : "";
-                fmt::print("---@operator {}{}{}\n", name, other, Results(*overload));
+                // The language server names only the right operand, and Lua hands unary ones theirs twice.
+                const auto& operands = overload->parameters;
+                if (Type(operands[0].typeName()) != type.FullName())
+                    continue;
+                const bool isUnary = name == "unm" || name == "len";
+                const std::string right = isUnary ? "" : '(' + Type(operands[1].typeName()) + ')';
+                fmt::print("---@operator {}{}{}\n", name, right, Results(*overload));
             }
         }
         for (const auto& overload : type.Constructor().overloads)
