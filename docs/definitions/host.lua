@@ -3317,8 +3317,8 @@ Host.Engine.Collider = {}
 ---@field b number Blue, from 0 to 1.
 ---@field a number Opacity, from 0 (clear) to 1.
 ---@field white Engine.Color Read only. Opaque white.
----@field black Engine.Color Read only. Clear black: every component 0.
----@field clear Engine.Color Read only. White of opacity 0.
+---@field black Engine.Color Read only. Opaque black.
+---@field clear Engine.Color Read only. Black of opacity 0: every component 0.
 ---@operator add(Engine.Color): Engine.Color
 ---@operator sub(Engine.Color): Engine.Color
 ---@operator mul(number): Engine.Color

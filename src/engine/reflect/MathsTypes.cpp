@@ -108,8 +108,8 @@ NOX_DESCRIBE(Color, "Engine.Color") {
     c.Field("b", &Color::b).About("Blue, from 0 to 1.");
     c.Field("a", &Color::a).About("Opacity, from 0 (clear) to 1.");
     c.Constant("white", Color::White()).About("Opaque white.");
-    c.Constant("black", Color()).About("Clear black: every component 0.");
-    c.Constant("clear", Color::Clear()).About("White of opacity 0.");
+    c.Constant("black", Color()).About("Opaque black.");
+    c.Constant("clear", Color::Clear()).About("Black of opacity 0: every component 0.");
     DescribeArithmetic(c);
 }
 
