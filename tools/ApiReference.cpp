@@ -1,26 +1,69 @@
+#include "Documents.h"
 #include "app/Register.h"
 #include "engine/base/Log.h"
 #include "engine/base/Services.h"
-#include "engine/reflect/Class.h"
 #include "engine/reflect/ClassRegistry.h"
 
 #include <algorithm>
 #include <cctype>
 
-// Prints docs/lua-api.md.
+// Prints docs/lua-api.md, or with "definitions" or "luacheck" the other two documents.
 
 namespace nox {
+
+std::vector<const Class*> SortedClasses() {
+    std::vector<const Class*> all = ClassRegistry::Instance().All();
+    std::ranges::sort(all, {}, [](const Class* type) {
+        return std::pair(type->FullName().starts_with("Engine."), type->FullName());
+    });
+    return all;
+}
+
+std::vector<std::string> Undescribed(const std::vector<const Class*>& all) {
+    std::vector<std::string> missing;
+    for (const Class* type : all) {
+        if (type->About().empty())
+            missing.push_back(type->FullName());
+        const auto check = [&](const Method& method, std::string_view name) {
+            if (std::ranges::any_of(method.overloads, [](const auto& form) { return form->about.empty(); }))
+                missing.push_back(fmt::format("{}{}", type->FullName(), name));
+        };
+        check(type->Constructor(), "()");
+        for (const auto& method : type->Methods())
+            check(*method, (method->isStatic ? "." : ":") + method->name);
+        for (const auto& property : type->Properties()) {
+            if (property->about.empty())
+                missing.push_back(fmt::format("{}.{}", type->FullName(), property->name));
+        }
+    }
+    return missing;
+}
+
+std::vector<const Method*> ExtensionsOf(const Class& type, const std::vector<const Class*>& all) {
+    std::vector<const Method*> extensions;
+    for (const Class* other : all) {
+        for (const auto& method : other->Methods()) {
+            if (method->extends && &method->extends() == &type)
+                extensions.push_back(method.get());
+        }
+    }
+    return extensions;
+}
+
 namespace {
 
 constexpr const char* PREFACE = R"(# The Lua API
 
 Every class that scripts can reach, below the global `Host`. `./dev docs` makes this page from the class
-descriptions; do not edit it. [games.md](games.md#lua) says how values cross, [events.md](events.md) lists what the
-host tells the scripts, and the header of each class in `src/` says what its members do.
+descriptions; do not edit it. [games.md](games.md#lua) says how values cross, and [events.md](events.md) lists what
+the host tells the scripts. An editor that runs the Lua language server completes and checks these names with
+[definitions/host.lua](definitions/host.lua), made from the same descriptions: add its folder to the server's
+`workspace.library`.
 
 A member that begins with the class's name is static, and one that begins with `:` or `.` belongs to an instance.
-`T?` may be nil, `T[]` is a list, and `[name]` may be left out. A *field* can be set in a scene file, and a clone
-gets it.
+`T?` may be nil, `T[]` is a list, `function(A, B)` is called with an A and a B, and `[name]` may be left out. A
+*field* can be set in a scene file, and a clone gets it. An *event* is subscribed to as `object:Name("+", fn)` and
+left with `"-"`; its text says what `fn` receives.
 )";
 
 std::string LinkTo(const Class& type) {
@@ -30,40 +73,45 @@ std::string LinkTo(const Class& type) {
     return fmt::format("[{}](#{})", type.Name(), anchor);
 }
 
+std::string Line(std::string_view signature, std::string_view note, std::string_view about) {
+    return fmt::format("- `{}`{}{}{}", signature, note.empty() ? "" : fmt::format(" *{}*", note),
+                       about.empty() ? "" : " ", about);
+}
+
 void AddMethod(std::vector<std::string>& lines, const std::string& name, const Method& method,
                const std::string& note = "") {
     for (const auto& overload : method.overloads) {
         const std::string results = Join(overload->ResultTypes(), ", ");
-        lines.push_back(name + overload->Signature() + (results.empty() ? "" : " -> " + results) + note);
+        lines.push_back(Line(name + overload->Signature() + (results.empty() ? "" : " -> " + results), note,
+                             overload->about));
     }
 }
 
 std::vector<std::string> MembersOf(const Class& type, const std::vector<const Class*>& all) {
     std::vector<std::string> lines;
     AddMethod(lines, type.Name(), type.Constructor());
-    for (const auto& [name, value] : type.Enumerators())
-        lines.push_back(fmt::format("{}.{} = {}", type.Name(), name, value));
+    for (size_t i = 0; i < type.Enumerators().size(); ++i) {
+        const auto& [name, value] = type.Enumerators()[i];
+        lines.push_back(
+            Line(fmt::format("{}.{} = {}", type.Name(), name, value), "", type.EnumeratorAbouts()[i]));
+    }
     for (const auto& property : type.Properties()) {
-        const char* note = property->isField ? "  -- field" : property->isWritable ? "" : "  -- read only";
-        lines.push_back(fmt::format("{}.{}: {}{}", property->isStatic ? type.Name() : "", property->name,
-                                    property->TypeName(), note));
+        const char* note = property->isField ? "field" : property->isWritable ? "" : "read only";
+        lines.push_back(Line(fmt::format("{}.{}: {}", property->isStatic ? type.Name() : "", property->name,
+                                         property->TypeName()),
+                             note, property->about));
     }
     for (const auto& method : type.Methods()) {
         if (method->name.starts_with("__"))
-            AddMethod(lines, method->name, *method, "  -- operator");
+            AddMethod(lines, method->name, *method, "operator");
         else if (method->extends)
-            AddMethod(lines, ':' + method->name, *method,
-                      "  -- a method of every " + method->extends().Name());
+            AddMethod(lines, ':' + method->name, *method, "a method of every " + method->extends().Name());
         else
             AddMethod(lines, method->isStatic ? method->fullName : ':' + method->name, *method,
-                      method->isEvent ? R"(  -- event: "+" or "-")" : "");
+                      method->isEvent ? "event" : "");
     }
-    for (const Class* other : all) {
-        for (const auto& method : other->Methods()) {
-            if (method->extends && &method->extends() == &type)
-                AddMethod(lines, ':' + method->name, *method);
-        }
-    }
+    for (const Method* method : ExtensionsOf(type, all))
+        AddMethod(lines, ':' + method->name, *method);
     return lines;
 }
 
@@ -76,32 +124,44 @@ void PrintIndex(const std::vector<const Class*>& all, bool isEngine) {
     fmt::print("\n**{}:**\n{}\n", isEngine ? "Host.Engine" : "Host", Join(links, ",\n"));
 }
 
-void PrintReference() {
-    const ServiceScope services;
-    RegisterEverything();
-    std::vector<const Class*> all = ClassRegistry::Instance().All();
-    std::ranges::sort(all, {}, [](const Class* type) {
-        return std::pair(type->FullName().starts_with("Engine."), type->FullName());
-    });
+} // namespace
 
+void PrintReference(const std::vector<const Class*>& all) {
     fmt::print("{}", PREFACE);
     PrintIndex(all, false);
     PrintIndex(all, true);
     for (const Class* type : all) {
-        fmt::print("\n## {}\n", type->FullName());
+        fmt::print("\n## {}\n\n{}\n", type->FullName(), type->About());
         if (type->Base() && type->Base()->Base())
             fmt::print("\nAlso has the members of {}.\n", LinkTo(*type->Base()));
         if (const std::vector<std::string> members = MembersOf(*type, all); !members.empty())
-            fmt::print("\n```\n{}\n```\n", Join(members, "\n"));
+            fmt::print("\n{}\n", Join(members, "\n"));
     }
 }
 
-} // namespace
 } // namespace nox
 
-int main() {
+int main(int argc, char** argv) {
+    const std::string_view document = argc > 1 ? argv[1] : "";
+    if (argc > 2 || !(document.empty() || document == "definitions" || document == "luacheck")) {
+        nox::Log::Error("usage: nox_api [definitions | luacheck]");
+        return 2;
+    }
     try {
-        nox::PrintReference();
+        const nox::ServiceScope services;
+        nox::RegisterEverything();
+        const std::vector<const nox::Class*> all = nox::SortedClasses();
+        if (document.empty())
+            nox::PrintReference(all);
+        else if (document == "definitions")
+            nox::PrintDefinitions(all);
+        else
+            nox::PrintCheckerGlobals(all);
+        if (const std::vector<std::string> missing = nox::Undescribed(all); !missing.empty()) {
+            nox::Log::Error(fmt::format("these have no text; .About(\"...\") says what each does:\n  {}",
+                                        nox::Join(missing, "\n  ")));
+            return 1;
+        }
     } catch (const std::exception& error) {
         nox::Log::Error(error.what());
         return 1;

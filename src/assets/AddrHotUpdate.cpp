@@ -72,22 +72,47 @@ std::string LocateCatalogFile(const std::string& internalId, const std::string& 
 } // namespace
 
 NOX_DESCRIBE(AddrHotUpdate, "AddrHotUpdate") {
-    c.Constructor("AddrHotUpdate()", [] { return std::make_shared<AddrHotUpdate>(); });
-    c.StaticReadOnly("Instance", &AddrHotUpdate::Instance);
-    c.Constant("isOpen", AddrHotUpdate::isOpen);
-    c.StaticProperty("playMode", []() -> int& { return State().playMode; });
-    c.StaticProperty("isReload", []() -> bool& { return State().isReload; });
-    c.StaticProperty("totalNum", []() -> int& { return State().totalNum; });
-    c.StaticProperty("curNum", []() -> int& { return State().curNum; });
-    c.Method("DoDownLoad(url, onComplete, onProgress)", &AddrHotUpdate::DoDownLoad);
-    c.Method("DoSlientDownload(url, onComplete, onProgress)", &AddrHotUpdate::DoSlientDownload);
-    c.Method("DoDownloadSubPackage(url, index, onComplete, onProgress)",
-             &AddrHotUpdate::DoDownloadSubPackage);
-    c.Static("ExecuteSlient(isInit)", &AddrHotUpdate::ExecuteSlient);
-    c.Static("GetAddressWritePath()", &AddrHotUpdate::GetAddressWritePath);
-    c.Static("GetAddressWriteTempPath()", &AddrHotUpdate::GetAddressWriteTempPath);
-    c.Static("GetAddressLoadPath()", &AddrHotUpdate::GetAddressLoadPath);
-    c.Method("GetContentRuntimePath(isWWw)", &AddrHotUpdate::GetContentRuntimePath, false);
+    c.About("The hot update: downloads newer content from the update server and runs it in place of the "
+            "shipped one.");
+    c.Constructor("AddrHotUpdate()", [] {
+         return std::make_shared<AddrHotUpdate>();
+     }).About("A new hot updater; scripts use Instance.");
+    c.StaticReadOnly("Instance", &AddrHotUpdate::Instance).About("The one hot updater.");
+    c.Constant("isOpen", AddrHotUpdate::isOpen).About("Always true: the hot update is on.");
+    c.StaticProperty("playMode", []() -> int& {
+         return State().playMode;
+     }).About("Kept for the scripts; the host never reads it.");
+    c.StaticProperty("isReload", []() -> bool& {
+         return State().isReload;
+     }).About("Whether a hot update has restarted the scripts.");
+    c.StaticProperty("totalNum", []() -> int& {
+         return State().totalNum;
+     }).About("How many files the running download must fetch.");
+    c.StaticProperty("curNum", []() -> int& {
+         return State().curNum;
+     }).About("How many of them it has started.");
+    c.Method("DoDownLoad(url, onComplete, onProgress)", &AddrHotUpdate::DoDownLoad)
+        .About("Brings the content up to date from the server at url, then restarts the scripts; onComplete "
+               "gets \"complete\" when an update was applied or \"none\" when there was none or it was "
+               "rolled back, and onProgress fractions from 0 to 1 while bundles download.");
+    c.Method("DoSlientDownload(url, onComplete, onProgress)", &AddrHotUpdate::DoSlientDownload)
+        .About(
+            "Downloads what is new at url while the game runs, to be applied at the next start or by "
+            "ExecuteSlient; onComplete gets \"complete\" or \"none\", and onProgress fractions from 0 to 1.");
+    c.Method("DoDownloadSubPackage(url, index, onComplete, onProgress)", &AddrHotUpdate::DoDownloadSubPackage)
+        .About("Downloads the bundles of sub-package index from url; onComplete gets \"complete\" or "
+               "\"none\", and onProgress fractions from 0 to 1.");
+    c.Static("ExecuteSlient(isInit)", &AddrHotUpdate::ExecuteSlient)
+        .About("Applies a silent update that has been downloaded; with false, the scripts restart at once. "
+               "Answers whether one was applied.");
+    c.Static("GetAddressWritePath()", &AddrHotUpdate::GetAddressWritePath)
+        .About("The folder of applied updates.");
+    c.Static("GetAddressWriteTempPath()", &AddrHotUpdate::GetAddressWriteTempPath)
+        .About("The folder in which downloads wait to be applied.");
+    c.Static("GetAddressLoadPath()", &AddrHotUpdate::GetAddressLoadPath)
+        .About("The folder of the shipped bundles, ending in \"/\".");
+    c.Method("GetContentRuntimePath(isWWw)", &AddrHotUpdate::GetContentRuntimePath, false)
+        .About("The folder of applied updates, with \"file://\" in front when isWWw is true.");
 }
 
 AddrHotUpdate& AddrHotUpdate::Instance() {

@@ -6,9 +6,13 @@
 
 namespace nox {
 
-NOX_DESCRIBE(SelfCleanup, "SelfCleanup") {}
+NOX_DESCRIBE(SelfCleanup, "SelfCleanup") {
+    c.About("Releases the instance that the content made of a template when its object is destroyed.");
+}
 
-NOX_DESCRIBE(HandleCleanup, "HandleCleanup") {}
+NOX_DESCRIBE(HandleCleanup, "HandleCleanup") {
+    c.About("Releases a load when its object is destroyed; a copy of the object does not get the load.");
+}
 
 SelfCleanup::~SelfCleanup() {
     if (Instances* instances = FindService<Instances>(); instances && !_instance)

@@ -68,30 +68,62 @@ Routine LoadPackageScene(std::string name) {
 } // namespace
 
 NOX_DESCRIBE(ResManager, "ResManager") {
-    c.StaticReadOnly("Instance", &ResManager::Instance);
-    c.Method("GetTextAsset(key)", &ResManager::GetTextAsset);
-    c.Method("GetMaterial(key)", &ResManager::GetMaterial);
-    c.Method("GetSprite(key)", &ResManager::GetSprite);
-    c.Method("GetAtlasSprite(atlasKey, spriteName)", &ResManager::GetAtlasSprite);
-    c.Method("GetAtlasSpriteWithName(key)", &ResManager::GetAtlasSpriteWithName);
-    c.Method("GetSound(key)", &ResManager::GetSound);
-    c.Method("GetTemplate(key)", &ResManager::GetTemplate);
-    c.Method("PreLoadAllAssets()", &ResManager::PreLoadAllAssets);
-    c.Method("GetSceneObject(key)", &ResManager::GetSceneObject);
-    c.Method("GetSceneObjectInEditor(key)", &ResManager::GetSceneObjectInEditor);
-    c.Method("InstantiateObject(key)", &ResManager::InstantiateObject);
-    c.Method("InstantiateObjectAsyn(key, callback)", &ResManager::InstantiateObjectAsyn);
-    c.Method("UninstantiateObject(instance)", &ResManager::UninstantiateObject);
-    c.Method("LoadSceneAsync(key)", &ResManager::LoadSceneAsync);
-    c.Method("LoadScene(key)", &ResManager::LoadScene);
-    c.Method("IsLoadingScene()", &ResManager::IsLoadingScene);
-    c.Method("LoadSceneAsyncOld(name)", &ResManager::LoadSceneAsyncOld);
-    c.Method("UnloadSceneAsync(key)", &ResManager::UnloadSceneAsync);
-    c.Method("ReleaseHandles()", &ResManager::ReleaseHandles);
-    c.Method("ReleaseHandleByName(key, nextFrame)", &ResManager::ReleaseHandleByName, false);
-    c.Method("Update()", &ResManager::Update);
-    c.Method("UnloadUnusedAssets()", &ResManager::UnloadUnusedAssets);
-    c.Method("LoadBundle(path)", &ResManager::LoadBundle);
+    c.About("Loads assets by key and keeps their loads until they are released; a key's second load answers "
+            "what the first gave, even nil.");
+    c.StaticReadOnly("Instance", &ResManager::Instance).About("The one ResManager.");
+    c.Method("GetTextAsset(key)", &ResManager::GetTextAsset)
+        .About("The text asset of the key, loaded here and now; nil when it fails.");
+    c.Method("GetMaterial(key)", &ResManager::GetMaterial)
+        .About("The material of the key, loaded here and now; nil when it fails.");
+    c.Method("GetSprite(key)", &ResManager::GetSprite)
+        .About("The sprite of the key, loaded here and now; nil when it fails.");
+    c.Method("GetAtlasSprite(atlasKey, spriteName)", &ResManager::GetAtlasSprite)
+        .About("The sprite of that name in the atlas of the key, loaded here and now; nil when it fails.");
+    c.Method("GetAtlasSpriteWithName(key)", &ResManager::GetAtlasSpriteWithName)
+        .About("The sprite of a key of the form \"atlas[name]\", loaded here and now; nil when it fails.");
+    c.Method("GetSound(key)", &ResManager::GetSound)
+        .About("The clip of the key, with \".mp3\" added when it lacks it, loaded here and now; nil when it "
+               "fails.");
+    c.Method("GetTemplate(key)", &ResManager::GetTemplate)
+        .About("The object template of the key, loaded here and now; nil when it fails.");
+    c.Method("PreLoadAllAssets()", &ResManager::PreLoadAllAssets)
+        .About("Starts loading the assets of the label \"default\", and logs when that is done.");
+    c.Method("GetSceneObject(key)", &ResManager::GetSceneObject)
+        .About("A copy of the template of the key (\".prefab\" added when it lacks it) in the scene, which "
+               "holds its own load until it is destroyed; nil when it fails.");
+    c.Method("GetSceneObjectInEditor(key)", &ResManager::GetSceneObjectInEditor)
+        .About("Always nil: there is no editor.");
+    c.Method("InstantiateObject(key)", &ResManager::InstantiateObject)
+        .About("An instance of the template of the key, made here and now, whose load is released when it is "
+               "destroyed; nil when it fails.");
+    c.Method("InstantiateObjectAsyn(key, callback)", &ResManager::InstantiateObjectAsyn)
+        .About(
+            "Makes the same over the next frames, then calls callback with it, or with nil when it fails.");
+    c.Method("UninstantiateObject(instance)", &ResManager::UninstantiateObject)
+        .About("Destroys an instance that InstantiateObject made, and releases its load.");
+    c.Method("LoadSceneAsync(key)", &ResManager::LoadSceneAsync)
+        .About("Loads the scene of the content key over the next frames, sending the scripts "
+               "\"evt_load_percent\" with {val, name = \"scene\", key}; refused, with an error logged, while "
+               "a scene loads.");
+    c.Method("LoadScene(key)", &ResManager::LoadScene)
+        .About("Loads the scene of the content key here and now, or else the package's scene of that name; "
+               "refused while a scene loads.");
+    c.Method("IsLoadingScene()", &ResManager::IsLoadingScene)
+        .About("Whether a scene load that LoadSceneAsync or LoadScene started is under way.");
+    c.Method("LoadSceneAsyncOld(name)", &ResManager::LoadSceneAsyncOld)
+        .About("Loads the package's scene of that name over the next frames, sending \"evt_load_percent\" as "
+               "LoadSceneAsync does.");
+    c.Method("UnloadSceneAsync(key)", &ResManager::UnloadSceneAsync).About("Does nothing.");
+    c.Method("ReleaseHandles()", &ResManager::ReleaseHandles).About("Releases every load that it keeps.");
+    c.Method("ReleaseHandleByName(key, nextFrame)", &ResManager::ReleaseHandleByName, false)
+        .About("Releases the load of the key now, or in the next frame when nextFrame is true; a key that it "
+               "does not keep does nothing.");
+    c.Method("Update()", &ResManager::Update)
+        .About("Releases the loads that ReleaseHandleByName put off; the frame calls it.");
+    c.Method("UnloadUnusedAssets()", &ResManager::UnloadUnusedAssets)
+        .About("Unloads the assets that nothing holds any more.");
+    c.Method("LoadBundle(path)", &ResManager::LoadBundle)
+        .About("The bundle file at path, opened once and kept; nil when it cannot be read.");
 }
 
 ResManager& ResManager::Instance() {

@@ -17,9 +17,11 @@ void FreeUnused() {
 } // namespace
 
 NOX_DESCRIBE(SampleScene, "SampleScene") {
-    c.Method("enterMainScene()", &SampleScene::enterMainScene);
-    c.Method("enterGameScene()", &SampleScene::enterGameScene);
-    c.Method("releaseABHandles()", &SampleScene::releaseABHandles);
+    c.About("For a sample scene: stops the tweens and unloads unused assets on its first frame.");
+    c.Method("enterMainScene()", &SampleScene::enterMainScene).About("Loads the scene \"MainScene\".");
+    c.Method("enterGameScene()", &SampleScene::enterGameScene).About("Loads the scene \"GameScene\".");
+    c.Method("releaseABHandles()", &SampleScene::releaseABHandles)
+        .About("Releases every load that ResManager keeps, and runs the Lua housekeeping step.");
 }
 
 void SampleScene::enterMainScene() {

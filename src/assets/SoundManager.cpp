@@ -48,26 +48,44 @@ void StartEffect(AudioPlayer& player, const std::shared_ptr<AudioClip>& clip, bo
 } // namespace
 
 NOX_DESCRIBE(SoundManager, "SoundManager") {
-    c.StaticReadOnly("Instance", &SoundManager::Instance);
-    c.Field("MusicPlayer", &SoundManager::MusicPlayer);
-    c.Field("SoundPlayer", &SoundManager::SoundPlayer);
-    c.Field("SoundPlayer2", &SoundManager::SoundPlayer2);
-    c.Method("IsMusic()", &SoundManager::IsMusic);
-    c.Method("IsSound()", &SoundManager::IsSound);
-    c.Method("SetIsMusic(on)", &SoundManager::SetIsMusic);
-    c.Method("SetIsSound(on)", &SoundManager::SetIsSound);
-    c.Method("PlayMusic(key)", &SoundManager::PlayMusic);
-    c.Method("PlayMusicAsyn(key)", &SoundManager::PlayMusicAsyn);
-    c.Method("PlaySound(key, loop)", &SoundManager::PlaySound, false);
-    c.Method("PlaySound2(key, loop)", &SoundManager::PlaySound2, false);
-    c.Method("PlaySoundAsyn(key, loop)", &SoundManager::PlaySoundAsyn, false);
-    c.Method("PlaySound2Asyn(key, loop)", &SoundManager::PlaySound2Asyn, false);
-    c.Method("StopMusic()", &SoundManager::StopMusic);
-    c.Method("StopSound()", &SoundManager::StopSound);
-    c.Method("StopSound2()", &SoundManager::StopSound2);
-    c.Method("ChangeMusicVolume(volume)", &SoundManager::ChangeMusicVolume);
-    c.Method("ChangeSoundVolume(volume)", &SoundManager::ChangeSoundVolume);
-    c.Method("ChangeSound2Volume(volume)", &SoundManager::ChangeSound2Volume);
+    c.About("Plays the music and the sound effects, and keeps whether each is on across runs; it lasts "
+            "across scene loads.");
+    c.StaticReadOnly("Instance", &SoundManager::Instance)
+        .About("The one SoundManager; nil when there is none.");
+    c.Field("MusicPlayer", &SoundManager::MusicPlayer).About("The player of the music.");
+    c.Field("SoundPlayer", &SoundManager::SoundPlayer).About("The first player of sound effects.");
+    c.Field("SoundPlayer2", &SoundManager::SoundPlayer2)
+        .About("The second player of sound effects; nil makes the first stand in for it.");
+    c.Method("IsMusic()", &SoundManager::IsMusic).About("Whether music is on.");
+    c.Method("IsSound()", &SoundManager::IsSound).About("Whether sound effects are on.");
+    c.Method("SetIsMusic(on)", &SoundManager::SetIsMusic)
+        .About("Turns music on or off and keeps that; turning it on again plays the music last asked for.");
+    c.Method("SetIsSound(on)", &SoundManager::SetIsSound)
+        .About("Turns sound effects on or off and keeps that; turning them off stops them.");
+    c.Method("PlayMusic(key)", &SoundManager::PlayMusic)
+        .About("Plays the clip of the key (\".mp3\" added when it lacks it) as the music, unless music is "
+               "off; it is remembered for when music comes on.");
+    c.Method("PlayMusicAsyn(key)", &SoundManager::PlayMusicAsyn)
+        .About("The same, loading the clip of the full key over the next frames; a newer request made "
+               "meanwhile wins.");
+    c.Method("PlaySound(key, loop)", &SoundManager::PlaySound, false)
+        .About("Plays the clip of the key (\".mp3\" added when it lacks it) on the first player, looping "
+               "when loop is true, unless sound is off.");
+    c.Method("PlaySound2(key, loop)", &SoundManager::PlaySound2, false)
+        .About("The same on the second player.");
+    c.Method("PlaySoundAsyn(key, loop)", &SoundManager::PlaySoundAsyn, false)
+        .About("PlaySound, loading the clip of the full key over the next frames.");
+    c.Method("PlaySound2Asyn(key, loop)", &SoundManager::PlaySound2Asyn, false)
+        .About("PlaySound2, loading the clip of the full key over the next frames.");
+    c.Method("StopMusic()", &SoundManager::StopMusic).About("Stops the music, and forgets it.");
+    c.Method("StopSound()", &SoundManager::StopSound).About("Stops the first player.");
+    c.Method("StopSound2()", &SoundManager::StopSound2).About("Stops the second player.");
+    c.Method("ChangeMusicVolume(volume)", &SoundManager::ChangeMusicVolume)
+        .About("Sets the music's volume, from 0 to 1.");
+    c.Method("ChangeSoundVolume(volume)", &SoundManager::ChangeSoundVolume)
+        .About("Sets the first player's volume, from 0 to 1.");
+    c.Method("ChangeSound2Volume(volume)", &SoundManager::ChangeSound2Volume)
+        .About("Sets the second player's volume, from 0 to 1.");
 }
 
 SoundManager* SoundManager::Instance() {

@@ -13,15 +13,26 @@
 namespace nox {
 
 NOX_DESCRIBE(SpriteManager, "SpriteManager") {
-    c.StaticReadOnly("Instance", &SpriteManager::Instance);
-    c.Method("getNames()", &SpriteManager::getNames);
-    c.Method("LoadSpriteFromTemplate(path)", &SpriteManager::LoadSpriteFromTemplate);
-    c.Method("LoadSrpiteAtlas(path)", &SpriteManager::LoadSrpiteAtlas);
-    c.Method("RemoveSrpiteAtlas(path)", &SpriteManager::RemoveSrpiteAtlas);
-    c.Method("RemoveAll()", &SpriteManager::RemoveAll);
-    c.Method("GetSprite(name)", &SpriteManager::GetSprite);
-    c.Method("GetSpriteFromRes(key)", &SpriteManager::GetSpriteFromRes);
-    c.Method("LoadSpriteUrl(image, url)", &SpriteManager::LoadSpriteUrl);
+    c.About("Keeps sprites by name, gathered from templates and atlases; it holds no load of its own.");
+    c.StaticReadOnly("Instance", &SpriteManager::Instance).About("The one SpriteManager.");
+    c.Method("getNames()", &SpriteManager::getNames)
+        .About("For each path gathered, the names of its sprites: {[path] = {name, ...}}.");
+    c.Method("LoadSpriteFromTemplate(path)", &SpriteManager::LoadSpriteFromTemplate)
+        .About("Gathers the sprites of the SpriteAtlas in the template at path (\".prefab\" added); a copy "
+               "of it stays in the scene to keep them loaded.");
+    c.Method("LoadSrpiteAtlas(path)", &SpriteManager::LoadSrpiteAtlas)
+        .About("Gathers the sprites of the atlas of the key, less \"(Clone)\" in their names; a missing "
+               "atlas is logged.");
+    c.Method("RemoveSrpiteAtlas(path)", &SpriteManager::RemoveSrpiteAtlas)
+        .About("Forgets the sprites that path gathered.");
+    c.Method("RemoveAll()", &SpriteManager::RemoveAll).About("Forgets every sprite.");
+    c.Method("GetSprite(name)", &SpriteManager::GetSprite)
+        .About("The sprite of that name; nil when there is none.");
+    c.Method("GetSpriteFromRes(key)", &SpriteManager::GetSpriteFromRes)
+        .About("The sprite of the key if its load finishes at once; nil otherwise.");
+    c.Method("LoadSpriteUrl(image, url)", &SpriteManager::LoadSpriteUrl)
+        .About("Downloads the picture at url and shows it on the image, unless the image is gone or has been "
+               "given another url since.");
 }
 
 SpriteManager& SpriteManager::Instance() {

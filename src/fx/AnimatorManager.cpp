@@ -25,18 +25,30 @@ float SecondsLeft(const Animator& animator, std::string_view stateName, int laye
 } // namespace
 
 NOX_DESCRIBE(AnimatorManager, "AnimatorManager") {
-    c.StaticReadOnly("Instance", &AnimatorManager::Instance);
-    c.Static("AddParticleToUI(go)", &AnimatorManager::AddParticleToUI);
+    c.About("Conveniences over animators and particles; it keeps no state.");
+    c.StaticReadOnly("Instance", &AnimatorManager::Instance).About("The one AnimatorManager.");
+    c.Static("AddParticleToUI(go)", &AnimatorManager::AddParticleToUI)
+        .About("Has the particle emitters of the object, and of those below it, drawn on its canvas at 100 "
+               "units to one.");
     c.Method("PlayAnimator(animator, stateName, callback, layer, normalizedTime)",
-             &AnimatorManager::PlayAnimator, ANY_LAYER, 0.0f);
-    c.Method("PlayAnimator(animator, stateName, callback, normalizedTime)",
-             [](const AnimatorManager& self, Animator& animator, std::string_view stateName,
-                Callback<void()> callback, float normalizedTime) {
-                 self.PlayAnimator(animator, stateName, std::move(callback), ANY_LAYER, normalizedTime);
-             });
-    c.Method("GetAnimationTimes(animator, stateName)", &AnimatorManager::GetAnimationTimes);
-    c.Method("PlayAllChildParticle(transform)", &AnimatorManager::PlayAllChildParticle);
-    c.Method("StopAllChildParticle(transform)", &AnimatorManager::StopAllChildParticle);
+             &AnimatorManager::PlayAnimator, ANY_LAYER, 0.0f)
+        .About(
+            "Plays the state on the layer (-1 for the first that has it) from that fraction of its clip, and "
+            "calls callback, with no arguments, once after the time that the rest of the clip takes at the "
+            "present speed, whatever is played meanwhile; an animator without a controller does neither.");
+    c.Method("PlayAnimator(animator, stateName, callback, normalizedTime)", [](const AnimatorManager& self,
+                                                                               Animator& animator,
+                                                                               std::string_view stateName,
+                                                                               Callback<void()> callback,
+                                                                               float normalizedTime) {
+         self.PlayAnimator(animator, stateName, std::move(callback), ANY_LAYER, normalizedTime);
+     }).About("The same on the first layer that has the state.");
+    c.Method("GetAnimationTimes(animator, stateName)", &AnimatorManager::GetAnimationTimes)
+        .About("The length of the last clip of that name, in seconds; 0 when there is none.");
+    c.Method("PlayAllChildParticle(transform)", &AnimatorManager::PlayAllChildParticle)
+        .About("Starts every particle emitter on the object and below it.");
+    c.Method("StopAllChildParticle(transform)", &AnimatorManager::StopAllChildParticle)
+        .About("Stops every particle emitter on the object and below it.");
 }
 
 AnimatorManager& AnimatorManager::Instance() {

@@ -7,27 +7,39 @@
 namespace nox {
 
 NOX_DESCRIBE(BezierLine, "BezierLine") {
-    c.Field("lines", &BezierLine::lines);
+    c.About("Curves that lift a BezierAction on the same object off the straight line, as fractions of its "
+            "length.");
+    c.Field("lines", &BezierLine::lines).About("The curves, which BezierAction.line picks from.");
 }
 
 NOX_DESCRIBE(EaseAction, "EaseAction") {
-    c.Field("animCurve", &EaseAction::animCurve);
+    c.About("Paces a BezierAction on the same object.");
+    c.Field("animCurve", &EaseAction::animCurve)
+        .About("The curve from the fraction of time to the fraction of the way.");
 }
 
 NOX_DESCRIBE(BezierAction, "BezierAction") {
-    c.Static("BezierTo(go, start, center, endPos, duration)", &BezierAction::BezierTo);
-    c.Method("OnComplete(function)", &BezierAction::OnComplete);
-    c.Field("startPos", &BezierAction::startPos);
-    c.Field("centerPos", &BezierAction::centerPos);
-    c.Field("endPos", &BezierAction::endPos);
-    c.Field("isStart", &BezierAction::isStart);
-    c.Field("speed", &BezierAction::speed);
-    c.Field("line", &BezierAction::line);
-    c.Field("isLocal", &BezierAction::isLocal);
-    c.Field("delay", &BezierAction::delay);
-    c.Field("duration", &BezierAction::duration);
-    c.Field("isCache", &BezierAction::isCache);
-    c.Field("is2d", &BezierAction::is2d);
+    c.About("Moves its object along a quadratic Bezier curve, calls a function, and then removes itself; "
+            "disabling it abandons the move.");
+    c.Static("BezierTo(go, start, center, endPos, duration)", &BezierAction::BezierTo)
+        .About("Starts a move of the object's local position from start through center to endPos in duration "
+               "seconds, or starts over, and answers the action; the completion function, line, is2d and "
+               "isCache stay as they are.");
+    c.Method("OnComplete(function)", &BezierAction::OnComplete)
+        .About("Sets the function called, with no arguments, once when the move ends; nil for none.");
+    c.Field("startPos", &BezierAction::startPos).About("Where the move starts.");
+    c.Field("centerPos", &BezierAction::centerPos).About("The control point of the curve.");
+    c.Field("endPos", &BezierAction::endPos).About("Where the move ends.");
+    c.Field("isStart", &BezierAction::isStart).About("Whether a move is running.");
+    c.Field("speed", &BezierAction::speed).About("The time scale of the move.");
+    c.Field("line", &BezierAction::line)
+        .About("Which of the BezierLine's curves to follow in place of the Bezier curve; negative for none.");
+    c.Field("isLocal", &BezierAction::isLocal)
+        .About("Whether the points are in the parent's space rather than the world's.");
+    c.Field("delay", &BezierAction::delay).About("The seconds to wait before the move goes on.");
+    c.Field("duration", &BezierAction::duration).About("The seconds that the move takes at speed 1.");
+    c.Field("isCache", &BezierAction::isCache).About("For the scripts' own use.");
+    c.Field("is2d", &BezierAction::is2d).About("Whether the move keeps the object's z.");
 }
 
 BezierAction& BezierAction::BezierTo(SceneObject& go, Vector3 start, Vector3 center, Vector3 endPos,

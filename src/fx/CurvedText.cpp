@@ -21,9 +21,15 @@ float WidthOf(std::span<const Vertex> quad) {
 } // namespace
 
 NOX_DESCRIBE(CurvedText, "CurvedText") {
-    c.WatchedField("curvedRadius", &CurvedText::curvedRadius, &CurvedText::MarkMeshDirty);
-    c.WatchedField("curvedFontSpaceScale", &CurvedText::curvedFontSpaceScale, &CurvedText::MarkMeshDirty);
-    c.WatchedField("step", &CurvedText::step, &CurvedText::MarkMeshDirty);
+    c.About("A label whose glyphs stand on an arc through its origin; a text of several lines, or one that "
+            "begins with a blank, is drawn straight.");
+    c.WatchedField("curvedRadius", &CurvedText::curvedRadius, &CurvedText::MarkMeshDirty)
+        .About("The radius of the arc: below 0 it makes an arch, and above 0 a smile; between -10 and 10 the "
+               "text is straight.");
+    c.WatchedField("curvedFontSpaceScale", &CurvedText::curvedFontSpaceScale, &CurvedText::MarkMeshDirty)
+        .About("Spreads the glyphs along the arc.");
+    c.WatchedField("step", &CurvedText::step, &CurvedText::MarkMeshDirty)
+        .About("Packs them: every angle is divided by 1 + 0.3 * step.");
 }
 
 void CurvedText::OnPopulateMesh(Geometry& mesh) {

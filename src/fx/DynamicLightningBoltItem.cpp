@@ -50,21 +50,35 @@ std::vector<Vector3> GenerateBolt(Vector3 start, Vector3 end, int generations, f
 } // namespace
 
 NOX_DESCRIBE(LightningCellMode, "LightningCellMode") {
+    c.About("How a cell of a bolt's texture would be chosen; a bolt always shows the first.");
     c.Enumerators({"None", "Random", "Loop", "PingPong"});
 }
 
 NOX_DESCRIBE(DynamicLightningBoltItem, "DynamicLightningBoltItem") {
-    c.Field("segment", &DynamicLightningBoltItem::segment);
-    c.Field("chaosFactor", &DynamicLightningBoltItem::chaosFactor);
-    c.Field("matTextureRows", &DynamicLightningBoltItem::matTextureRows);
-    c.Field("matTextureColumns", &DynamicLightningBoltItem::matTextureColumns);
-    c.Field("animationMode", &DynamicLightningBoltItem::animationMode);
-    c.Field("multDuration", &DynamicLightningBoltItem::multDuration);
-    c.Field("onceDuration", &DynamicLightningBoltItem::onceDuration);
-    c.ReadOnly("matTextureSize", &DynamicLightningBoltItem::_matTextureSize);
-    c.ReadOnly("matTextureOffset", &DynamicLightningBoltItem::_matTextureOffset);
-    c.Method("StartLightning(startPoint, endPoint)", &DynamicLightningBoltItem::StartLightning);
-    c.Method("StopLightning()", &DynamicLightningBoltItem::StopLightning);
+    c.About("Draws a jagged bolt with the LineView of its object, which it adds if need be; a bolt grows "
+            "from its start over a few frames, but not in the component's first second, and then stays.");
+    c.Field("segment", &DynamicLightningBoltItem::segment)
+        .About("How often the bolt is halved; outside 1 to 8 it is straight.");
+    c.Field("chaosFactor", &DynamicLightningBoltItem::chaosFactor)
+        .About("How far the first halving strays, as a share of the bolt's length.");
+    c.Field("matTextureRows", &DynamicLightningBoltItem::matTextureRows)
+        .About("The rows of cells in the material's texture.");
+    c.Field("matTextureColumns", &DynamicLightningBoltItem::matTextureColumns)
+        .About("The columns of cells in the material's texture.");
+    c.Field("animationMode", &DynamicLightningBoltItem::animationMode)
+        .About("Scene files set it, and nothing acts on it.");
+    c.Field("multDuration", &DynamicLightningBoltItem::multDuration)
+        .About("Scene files set it, and nothing acts on it.");
+    c.Field("onceDuration", &DynamicLightningBoltItem::onceDuration)
+        .About("Scene files set it, and nothing acts on it.");
+    c.ReadOnly("matTextureSize", &DynamicLightningBoltItem::_matTextureSize)
+        .About("The size of one cell of the texture, in shares of it.");
+    c.ReadOnly("matTextureOffset", &DynamicLightningBoltItem::_matTextureOffset)
+        .About("Where the cell shown lies in the texture, in shares of it.");
+    c.Method("StartLightning(startPoint, endPoint)", &DynamicLightningBoltItem::StartLightning)
+        .About(
+            "Draws a new bolt between the two transforms as they stand now; when either is nil, it stops.");
+    c.Method("StopLightning()", &DynamicLightningBoltItem::StopLightning).About("Hides the bolt.");
 }
 
 void DynamicLightningBoltItem::StartLightning(const Transform* startPoint, const Transform* endPoint) {

@@ -6,15 +6,20 @@
 namespace nox {
 
 NOX_DESCRIBE(MirrorDir, "MirrorDir") {
+    c.About("What a mirrored picture holds: the left half, the bottom half, or the bottom-left quarter.");
     c.Enumerators({"Horizontal", "Vertical", "Quater"});
 }
 
 NOX_DESCRIBE(MirrorImage, "MirrorImage") {
-    c.Constant("AxisX", MirrorImage::AxisX);
-    c.Constant("AxisY", MirrorImage::AxisY);
-    c.WatchedField("_direction", &MirrorImage::_direction, &MirrorImage::MarkMeshDirty);
-    c.ReadOnly("RectTrans", &MirrorImage::GetUiTransform);
-    c.Method("SetNativeSize()", &MirrorImage::SetNativeSize);
+    c.About("Fills a simple image with a half or a quarter of a symmetric picture and its reflections; it "
+            "leaves every other graphic as it is.");
+    c.Constant("AxisX", MirrorImage::AxisX).About("The axis number of x: 0.");
+    c.Constant("AxisY", MirrorImage::AxisY).About("The axis number of y: 1.");
+    c.WatchedField("_direction", &MirrorImage::_direction, &MirrorImage::MarkMeshDirty)
+        .About("What the picture holds, a MirrorDir.");
+    c.ReadOnly("RectTrans", &MirrorImage::GetUiTransform).About("The image's rectangle.");
+    c.Method("SetNativeSize()", &MirrorImage::SetNativeSize)
+        .About("Gives the rectangle the size of the whole picture; nothing happens without a sprite.");
 }
 
 void MirrorImage::ModifyMesh(Geometry& vh) {

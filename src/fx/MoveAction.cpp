@@ -7,19 +7,29 @@
 namespace nox {
 
 NOX_DESCRIBE(MoveAction, "MoveAction") {
-    c.Static("MoveTo(go, to, duration)", &MoveAction::MoveTo);
-    c.Static("PathTo(go, to, duration)", &MoveAction::PathTo);
-    c.Static("StopMove(go)", &MoveAction::StopMove);
-    c.Method("OnComplete(function)", &MoveAction::OnComplete);
-    c.Field("startPos1", &MoveAction::startPos1);
-    c.Field("startPos2", &MoveAction::startPos2);
-    c.Field("toPos", &MoveAction::toPos);
-    c.Field("isStart", &MoveAction::isStart);
-    c.Field("speed", &MoveAction::speed);
-    c.Field("isLocal", &MoveAction::isLocal);
-    c.Field("delay", &MoveAction::delay);
-    c.Field("duration", &MoveAction::duration);
-    c.Field("dt", &MoveAction::dt);
+    c.About("Moves its object along straight segments, one after another, and then calls a function; "
+            "disabling it pauses the move.");
+    c.Static("MoveTo(go, to, duration)", &MoveAction::MoveTo)
+        .About("Starts a move from where the object is to the point in duration seconds, in place of any "
+               "that runs, and answers the action.");
+    c.Static("PathTo(go, to, duration)", &MoveAction::PathTo)
+        .About(
+            "Queues a segment to the point behind the running move, or starts one, and answers the action.");
+    c.Static("StopMove(go)", &MoveAction::StopMove)
+        .About(
+            "Stops the object's move; the completion function is not called, and stays for the next move.");
+    c.Method("OnComplete(function)", &MoveAction::OnComplete)
+        .About("Sets the function called, with no arguments, when the last segment ends; nil for none.");
+    c.Field("startPos1", &MoveAction::startPos1).About("Where the segment began, in the parent's space.");
+    c.Field("startPos2", &MoveAction::startPos2).About("Where the segment began, in the world.");
+    c.Field("toPos", &MoveAction::toPos).About("The end of the segment.");
+    c.Field("isStart", &MoveAction::isStart).About("Whether a move is running.");
+    c.Field("speed", &MoveAction::speed).About("The time scale of the move.");
+    c.Field("isLocal", &MoveAction::isLocal)
+        .About("Whether the move is in the parent's space rather than the world's.");
+    c.Field("delay", &MoveAction::delay).About("The seconds to wait before the move goes on.");
+    c.Field("duration", &MoveAction::duration).About("The seconds that the segment takes at speed 1.");
+    c.Field("dt", &MoveAction::dt).About("The scaled seconds that have passed in the segment.");
 }
 
 MoveAction& MoveAction::MoveTo(SceneObject& go, Vector3 to, float duration) {

@@ -12,25 +12,40 @@ constexpr int DEPTH_BITS = 16;
 } // namespace
 
 NOX_DESCRIBE(RenderGoInUIElementData, "RenderGoInUIElementData") {
-    c.Constructor("()", [] { return RenderGoInUIElementData(); });
-    c.Field("CameNearClipPlane", &RenderGoInUIElementData::CameNearClipPlane);
-    c.Field("CamFarClipPlane", &RenderGoInUIElementData::CamFarClipPlane);
-    c.Field("CamOrthographicSize", &RenderGoInUIElementData::CamOrthographicSize);
-    c.Field("RTSize", &RenderGoInUIElementData::RTSize);
-    c.Field("GOLocalPos", &RenderGoInUIElementData::GOLocalPos);
-    c.Field("GOLocalEulerAngles", &RenderGoInUIElementData::GOLocalEulerAngles);
-    c.Field("GOLocalScale", &RenderGoInUIElementData::GOLocalScale);
+    c.About(
+        "How an element of RenderGoInUISys frames its object; copied when it crosses into or out of Lua.");
+    c.Constructor("()", [] { return RenderGoInUIElementData(); }).About("Makes one with the defaults.");
+    c.Field("CameNearClipPlane", &RenderGoInUIElementData::CameNearClipPlane)
+        .About("The camera's near plane.");
+    c.Field("CamFarClipPlane", &RenderGoInUIElementData::CamFarClipPlane).About("The camera's far plane.");
+    c.Field("CamOrthographicSize", &RenderGoInUIElementData::CamOrthographicSize)
+        .About("Half the height of the camera's view.");
+    c.Field("RTSize", &RenderGoInUIElementData::RTSize)
+        .About("The texture's width and height, in whole pixels.");
+    c.Field("GOLocalPos", &RenderGoInUIElementData::GOLocalPos)
+        .About("Where the copy stands before the camera.");
+    c.Field("GOLocalEulerAngles", &RenderGoInUIElementData::GOLocalEulerAngles)
+        .About("How the copy is turned, in degrees.");
+    c.Field("GOLocalScale", &RenderGoInUIElementData::GOLocalScale).About("The copy's scale.");
 }
 
 NOX_DESCRIBE(RenderGoInUIElement, "RenderGoInUIElement") {
-    c.ReadOnly("GO", &RenderGoInUIElement::GO);
-    c.ReadOnly("RenderTexture", &RenderGoInUIElement::RenderTexture);
-    c.Method("ChangeElementGoLocalPos(position)", &RenderGoInUIElement::ChangeElementGoLocalPos);
+    c.About("A copy of a template with a camera of its own, which draws it into a texture.");
+    c.ReadOnly("GO", &RenderGoInUIElement::GO).About("The copy; nil once it is gone.");
+    c.ReadOnly("RenderTexture", &RenderGoInUIElement::RenderTexture)
+        .About("The texture that the camera draws into.");
+    c.Method("ChangeElementGoLocalPos(position)", &RenderGoInUIElement::ChangeElementGoLocalPos)
+        .About("Moves the copy; an error once it is gone.");
     c.Method("ChangeElementGoLocalEulerAngles(degrees)",
-             &RenderGoInUIElement::ChangeElementGoLocalEulerAngles);
-    c.Method("ChangeElementGoLocalScale(scale)", &RenderGoInUIElement::ChangeElementGoLocalScale);
-    c.Method("ChangeAnim(controller)", &RenderGoInUIElement::ChangeAnim);
-    c.Method("Destroy()", &RenderGoInUIElement::Destroy);
+             &RenderGoInUIElement::ChangeElementGoLocalEulerAngles)
+        .About("Turns the copy; an error once it is gone.");
+    c.Method("ChangeElementGoLocalScale(scale)", &RenderGoInUIElement::ChangeElementGoLocalScale)
+        .About("Scales the copy; an error once it is gone.");
+    c.Method("ChangeAnim(controller)", &RenderGoInUIElement::ChangeAnim)
+        .About("Gives the controller to the first animator on the copy or its active children, or else to a "
+               "new one on the copy.");
+    c.Method("Destroy()", &RenderGoInUIElement::Destroy)
+        .About("Destroys the copy, its camera and the texture.");
 }
 
 RenderGoInUIElement::RenderGoInUIElement(SceneObject& holder, const SceneObject& goTemplate,

@@ -15,10 +15,15 @@ struct CurrentSystem {
 } // namespace
 
 NOX_DESCRIBE(RenderGoInUISys, "RenderGoInUISys") {
-    c.StaticReadOnly("Instance", &RenderGoInUISys::Instance);
-    c.Constant("PosXInterval", RenderGoInUISys::PosXInterval);
-    c.Method("GetElement(name, goTemplate)", &RenderGoInUISys::GetElement);
-    c.Method("Destroy()", &RenderGoInUISys::Destroy);
+    c.About("Shows 3D objects in the UI: its elements stand in a row far from the scene, so that no camera "
+            "sees another's object.");
+    c.StaticReadOnly("Instance", &RenderGoInUISys::Instance)
+        .About("The one RenderGoInUISys; a new one after Destroy, or once a change of scene has taken the "
+               "elements.");
+    c.Constant("PosXInterval", RenderGoInUISys::PosXInterval).About("The distance between elements along x.");
+    c.Method("GetElement(name, goTemplate)", &RenderGoInUISys::GetElement)
+        .About("The element of that name, made from the template when the name is new.");
+    c.Method("Destroy()", &RenderGoInUISys::Destroy).About("Destroys the elements and this instance.");
 }
 
 RenderGoInUISys& RenderGoInUISys::Instance() {

@@ -5,8 +5,11 @@
 namespace nox {
 
 NOX_DESCRIBE(SkeletonHelper, "SkeletonHelper") {
-    c.Static("RemoveAllAttachment(graphic)", &SkeletonHelper::RemoveAllAttachment);
-    c.Static("RemoveAttachment(graphic, name)", &SkeletonHelper::RemoveAttachment);
+    c.About("Empties the slots of a skeleton.");
+    c.Static("RemoveAllAttachment(graphic)", &SkeletonHelper::RemoveAllAttachment)
+        .About("Empties every slot of the UiSkeleton.");
+    c.Static("RemoveAttachment(graphic, name)", &SkeletonHelper::RemoveAttachment)
+        .About("Empties the slot of that name; nothing happens when there is none.");
 }
 
 void SkeletonHelper::RemoveAllAttachment(UiSkeleton& graphic) {

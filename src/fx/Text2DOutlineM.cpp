@@ -53,31 +53,46 @@ void GrowTriangle(std::span<Vertex> triangle, float width) {
 } // namespace
 
 NOX_DESCRIBE(Text2DOutlineM, "Text2DOutlineM") {
+    c.About("Prepares the glyphs of a label for the outline shader, with an outline and an optional shadow; "
+            "it works whether it is enabled or not.");
     // Scene files use the first name, and scripts the second.
     const auto setting = [&c]<class T>(std::string_view field, std::string_view property,
-                                       T Text2DOutlineM::*member) {
+                                       T Text2DOutlineM::*member, std::string_view about) {
         const auto set = [member](Text2DOutlineM& self, T value) {
             self.*member = value;
             self._Refresh();
         };
-        c.Field(field, member, set);
-        c.Property(property, member, set);
+        c.Field(field, member, set).About(about);
+        c.Property(property, member, set).About(about);
     };
-    setting("outlineColor", "OutlineColor", &Text2DOutlineM::outlineColor);
-    setting("outlineWidth", "OutlineWidth", &Text2DOutlineM::outlineWidth);
-    setting("bUseShadow", "BUseShadow", &Text2DOutlineM::bUseShadow);
-    setting("shadowColor", "ShadowColor", &Text2DOutlineM::shadowColor);
-    setting("shadowFontColor", "ShadowFontColor", &Text2DOutlineM::shadowFontColor);
-    setting("shadowOutlineColor", "ShadowOutlineColor", &Text2DOutlineM::shadowOutlineColor);
-    setting("shadowOutlineOffset", "ShadowOutlineOffset", &Text2DOutlineM::shadowOutlineOffset);
-    setting("shadowOutlineWidth", "ShadowOutlineWidth", &Text2DOutlineM::shadowOutlineWidth);
-    c.Field("bSetPreviewCanvas", &Text2DOutlineM::bSetPreviewCanvas);
-    c.Constant("sOutlineShader", std::string(Text2DOutlineM::sOutlineShader));
-    c.Method("CheckShader()", &Text2DOutlineM::CheckShader);
-    c.Method("SetShaderChannels()", &Text2DOutlineM::SetShaderChannels);
-    c.Method("GetShaderParams()", &Text2DOutlineM::GetShaderParams);
-    c.Method("OnValidate()", &Text2DOutlineM::OnValidate);
-    c.Method("Reset()", &Text2DOutlineM::Reset);
+    setting("outlineColor", "OutlineColor", &Text2DOutlineM::outlineColor, "The colour of the outline.");
+    setting("outlineWidth", "OutlineWidth", &Text2DOutlineM::outlineWidth,
+            "The width of the outline, in units of the canvas.");
+    setting("bUseShadow", "BUseShadow", &Text2DOutlineM::bUseShadow,
+            "Whether a shadow copy of the text is drawn beneath it.");
+    setting("shadowColor", "ShadowColor", &Text2DOutlineM::shadowColor, "The colour of the shadow.");
+    setting("shadowFontColor", "ShadowFontColor", &Text2DOutlineM::shadowFontColor,
+            "The colour of the shadow's glyphs.");
+    setting("shadowOutlineColor", "ShadowOutlineColor", &Text2DOutlineM::shadowOutlineColor,
+            "The colour of the shadow's outline.");
+    setting("shadowOutlineOffset", "ShadowOutlineOffset", &Text2DOutlineM::shadowOutlineOffset,
+            "How far the shadow lies from the text, in units of the canvas.");
+    setting("shadowOutlineWidth", "ShadowOutlineWidth", &Text2DOutlineM::shadowOutlineWidth,
+            "The width of the shadow's outline, in units of the canvas.");
+    c.Field("bSetPreviewCanvas", &Text2DOutlineM::bSetPreviewCanvas)
+        .About("Whether the canvas has been told to pass the shader's channels.");
+    c.Constant("sOutlineShader", std::string(Text2DOutlineM::sOutlineShader))
+        .About("The name of the outline shader.");
+    c.Method("CheckShader()", &Text2DOutlineM::CheckShader)
+        .About("Whether there is a graphic with a material; logs what is missing.");
+    c.Method("SetShaderChannels()", &Text2DOutlineM::SetShaderChannels)
+        .About("Has the canvas above pass uv1 to uv3 on to the shader.");
+    c.Method("GetShaderParams()", &Text2DOutlineM::GetShaderParams)
+        .About("Takes the widths and the shadow from the material, if its shader is the outline's.");
+    c.Method("OnValidate()", &Text2DOutlineM::OnValidate)
+        .About("For a tool that has changed the settings: checks the canvas, once, and reads the material "
+               "again.");
+    c.Method("Reset()", &Text2DOutlineM::Reset).About("The same as OnValidate.");
 }
 
 void Text2DOutlineM::OnCreate() {

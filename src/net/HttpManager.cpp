@@ -24,26 +24,40 @@ Routine Report(std::shared_ptr<HttpRequest> request, HttpManager::OnText onSuc, 
 } // namespace
 
 NOX_DESCRIBE(HttpManager, "HttpManager") {
+    c.About("Runs the scripts' HTTP requests side by side; no function is called before the next frame, and "
+            "a timeout is in seconds of real time, 0 for none.");
     using OnText = HttpManager::OnText;
     using OnFail = HttpManager::OnFail;
     using Header = HttpManager::Header;
     using TextGet = void (HttpManager::*)(std::string, OnText, OnText);
     using TimedGet = void (HttpManager::*)(std::string, OnText, OnFail, int, const Header&);
 
-    c.StaticReadOnly("Instance", &HttpManager::Instance);
-    c.Field("downloadProgress", &HttpManager::downloadProgress);
-    c.Method("get(url, onSuc, onFail)", static_cast<TextGet>(&HttpManager::get));
-    c.Method("get(url, onSuc, onFail, timeout, header)", static_cast<TimedGet>(&HttpManager::get));
+    c.StaticReadOnly("Instance", &HttpManager::Instance)
+        .About("The first HttpManager, which lasts across scene loads; an error while there is none.");
+    c.Field("downloadProgress", &HttpManager::downloadProgress)
+        .About("For the scripts' own use; the host never changes it.");
+    c.Method("get(url, onSuc, onFail)", static_cast<TextGet>(&HttpManager::get))
+        .About("A GET that gives up after 10 seconds; onSuc gets the response text, and onFail the error "
+               "text, a line feed and the response text.");
+    c.Method("get(url, onSuc, onFail, timeout, header)", static_cast<TimedGet>(&HttpManager::get))
+        .About("A GET within timeout seconds; onSuc gets the response text, and onFail is called with no "
+               "arguments. The header is not sent.");
     c.Method("post(url, data, onSuc, onFail, timeout, header)", &HttpManager::post, "", OnText(), OnFail(), 0,
-             Header());
+             Header())
+        .About("A POST of the text data within timeout seconds; onSuc gets the response text, and onFail is "
+               "called with no arguments. The header is not sent.");
     c.Method("postFile(url, filepath, name, onSuc, onFail, timeout, header)", &HttpManager::postFile, "", 0,
-             0, 0, Header());
-    c.Method("downLoadFile(url, destFolder, onSuc, onFail)", &HttpManager::downLoadFile);
+             0, 0, Header())
+        .About("Uploads the file as the form part name within timeout seconds; the outcome goes to the log "
+               "only, and the numbers onSuc and onFail are not used.");
+    c.Method("downLoadFile(url, destFolder, onSuc, onFail)", &HttpManager::downLoadFile)
+        .About("Downloads to the file at destFolder; onSuc gets the finished HttpRequest and onFail is "
+               "called with no arguments. A file that cannot be written is logged and calls neither.");
     c.Method("ShowDownloadProgress(www)", [](const HttpManager&, std::shared_ptr<HttpRequest> www) {
-        if (!www)
-            throw ArgumentError("there is no request");
-        return std::make_shared<ScriptRoutine>(HttpManager::ShowDownloadProgress(std::move(www)));
-    });
+         if (!www)
+             throw ArgumentError("there is no request");
+         return std::make_shared<ScriptRoutine>(HttpManager::ShowDownloadProgress(std::move(www)));
+     }).About("A routine, for StartRoutine, that logs the request's progress each frame until it is done.");
 }
 
 HttpManager& HttpManager::Instance() {

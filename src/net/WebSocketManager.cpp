@@ -24,22 +24,39 @@ TextPairs ParseContext(std::string_view context) {
 } // namespace
 
 NOX_DESCRIBE(WebSocketManager, "WebSocketManager") {
-    c.StaticReadOnly("Instance", &WebSocketManager::Instance);
-    c.Constant("DECODE_TYPE_BYTE", WebSocketManager::DECODE_TYPE_BYTE);
-    c.Constant("DECODE_TYPE_JSON", WebSocketManager::DECODE_TYPE_JSON);
-    c.Method("SetConnectCb(cb)", &WebSocketManager::SetConnectCb);
-    c.Method("SetRecvCb(cb)", &WebSocketManager::SetRecvCb);
-    c.Method("SetCloseCb(cb)", &WebSocketManager::SetCloseCb);
-    c.Method("SetErrorCb(cb)", &WebSocketManager::SetErrorCb);
-    c.Method("ConnectedToServer(url)", &WebSocketManager::ConnectedToServer);
-    c.Method("Disconnect()", &WebSocketManager::Disconnect);
-    c.Method("IsConnected()", &WebSocketManager::IsConnected);
-    c.Method("State()", &WebSocketManager::State);
-    c.Method("SendTars(servantName, funcName, jsonData, context)", &WebSocketManager::SendTars);
-    c.Method("SendAsync(msg)", &WebSocketManager::Send);
+    c.About("The one connection to the game server: it frames requests, pairs each reply with its request, "
+            "and hands replies and pushes to the scripts.");
+    c.StaticReadOnly("Instance", &WebSocketManager::Instance).About("The one connection.");
+    c.Constant("DECODE_TYPE_BYTE", WebSocketManager::DECODE_TYPE_BYTE)
+        .About("The version of a packet whose payload is bytes: 1.");
+    c.Constant("DECODE_TYPE_JSON", WebSocketManager::DECODE_TYPE_JSON)
+        .About("The version of every request, and of the pushes that are delivered: 5.");
+    c.Method("SetConnectCb(cb)", &WebSocketManager::SetConnectCb)
+        .About("Sets the function called with true when the connection opens; nil for none.");
+    c.Method("SetRecvCb(cb)", &WebSocketManager::SetRecvCb)
+        .About("Sets the function that gets each reply and push: servant name, function name, JSON payload, "
+               "packet type and request id; nil for none.");
+    c.Method("SetCloseCb(cb)", &WebSocketManager::SetCloseCb)
+        .About("Sets the function called with the close code and reason when the connection closes; nil for "
+               "none.");
+    c.Method("SetErrorCb(cb)", &WebSocketManager::SetErrorCb)
+        .About("Sets the function called with the error text when the connection fails; nil for none.");
+    c.Method("ConnectedToServer(url)", &WebSocketManager::ConnectedToServer)
+        .About("Closes the present connection, without telling the scripts, and connects to the ws:// or "
+               "wss:// address.");
+    c.Method("Disconnect()", &WebSocketManager::Disconnect)
+        .About("Closes the connection; nothing happens unless it is open.");
+    c.Method("IsConnected()", &WebSocketManager::IsConnected).About("Whether the connection is open.");
+    c.Method("State()", &WebSocketManager::State).About("0 connecting, 1 open, 2 closing, 3 closed or none.");
+    c.Method("SendTars(servantName, funcName, jsonData, context)", &WebSocketManager::SendTars)
+        .About("Sends a request with the JSON payload and answers its id, even when there is no open "
+               "connection; context is keys and values in turn, separated by commas.");
+    c.Method("SendAsync(msg)", &WebSocketManager::Send)
+        .About("Sends one binary message of these very bytes, if the connection is open.");
     // Scripts call these, but the connection pings and delivers by itself.
     for (const char* signature : {"Ping()", "Pong()", "Update()"})
-        c.Method(signature, [](WebSocketManager&) {});
+        c.Method(signature, [](WebSocketManager&) {
+         }).About("Does nothing: the connection pings and delivers by itself.");
 }
 
 WebSocketManager& WebSocketManager::Instance() {

@@ -16,13 +16,24 @@ struct ImageTranslation {
 } // namespace
 
 NOX_DESCRIBE(I18N, "I18N") {
-    c.Method("UpdateI18n()", &I18N::UpdateI18n);
+    c.About("Has the scripts translate the label beside it, through ObjectPool:onI18n with the label's first "
+            "text.");
+    c.Method("UpdateI18n()", &I18N::UpdateI18n)
+        .About(
+            "Asks the scripts again, through ObjectPool:onI18n, with the text that the label had at first.");
 }
 
 NOX_DESCRIBE(I18Img, "I18Img") {
-    c.StaticProperty("isNeedTranslate", &I18Img::isNeedTranslate);
-    c.Field("imgName", &I18Img::imgName);
-    c.Field("autoSize", &I18Img::autoSize);
+    c.About("Has the scripts replace the sprite of the image beside it on its first frame, through "
+            "ObjectPool:onI18ImgAS, or onI18Img when autoSize is false, with the sprite's key.");
+    c.StaticProperty("isNeedTranslate", &I18Img::isNeedTranslate)
+        .About("For every I18Img: whether they ask the scripts at all; false, and nothing is asked, until a "
+               "script sets it.");
+    c.Field("imgName", &I18Img::imgName)
+        .About("The key that the scripts get; empty means the name of the sprite that the image shows.");
+    c.Field("autoSize", &I18Img::autoSize)
+        .About("Whether the scripts are asked through onI18ImgAS, which resizes the image, rather than "
+               "onI18Img.");
 }
 
 void I18N::UpdateI18n() {

@@ -12,7 +12,9 @@ constexpr std::string_view ENCIPHERED_MARK = "\x1bnox";
 
 } // namespace
 
-NOX_DESCRIBE(LuaAsset, "LuaAsset") {}
+NOX_DESCRIBE(LuaAsset, "LuaAsset") {
+    c.About("A packaged Lua module, as require reads it; scripts cannot reach its bytes.");
+}
 
 std::string_view LuaAsset::LuaDecodeKey() {
     return BuildSettings::SCRIPT_KEY;

@@ -14,7 +14,11 @@ struct JobCounter {
 } // namespace
 
 NOX_DESCRIBE(LuaJobScript, "LuaJobScript") {
-    c.ReadOnly("luaMgrId", &LuaJobScript::luaMgrId);
+    c.About("Ticks a worker Lua state of its own on another thread, starting a tick in each frame that finds "
+            "the last one finished; a tick's result chunk in the worker's global LuaJobResult runs in the "
+            "main state.");
+    c.ReadOnly("luaMgrId", &LuaJobScript::luaMgrId)
+        .About("Its number among the application's LuaJobScripts, counted from 1.");
 }
 
 void LuaJobScript::OnCreate() {

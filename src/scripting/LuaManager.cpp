@@ -52,30 +52,67 @@ const ClassRegistry& WorkerClasses() {
 } // namespace
 
 NOX_DESCRIBE(LuaManager, "LuaManager") {
-    c.StaticReadOnly("Instance", &LuaManager::Instance);
-    c.StaticReadOnly("luaEnv", &LuaManager::luaEnv);
-    c.Static("NewManager()", &LuaManager::NewManager);
-    c.Method("InitLuaEnv()", &LuaManager::InitLuaEnv);
-    c.Method("ReInitLuaEnv()", &LuaManager::ReInitLuaEnv);
-    c.Method("InitLuaEnvWithName(name)", &LuaManager::InitLuaEnvWithName);
-    c.Method("InitHotFixLua()", &LuaManager::InitHotFixLua);
-    c.Method("Clear()", &LuaManager::Clear);
-    c.Method("DoString(chunk, chunkName, env)", &LuaManager::DoString, "chunk", LuaTable());
-    c.Method("DoFile(name)", &LuaManager::DoFile);
-    c.Method("GetTable(name)", &LuaManager::GetTable);
-    c.Method("AddSearchPath(path)", &LuaManager::AddSearchPath);
-    c.Method("Update(dt)", &LuaManager::Update);
-    c.Method("FixedUpdate()", &LuaManager::FixedUpdate);
-    c.Static("GC()", &LuaManager::GC);
-    c.Static("SetGCInterval(dt)", &LuaManager::SetGCInterval);
-    c.Method("LoadFileData(key)", &LuaManager::LoadFileData);
-    c.Static("LoadScene(name)", &LuaManager::LoadScene);
-    c.Static("LoadSceneAsync(name)", &LuaManager::LoadSceneAsync);
-    c.Method("CallLuaFunc(name, obj)", &LuaManager::CallLuaFunc);
-    c.Method("CallLuaFuncString(name, param, obj)", &LuaManager::CallLuaFuncString);
-    c.Method("InvokeLuaFunc(name, argCount, obj)", &LuaManager::InvokeLuaFunc);
-    c.Method("InvokeUiFunc(name, obj)", &LuaManager::InvokeUiFunc);
-    c.Method("PushLuaArg(o, index)", &LuaManager::PushLuaArg<const LuaValue&>);
+    c.About("Hosts a Lua environment: Instance is the main host, in whose state the game's scripts run. An "
+            "error that a call contains goes to the scripts' __G__TRACKBACK__ and to the log, and the caller "
+            "carries on.");
+    c.StaticReadOnly("Instance", &LuaManager::Instance).About("The main host.");
+    c.StaticReadOnly("luaEnv", &LuaManager::luaEnv)
+        .About("The main host's environment; nil before it has started.");
+    c.Static("NewManager()", &LuaManager::NewManager)
+        .About("A separate host with nothing started, for a worker state.");
+    c.Method("InitLuaEnv()", &LuaManager::InitLuaEnv)
+        .About("Has the scripts unload themselves, forgets the cached tables and functions, then requires "
+               "main again in the same environment.");
+    c.Method("ReInitLuaEnv()", &LuaManager::ReInitLuaEnv)
+        .About("Disposes the environment, whose references turn inert, and requires main in a new one; a "
+               "script of the old one may call it.");
+    c.Method("InitLuaEnvWithName(name)", &LuaManager::InitLuaEnvWithName)
+        .About("Starts a worker's environment, whose modules are plain files, and requires the module of "
+               "that name; nothing happens on a host that has started.");
+    c.Method("InitHotFixLua()", &LuaManager::InitHotFixLua)
+        .About("Starts the host if need be, forgets the cached tables and functions, requires HotFixManager "
+               "and runs HotFixManager:starHotfix().");
+    c.Method("Clear()", &LuaManager::Clear)
+        .About("Forgets the cached tables and the functions fetched from the global nox.");
+    c.Method("DoString(chunk, chunkName, env)", &LuaManager::DoString, "chunk", LuaTable())
+        .About("Runs a chunk of Lua source, named chunkName in messages, with env as its global table when "
+               "given, and contains its errors; it does nothing before the main host has started.");
+    c.Method("DoFile(name)", &LuaManager::DoFile).About("Requires the module; its errors reach the caller.");
+    c.Method("GetTable(name)", &LuaManager::GetTable)
+        .About("The global table of that name, as it was when first asked for; nil, with a warning, when "
+               "there is none.");
+    c.Method("AddSearchPath(path)", &LuaManager::AddSearchPath)
+        .About("Adds a folder, below the content, that require looks in, after those already there; \"/\" is "
+               "added at its end if it has none.");
+    c.Method("Update(dt)", &LuaManager::Update)
+        .About("Calls nox.update(dt), dt in seconds, and runs the timed housekeeping step when it is due; "
+               "the frame calls it for the main host.");
+    c.Method("FixedUpdate()", &LuaManager::FixedUpdate)
+        .About(
+            "Calls nox.fixedUpdate with the fixed step, in seconds; the frame calls it for the main host.");
+    c.Static("GC()", &LuaManager::GC)
+        .About("Runs the housekeeping step of the main host now, releasing the Lua values that the host has "
+               "let go of; it is not a garbage collection.");
+    c.Static("SetGCInterval(dt)", &LuaManager::SetGCInterval)
+        .About("Sets the seconds of game time between timed housekeeping steps; 0 or less turns them off.");
+    c.Method("LoadFileData(key)", &LuaManager::LoadFileData)
+        .About("The text of the text asset of that key, loaded here and now; empty when there is none.");
+    c.Static("LoadScene(name)", &LuaManager::LoadScene)
+        .About("Loads a scene of the package by name, here and now; a missing or damaged one is an error.");
+    c.Static("LoadSceneAsync(name)", &LuaManager::LoadSceneAsync)
+        .About("Has the GameScene load a scene over the next frames, with its progress display; an error "
+               "when there is no GameScene.");
+    c.Method("CallLuaFunc(name, obj)", &LuaManager::CallLuaFunc)
+        .About("Sets ObjectPool.curObj to obj and runs ObjectPool:name() through DoString.");
+    c.Method("CallLuaFuncString(name, param, obj)", &LuaManager::CallLuaFuncString)
+        .About("Sets ObjectPool.curObj to obj and runs ObjectPool:name(param) through DoString.");
+    c.Method("InvokeLuaFunc(name, argCount, obj)", &LuaManager::InvokeLuaFunc)
+        .About("Sets ObjectPool.curObj to obj unless it is nil, then calls nox.invokePool(name, argCount).");
+    c.Method("InvokeUiFunc(name, obj)", &LuaManager::InvokeUiFunc)
+        .About("Sets UiManager.curUi to obj unless it is nil, then calls nox.invokeUi(name).");
+    c.Method("PushLuaArg(o, index)", &LuaManager::PushLuaArg<const LuaValue&>)
+        .About("Writes the value into ObjectPool's argument slot \"arg\" .. index; a negative index is an "
+               "error.");
 }
 
 LuaManager& LuaManager::Instance() {

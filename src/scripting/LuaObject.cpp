@@ -7,18 +7,31 @@
 namespace nox {
 
 NOX_DESCRIBE(LuaObject, "LuaObject") {
-    c.Field("luaClassName", &LuaObject::luaClassName);
-    c.Field("paramsJson", &LuaObject::paramsJson);
-    c.Field("luaParams", &LuaObject::luaParams);
-    c.Field("objs", &LuaObject::objs);
-    c.Field("isOpenUpdate", &LuaObject::isOpenUpdate);
-    c.Method("OnLuaClick(luaFunc)", &LuaObject::OnLuaClick);
+    c.About("Gives its scene object the behaviour of a Lua class, through the scripts' table ObjectPool, "
+            "which gets onEnable, onStart, onDisable, onUpdate and onDestroy.");
+    c.Field("luaClassName", &LuaObject::luaClassName)
+        .About("The Lua class that it binds; empty means the object's name, less \"(Clone)\".");
+    c.Field("paramsJson", &LuaObject::paramsJson)
+        .About("A JSON text that the Lua object gets first when it is bound.");
+    c.Field("luaParams", &LuaObject::luaParams)
+        .About("Named values that the Lua object gets as a JSON object when it is bound.");
+    c.Field("objs", &LuaObject::objs).About("Objects that the Lua object gets one by one after the binding.");
+    c.Field("isOpenUpdate", &LuaObject::isOpenUpdate)
+        .About("Whether the Lua object gets onUpdate in each frame.");
+    c.Method("OnLuaClick(luaFunc)", &LuaObject::OnLuaClick)
+        .About("For a button's listeners: calls the Lua object's method luaFunc with the selected object, or "
+               "for \"name;text\" its method name with the selected object and the text.");
 }
 
 NOX_DESCRIBE(LuaCollider, "LuaCollider") {
-    c.Field("collisionEnter", &LuaCollider::collisionEnter);
-    c.Field("collisionExit", &LuaCollider::collisionExit);
-    c.Field("collisionStay", &LuaCollider::collisionStay);
+    c.About("A LuaObject that also hears of the contacts of the Body2D beside it; each method gets the "
+            "Contact2D.");
+    c.Field("collisionEnter", &LuaCollider::collisionEnter)
+        .About("The Lua method called when a contact begins; empty for none.");
+    c.Field("collisionExit", &LuaCollider::collisionExit)
+        .About("The Lua method called when a contact ends; empty for none.");
+    c.Field("collisionStay", &LuaCollider::collisionStay)
+        .About("The Lua method called in each later fixed step of a contact; empty for none.");
 }
 
 void LuaObject::OnLuaClick(const std::string& luaFunc) {

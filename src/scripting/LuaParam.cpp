@@ -18,15 +18,17 @@ bool IsJsonNumber(const std::string& text) {
 } // namespace
 
 NOX_DESCRIBE(LuaParam::ValueType, "LuaParam.ValueType") {
-    c.Enumerator("VString", LuaParam::ValueType::VString);
-    c.Enumerator("VNumber", LuaParam::ValueType::VNumber);
+    c.About("What a LuaParam holds.");
+    c.Enumerator("VString", LuaParam::ValueType::VString).About("A text.");
+    c.Enumerator("VNumber", LuaParam::ValueType::VNumber).About("A number, written as text.");
 }
 
 NOX_DESCRIBE(LuaParam, "LuaParam") {
-    c.Constructor("()", [] { return LuaParam(); });
-    c.Field("valueType", &LuaParam::valueType);
-    c.Field("key", &LuaParam::key);
-    c.Field("value", &LuaParam::value);
+    c.About("A named value that a scene hands to a Lua object; copied when it crosses into or out of Lua.");
+    c.Constructor("()", [] { return LuaParam(); }).About("Makes one: an empty text.");
+    c.Field("valueType", &LuaParam::valueType).About("What it holds, a LuaParam.ValueType.");
+    c.Field("key", &LuaParam::key).About("Its name.");
+    c.Field("value", &LuaParam::value).About("Its value, as text; a number that is not one reads as 0.");
 }
 
 std::string LuaParam::ToJson(const std::vector<LuaParam>& params) {

@@ -14,7 +14,10 @@ constexpr double WATCHDOG_TIME = 20;
 } // namespace
 
 NOX_DESCRIBE(LuaThreadScript, "LuaThreadScript") {
-    c.Method("StartJob()", &LuaThreadScript::StartJob);
+    c.About("Ticks a worker Lua state of its own on another thread in lock-step with the frames, from a "
+            "second after its first frame, and reports a tick that does not end.");
+    c.Method("StartJob()", &LuaThreadScript::StartJob)
+        .About("Lets the ticks begin without waiting out the second.");
 }
 
 void LuaThreadScript::LuaDoString(std::string val) {

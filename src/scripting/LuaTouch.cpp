@@ -7,14 +7,18 @@
 namespace nox {
 
 NOX_DESCRIBE(LuaTouch, "LuaTouch") {
-    c.Field("target", &LuaTouch::target);
-    c.Field("isOnPointerDown", &LuaTouch::isOnPointerDown);
-    c.Field("isOnPointerUp", &LuaTouch::isOnPointerUp);
-    c.Field("isOnBeginDrag", &LuaTouch::isOnBeginDrag);
-    c.Field("isOnDrag", &LuaTouch::isOnDrag);
-    c.Field("isOnEndDrag", &LuaTouch::isOnEndDrag);
-    c.Field("mulitiTouch", &LuaTouch::mulitiTouch);
-    c.Field("isOnlyLeft", &LuaTouch::isOnlyLeft);
+    c.About("Hands presses and drags on its element to the Lua object of target, as onPointerDown, "
+            "onPointerUp, onBeginDrag, onDrag and onEndDrag with the PointerEvent.");
+    c.Field("target", &LuaTouch::target).About("The object whose Lua object gets the calls; nil for none.");
+    c.Field("isOnPointerDown", &LuaTouch::isOnPointerDown).About("Whether onPointerDown is called.");
+    c.Field("isOnPointerUp", &LuaTouch::isOnPointerUp).About("Whether onPointerUp is called.");
+    c.Field("isOnBeginDrag", &LuaTouch::isOnBeginDrag).About("Whether onBeginDrag is called.");
+    c.Field("isOnDrag", &LuaTouch::isOnDrag).About("Whether onDrag is called.");
+    c.Field("isOnEndDrag", &LuaTouch::isOnEndDrag).About("Whether onEndDrag is called.");
+    c.Field("mulitiTouch", &LuaTouch::mulitiTouch)
+        .About("Whether every finger works it; when false, the first finger holds it until it lifts.");
+    c.Field("isOnlyLeft", &LuaTouch::isOnlyLeft)
+        .About("Whether only the left mouse button and fingers work it.");
 }
 
 InputKind LuaTouch::HandledKinds() const {

@@ -7,8 +7,10 @@
 namespace nox {
 
 NOX_DESCRIBE(LuaWorker, "LuaWorker") {
-    c.Field("luaMainName", &LuaWorker::luaMainName);
-    c.Method("LuaDoString(val)", &LuaWorker::LuaDoString);
+    c.About("The base of the components that tick a Lua state of their own on another thread.");
+    c.Field("luaMainName", &LuaWorker::luaMainName).About("The module that the worker state requires first.");
+    c.Method("LuaDoString(val)", &LuaWorker::LuaDoString)
+        .About("Hands the worker state a chunk of Lua source, to run between two ticks.");
 }
 
 void LuaWorker::StartThread(std::function<void()> onStop) {

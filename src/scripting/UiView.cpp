@@ -10,8 +10,13 @@
 namespace nox {
 
 NOX_DESCRIBE(UiView, "UiView") {
-    c.Method("OnLuaToggle(luaFunc)", &UiView::OnLuaToggle);
-    c.Method("OnLuaToggle2(obj, luaFunc)", &UiView::OnLuaToggle2);
+    c.About("A LuaObject that is bound, started and destroyed through the scripts' table UiManager; its "
+            "clicks call UiManager:onLuaClick, and an error there reaches the caller.");
+    c.Method("OnLuaToggle(luaFunc)", &UiView::OnLuaToggle)
+        .About("For a toggle's listeners: calls UiManager:onLuaClick with the first part of luaFunc, the "
+               "state of the selected object's toggle and the part after \";\", if any.");
+    c.Method("OnLuaToggle2(obj, luaFunc)", &UiView::OnLuaToggle2)
+        .About("The same about obj, whose toggle gives the state: false when it has none.");
 }
 
 void UiView::OnLuaClick(const std::string& luaFunc) {

@@ -27,31 +27,44 @@ bool NeverCapped(MediationAdHelper&, IgnoredText) {
 } // namespace
 
 NOX_DESCRIBE(MediationAdHelper, "MediationAdHelper") {
-    c.StaticReadOnly("Instance", &MediationAdHelper::Instance);
-    c.Method("InitHelper()", &MediationAdHelper::InitHelper);
-    c.Static("ShowDebugger()", &MediationAdHelper::ShowDebugger);
-    c.Static("SetDynamicUserId(userId)", [](IgnoredText) {});
-    c.Static("SetUserId(userId)", [](IgnoredText) {});
-    c.Static("SetSegmentCustoms(key, value)", [](IgnoredText, IgnoredText) {});
-    c.Static("SetSegment()", [] {});
+    c.About("Drives the ad service: keeps a rewarded video and an interstitial loaded, manages the one "
+            "banner, and tells the scripts what happens.");
+    c.StaticReadOnly("Instance", &MediationAdHelper::Instance).About("The one MediationAdHelper.");
+    c.Method("InitHelper()", &MediationAdHelper::InitHelper)
+        .About("Starts the service, the first time only.");
+    c.Static("ShowDebugger()", &MediationAdHelper::ShowDebugger).About("Opens the service's debugger.");
+    c.Static("SetDynamicUserId(userId)", [](IgnoredText) {}).About("Does nothing.");
+    c.Static("SetUserId(userId)", [](IgnoredText) {}).About("Does nothing.");
+    c.Static("SetSegmentCustoms(key, value)", [](IgnoredText, IgnoredText) {}).About("Does nothing.");
+    c.Static("SetSegment()", [] {}).About("Does nothing.");
 
-    c.Method("LoadRewardedVideo()", &MediationAdHelper::LoadRewardedVideo);
-    c.Method("IsRewardedVideoAvailable()", &MediationAdHelper::IsRewardedVideoAvailable);
-    c.Method("IsRewardedVideoPlacementCapped(placementName)", &NeverCapped, std::nullopt);
-    c.Method("ShowRewardedVieo(placementName)", &MediationAdHelper::ShowRewardedVieo, std::nullopt);
+    c.Method("LoadRewardedVideo()", &MediationAdHelper::LoadRewardedVideo).About("Loads a rewarded video.");
+    c.Method("IsRewardedVideoAvailable()", &MediationAdHelper::IsRewardedVideoAvailable)
+        .About("Whether a rewarded video is ready.");
+    c.Method("IsRewardedVideoPlacementCapped(placementName)", &NeverCapped, std::nullopt)
+        .About("Always false.");
+    c.Method("ShowRewardedVieo(placementName)", &MediationAdHelper::ShowRewardedVieo, std::nullopt)
+        .About("Shows the rewarded video; nothing happens when none is ready.");
 
-    c.Method("LoadInterstitial()", &MediationAdHelper::LoadInterstitial);
-    c.Method("IsInterstitialReady()", &MediationAdHelper::IsInterstitialReady);
-    c.Method("IsInterstitialPlacementCapped(placementName)", &NeverCapped, std::nullopt);
-    c.Method("ShowInterstitial(placementName)", &MediationAdHelper::ShowInterstitial, std::nullopt);
+    c.Method("LoadInterstitial()", &MediationAdHelper::LoadInterstitial).About("Loads an interstitial.");
+    c.Method("IsInterstitialReady()", &MediationAdHelper::IsInterstitialReady)
+        .About("Whether an interstitial is ready.");
+    c.Method("IsInterstitialPlacementCapped(placementName)", &NeverCapped, std::nullopt)
+        .About("Always false.");
+    c.Method("ShowInterstitial(placementName)", &MediationAdHelper::ShowInterstitial, std::nullopt)
+        .About("Shows the interstitial, if one is ready.");
 
     c.Method("LoadBanner(position, placementName)", &MediationAdHelper::LoadBanner,
-             MediationAdHelper::BANNER_AT_BOTTOM, std::nullopt);
-    c.Method("IsBannerReady()", &MediationAdHelper::IsBannerReady);
-    c.Method("IsBannerPlacementCapped(placementName)", &NeverCapped, std::nullopt);
-    c.Method("ShowBanner()", &MediationAdHelper::ShowBanner);
-    c.Method("HideBanner()", &MediationAdHelper::HideBanner);
-    c.Method("DestroyBanner()", &MediationAdHelper::DestroyBanner);
+             MediationAdHelper::BANNER_AT_BOTTOM, std::nullopt)
+        .About("Loads the banner at the position, 1 top or 2 bottom; the first call, and the first after "
+               "DestroyBanner, fixes it.");
+    c.Method("IsBannerReady()", &MediationAdHelper::IsBannerReady).About("Whether the banner is loaded.");
+    c.Method("IsBannerPlacementCapped(placementName)", &NeverCapped, std::nullopt).About("Always false.");
+    c.Method("ShowBanner()", &MediationAdHelper::ShowBanner)
+        .About("Shows the banner; one that is not loaded yet appears when it is.");
+    c.Method("HideBanner()", &MediationAdHelper::HideBanner)
+        .About("Hides the banner, which must be loaded again before it can be shown again.");
+    c.Method("DestroyBanner()", &MediationAdHelper::DestroyBanner).About("Destroys the banner.");
 }
 
 MediationAdHelper& MediationAdHelper::Instance() {

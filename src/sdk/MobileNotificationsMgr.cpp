@@ -27,21 +27,39 @@ PushService::Reply<T> OnMainThread(const char* what, std::function<void(const T&
 } // namespace
 
 NOX_DESCRIBE(MobileNotificationsMgr, "MobileNotificationsMgr") {
-    c.StaticReadOnly("Instance", &MobileNotificationsMgr::Instance);
-    c.Field("isCanUsePushService", &MobileNotificationsMgr::isCanUsePushService);
-    c.ReadOnly("dependencyStatus", &MobileNotificationsMgr::dependencyStatus);
-    c.Method("AskPermission()", &MobileNotificationsMgr::AskPermission);
-    c.Method("SetAndroidNotificationChannel()", &MobileNotificationsMgr::SetAndroidNotificationChannel);
-    c.Method("DeleteNotificationChannel()", &MobileNotificationsMgr::DeleteNotificationChannel);
+    c.About("Local notifications on the game's one channel, and the push token.");
+    c.StaticReadOnly("Instance", &MobileNotificationsMgr::Instance).About("The one MobileNotificationsMgr.");
+    c.Field("isCanUsePushService", &MobileNotificationsMgr::isCanUsePushService)
+        .About("Whether push messages work on this device, as CheckGooglePlay found.");
+    c.ReadOnly("dependencyStatus", &MobileNotificationsMgr::dependencyStatus)
+        .About("What CheckGooglePlay found: 0 available, then disabled, invalid, missing, permission, update "
+               "required, updating and 7 other.");
+    c.Method("AskPermission()", &MobileNotificationsMgr::AskPermission)
+        .About("Asks the user for notifications unless they are granted; the answer is not reported.");
+    c.Method("SetAndroidNotificationChannel()", &MobileNotificationsMgr::SetAndroidNotificationChannel)
+        .About("Registers the game's channel, unless it exists.");
+    c.Method("DeleteNotificationChannel()", &MobileNotificationsMgr::DeleteNotificationChannel)
+        .About("Deletes the game's channel.");
     c.Method("PushNotification(title, text, fireTime, intentData)", &MobileNotificationsMgr::PushNotification,
-             "");
-    c.Method("CancelAllScheduledNotifications()", &MobileNotificationsMgr::CancelAllScheduledNotifications);
-    c.Method("CancelAllNotifications()", &MobileNotificationsMgr::CancelAllNotifications);
-    c.Method("getNotificationIntentData()", &MobileNotificationsMgr::getNotificationIntentData);
-    c.Method("CheckGooglePlay()", &MobileNotificationsMgr::CheckGooglePlay);
-    c.Method("AcquireToken()", &MobileNotificationsMgr::AcquireToken);
-    c.Method("GetToken()", &MobileNotificationsMgr::GetToken);
-    c.Method("IsCanUsePushService()", &MobileNotificationsMgr::IsCanUsePushService);
+             "")
+        .About("Shows a notification fireTime seconds from now; intentData goes to the game when a tap on it "
+               "launches it.");
+    c.Method("CancelAllScheduledNotifications()", &MobileNotificationsMgr::CancelAllScheduledNotifications)
+        .About("Cancels the notifications still to come.");
+    c.Method("CancelAllNotifications()", &MobileNotificationsMgr::CancelAllNotifications)
+        .About("Cancels every notification, those shown too.");
+    c.Method("getNotificationIntentData()", &MobileNotificationsMgr::getNotificationIntentData)
+        .About("The data of the notification that launched the app; nil when none did.");
+    c.Method("CheckGooglePlay()", &MobileNotificationsMgr::CheckGooglePlay)
+        .About("Finds out whether push messages work here; if so it acquires the token, and otherwise it "
+               "makes ready for local notifications.");
+    c.Method("AcquireToken()", &MobileNotificationsMgr::AcquireToken)
+        .About("Asks for the push token, unless push messages do not work; the scripts get "
+               "\"evt_GetPushToken\" when it has come.");
+    c.Method("GetToken()", &MobileNotificationsMgr::GetToken)
+        .About("The push token; empty before it has come.");
+    c.Method("IsCanUsePushService()", &MobileNotificationsMgr::IsCanUsePushService)
+        .About("Whether push messages work on this device.");
 }
 
 MobileNotificationsMgr& MobileNotificationsMgr::Instance() {

@@ -68,48 +68,72 @@ void ReportActivity(std::string_view event, std::string_view info) {
 } // namespace
 
 NOX_DESCRIBE(SdkHelper, "SdkHelper") {
-    c.StaticReadOnly("Instance", &SdkHelper::Instance);
-    c.Static("FBInit()", &SdkHelper::FBInit);
-    c.Static("FBLogin()", &SdkHelper::FBLogin);
-    c.Static("FBShare(json)", &SdkHelper::FBShare);
+    c.About("The bridge to the app's Java side and to the attribution service; the Java side's messages "
+            "reach its object, of which the first lasts for the whole run.");
+    c.StaticReadOnly("Instance", &SdkHelper::Instance)
+        .About("The first SdkHelper; an error while there is none.");
+    c.Static("FBInit()", &SdkHelper::FBInit).About("Starts the social network's SDK.");
+    c.Static("FBLogin()", &SdkHelper::FBLogin)
+        .About("Logs in to the social network; the answer comes as the message FacebookToken.");
+    c.Static("FBShare(json)", &SdkHelper::FBShare)
+        .About("Shares what the JSON describes; the answer comes as the message FacebookShareCallBack.");
 
-    c.StaticReadOnly("attributionConfig", [] { return State().attributionConfig; });
-    c.StaticProperty("attributionID", &SdkHelper::GetAttributionID,
-                     [](const std::string& id) { State().attributionID->Set(id); });
-    c.Static("AttributionLaunched(isTest)", &SdkHelper::AttributionLaunched);
-    c.Static("SetAttributionRevenueEvent(name, revenue, currency)", &SdkHelper::SetAttributionRevenueEvent);
-    c.Static("SentAttributionEvent(name, context)", &SdkHelper::SentAttributionEvent, "");
-    c.Static("SetAttributionID()", &SdkHelper::SetAttributionID);
-    c.Static("GetAttributionID()", &SdkHelper::GetAttributionID);
-    c.Static("AttributionChangedCallback(attribution)", &SdkHelper::AttributionChangedCallback);
+    c.StaticReadOnly("attributionConfig", [] {
+         return State().attributionConfig;
+     }).About("How the attribution service was started; nil before AttributionLaunched.");
+    c.StaticProperty("attributionID", &SdkHelper::GetAttributionID, [](const std::string& id) {
+         State().attributionID->Set(id);
+     }).About("The attribution service's device id, or the advertising id; empty while there is none.");
+    c.Static("AttributionLaunched(isTest)", &SdkHelper::AttributionLaunched)
+        .About("Starts the attribution service, in the sandbox when isTest is true, at every call.");
+    c.Static("SetAttributionRevenueEvent(name, revenue, currency)", &SdkHelper::SetAttributionRevenueEvent)
+        .About("Tracks an event with its revenue in the currency.");
+    c.Static("SentAttributionEvent(name, context)", &SdkHelper::SentAttributionEvent, "")
+        .About("Tracks an event; context is \"key,value,key,value\", and a last key without a value is "
+               "dropped.");
+    c.Static("SetAttributionID()", &SdkHelper::SetAttributionID)
+        .About(
+            "Takes the service's device id; without one it asks for the advertising id, which comes later.");
+    c.Static("GetAttributionID()", &SdkHelper::GetAttributionID).About("The same as attributionID.");
+    c.Static("AttributionChangedCallback(attribution)", &SdkHelper::AttributionChangedCallback)
+        .About("What the service calls with a new AttributionRecord.");
 
-    c.Static("JumpGoogleReview()", &SdkHelper::JumpGoogleReview);
-    c.Static("getMetaData(key)", &SdkHelper::getMetaData);
-    c.Static("getDeviceID()", &SdkHelper::getDeviceID);
-    c.Static("getBrand()", &SdkHelper::getBrand);
-    c.Static("getModel()", &SdkHelper::getModel);
-    c.Static("getOs()", &SdkHelper::getOs);
-    c.Static("isPad()", &SdkHelper::isPad);
+    c.Static("JumpGoogleReview()", &SdkHelper::JumpGoogleReview).About("Opens the game's page in the store.");
+    c.Static("getMetaData(key)", &SdkHelper::getMetaData)
+        .About("The value of the key in the app's manifest; nil when there is none.");
+    c.Static("getDeviceID()", &SdkHelper::getDeviceID).About("The device's id.");
+    c.Static("getBrand()", &SdkHelper::getBrand).About("The device's brand.");
+    c.Static("getModel()", &SdkHelper::getModel).About("The device's model.");
+    c.Static("getOs()", &SdkHelper::getOs).About("What the device says of its system.");
+    c.Static("isPad()", &SdkHelper::isPad).About("Whether the device is a tablet.");
 
     // Scripts that are written for several platforms call these.
-    c.Static("isAndroid()", [] { return true; });
-    c.Static("isIos()", [] { return false; });
-    c.Static("isEditor()", [] { return false; });
-    c.Static("LoginApple()", [] {});
-    c.Static("InitGame()", [] {});
-    c.Static("AttributionEvent()", [] {});
-    c.Static("GetKeyChainUser()", [] { return std::string(); });
-    c.Static("SetKeyChainUser(userId, uuid)", [](IgnoredText, IgnoredText) {});
-    c.Static("DeleteKeyChainUser()", [] {});
+    c.Static("isAndroid()", [] { return true; }).About("Always true.");
+    c.Static("isIos()", [] { return false; }).About("Always false.");
+    c.Static("isEditor()", [] { return false; }).About("Always false.");
+    c.Static("LoginApple()", [] {}).About("Does nothing.");
+    c.Static("InitGame()", [] {}).About("Does nothing.");
+    c.Static("AttributionEvent()", [] {}).About("Does nothing.");
+    c.Static("GetKeyChainUser()", [] { return std::string(); }).About("Always empty.");
+    c.Static("SetKeyChainUser(userId, uuid)", [](IgnoredText, IgnoredText) {}).About("Does nothing.");
+    c.Static("DeleteKeyChainUser()", [] {}).About("Does nothing.");
 
-    c.Method("logEvent(name, arg)", &SdkHelper::logEvent);
-    c.Method("evalString(s)", &SdkHelper::evalString);
-    c.Method("FacebookToken(loginInfo)", &SdkHelper::FacebookToken);
-    c.Method("FacebookShareCallBack(result)", &SdkHelper::FacebookShareCallBack);
-    c.Method("onActivityDestroy(info)", &SdkHelper::onActivityDestroy);
-    c.Method("onActivityPause(info)", &SdkHelper::onActivityPause);
-    c.Method("onActivityResume(info)", &SdkHelper::onActivityResume);
-    c.Method("onLowMemory()", &SdkHelper::onLowMemory);
+    c.Method("logEvent(name, arg)", &SdkHelper::logEvent)
+        .About("Sends an event with its argument to the app's analytics.");
+    c.Method("evalString(s)", &SdkHelper::evalString)
+        .About("The Java side's message: runs s as Lua, containing its errors.");
+    c.Method("FacebookToken(loginInfo)", &SdkHelper::FacebookToken)
+        .About("The Java side's message: sends the scripts \"evt_faceBookLogin\" with the login's text.");
+    c.Method("FacebookShareCallBack(result)", &SdkHelper::FacebookShareCallBack)
+        .About("The Java side's message: logs the outcome of a share.");
+    c.Method("onActivityDestroy(info)", &SdkHelper::onActivityDestroy)
+        .About("The Java side's message: logs it and sends the scripts \"evt_onActivityDestroy\".");
+    c.Method("onActivityPause(info)", &SdkHelper::onActivityPause)
+        .About("The Java side's message: logs it and sends the scripts \"evt_onActivityPause\".");
+    c.Method("onActivityResume(info)", &SdkHelper::onActivityResume)
+        .About("The Java side's message: logs it and sends the scripts \"evt_onActivityResume\".");
+    c.Method("onLowMemory()", &SdkHelper::onLowMemory)
+        .About("Sends the scripts \"evt_onLowMemory\"; the system's warning does the same.");
 }
 
 SdkHelper& SdkHelper::Instance() {

@@ -68,31 +68,64 @@ std::optional<std::string> ReadSafely(const std::string& filePath, const Read& r
 } // namespace
 
 NOX_DESCRIBE(FileUtils, "FileUtils") {
-    c.Static("GetWritePath()", &FileUtils::GetWritePath);
-    c.Static("GetAddressWritePath()", &FileUtils::GetAddressWritePath);
-    c.Static("MakeStreamingLoadPath(path)", &FileUtils::MakeStreamingLoadPath);
-    c.Static("MakePersistentLoadPath(path)", &FileUtils::MakePersistentLoadPath);
-    c.Static("MakeWritablePath(path)", &FileUtils::MakeWritablePath);
-    c.Static("ConvertToWWWPath(path)", &FileUtils::ConvertToWWWPath);
-    c.Static("GetRegularPath(path)", &FileUtils::GetRegularPath);
-    c.Static("GetDirectory(filePath)", &FileUtils::GetDirectory);
-    c.Static("ParsePath(path)", &FileUtils::ParsePath);
-    c.Static("GetSelectFilePath(title, path, ext)", &FileUtils::GetSelectFilePath);
-    c.Static("Exists(filePath)", &FileUtils::Exists);
-    c.Static("ReadFile(filePath)", &FileUtils::ReadFile);
-    c.Static("CreateFile(filePath, content)", &FileUtils::CreateFile);
-    c.Static("DeleteFile(filePath)", &FileUtils::DeleteFile);
-    c.Static("CreateFileDirectory(filePath)", &FileUtils::CreateFileDirectory);
-    c.Static("CreateDirectory(directory)", &FileUtils::CreateDirectory);
-    c.Static("DeleteDirectory(directory)", &FileUtils::DeleteDirectory);
-    c.Static("GetFileSize(filePath)", &FileUtils::GetFileSize);
-    c.Static("GetDirectorFileNum(path, count)", &FileUtils::GetDirectorFileNum, 0.0f);
-    c.Static("ReadAllBytesSafely(filePath)", &FileUtils::ReadAllBytesSafely);
-    c.Static("ReadBytesFromRes(filePath)", &FileUtils::ReadBytesFromRes);
-    c.Static("MoveFilesToDirectory(srcPath, pattern, dstPath)", &FileUtils::MoveFilesToDirectory);
-    c.Static("CopyFilesToDirectory(srcPath, pattern, dstPath)", &FileUtils::CopyFilesToDirectory);
-    c.Static("LoadScreenLevelPic(img, index)", &FileUtils::LoadScreenLevelPic);
-    c.Static("ClearCacheTextures()", &FileUtils::ClearCacheTextures);
+    c.About("Paths and files for scripts; \"the write path\" is the persistent data folder.");
+    c.Static("GetWritePath()", &FileUtils::GetWritePath)
+        .About("The persistent data folder, ending in \"/\".");
+    c.Static("GetAddressWritePath()", &FileUtils::GetAddressWritePath)
+        .About("The write path followed by \"Android\": where applied updates go.");
+    c.Static("MakeStreamingLoadPath(path)", &FileUtils::MakeStreamingLoadPath)
+        .About("The path within the game's packaged, read-only folder.");
+    c.Static("MakePersistentLoadPath(path)", &FileUtils::MakePersistentLoadPath)
+        .About("The path within the folder \"Sandbox\" of the persistent data folder.");
+    c.Static("MakeWritablePath(path)", &FileUtils::MakeWritablePath)
+        .About("The path within the persistent data folder.");
+    c.Static("ConvertToWWWPath(path)", &FileUtils::ConvertToWWWPath).About("The path unchanged.");
+    c.Static("GetRegularPath(path)", &FileUtils::GetRegularPath)
+        .About("The path with every backslash turned into \"/\".");
+    c.Static("GetDirectory(filePath)", &FileUtils::GetDirectory)
+        .About("The folder part of the path, before its last separator, with backslashes turned into \"/\".");
+    c.Static("ParsePath(path)", &FileUtils::ParsePath)
+        .About("The path with each part that holds %NAME% replaced by the environment variable NAME, or by "
+               "nothing when it is unset.");
+    c.Static("GetSelectFilePath(title, path, ext)", &FileUtils::GetSelectFilePath)
+        .About("Always empty: there is no file chooser in a game.");
+    c.Static("Exists(filePath)", &FileUtils::Exists).About("Whether a file is there.");
+    c.Static("ReadFile(filePath)", &FileUtils::ReadFile)
+        .About("The file's text; empty when there is no file.");
+    c.Static("CreateFile(filePath, content)", &FileUtils::CreateFile)
+        .About("Writes the text as the file, in place of any before, making its folders; a failure to write "
+               "is an error.");
+    c.Static("DeleteFile(filePath)", &FileUtils::DeleteFile).About("Deletes the file, if there is one.");
+    c.Static("CreateFileDirectory(filePath)", &FileUtils::CreateFileDirectory)
+        .About("Makes the folder that the file would be in, with its parents.");
+    c.Static("CreateDirectory(directory)", &FileUtils::CreateDirectory)
+        .About("Makes the folder, with its parents.");
+    c.Static("DeleteDirectory(directory)", &FileUtils::DeleteDirectory)
+        .About("Deletes the folder with all that is in it, if it is there.");
+    c.Static("GetFileSize(filePath)", &FileUtils::GetFileSize)
+        .About("The file's length, in bytes; a missing file is an error.");
+    c.Static("GetDirectorFileNum(path, count)", &FileUtils::GetDirectorFileNum, 0.0f)
+        .About("Adds to count the number of files below the folder, sub-folders included, and answers the "
+               "new count; a missing folder is an error.");
+    c.Static("ReadAllBytesSafely(filePath)", &FileUtils::ReadAllBytesSafely)
+        .About("The file's bytes; nil when there is no file, or, after logging the error, when it cannot be "
+               "read.");
+    c.Static("ReadBytesFromRes(filePath)", &FileUtils::ReadBytesFromRes)
+        .About("The bytes of the game's built-in resource of that name, without ending; nil when there is "
+               "none.");
+    c.Static("MoveFilesToDirectory(srcPath, pattern, dstPath)", &FileUtils::MoveFilesToDirectory)
+        .About("Moves the files whose names fit the pattern (\"*\" any run, \"?\" one character), in the "
+               "folder and below it, to the same places below dstPath, in place of any there; a missing "
+               "folder is an error.");
+    c.Static("CopyFilesToDirectory(srcPath, pattern, dstPath)", &FileUtils::CopyFilesToDirectory)
+        .About("Copies the files directly in the folder whose names fit the pattern to dstPath, in place of "
+               "any there; a missing folder is an error.");
+    c.Static("LoadScreenLevelPic(img, index)", &FileUtils::LoadScreenLevelPic)
+        .About("Shows on the image the level picture screenwin/level_<index>.png of the write path, kept for "
+               "later calls; a missing or bad file is logged.");
+    c.Static("ClearCacheTextures()", &FileUtils::ClearCacheTextures)
+        .About("Forgets the level pictures that LoadScreenLevelPic kept, and unloads the assets that nothing "
+               "holds.");
 }
 
 std::string FileUtils::GetWritePath() {

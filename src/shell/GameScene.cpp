@@ -8,18 +8,29 @@
 namespace nox {
 
 NOX_DESCRIBE(GameScene, "GameScene") {
-    c.StaticReadOnly("Instance", &GameScene::Instance);
-    c.Field("sceneName", &GameScene::sceneName);
-    c.Field("m_Slider", &GameScene::m_Slider);
-    c.Field("m_precentTex", &GameScene::m_precentTex);
-    c.ReadOnly("async", &GameScene::async);
-    c.Method("LoadSceneLogic(name)", &GameScene::LoadSceneLogic);
-    c.Method("LoadSceneAsync(name)", &GameScene::LoadSceneAsync);
-    c.Method("UpdateLoadPercentComplete(p)", &GameScene::UpdateLoadPercentComplete);
-    c.Method("WriteSceneData(data)", &GameScene::WriteSceneData);
-    c.Method("ReadSceneData()", &GameScene::ReadSceneData);
-    c.Method("ToLoadingScene(sceneName, param)", &GameScene::ToLoadingScene, std::nullopt);
-    c.Method("OpenGm()", &GameScene::OpenGm);
+    c.About("Hands its scene to the scripts on its first frame, through UiManager:showScene(sceneName), and "
+            "loads scenes with a progress display.");
+    c.StaticReadOnly("Instance", &GameScene::Instance).About("The newest GameScene; nil when there is none.");
+    c.Field("sceneName", &GameScene::sceneName)
+        .About("The name that UiManager:showScene gets on the first frame.");
+    c.Field("m_Slider", &GameScene::m_Slider)
+        .About("The slider that shows the progress of a load; nil for none.");
+    c.Field("m_precentTex", &GameScene::m_precentTex)
+        .About("The label that shows the progress of a load as a percentage; nil for none.");
+    c.ReadOnly("async", &GameScene::async).About("The scene load under way; nil when there is none.");
+    c.Method("LoadSceneLogic(name)", &GameScene::LoadSceneLogic).About("Runs UiManager:showScene(name).");
+    c.Method("LoadSceneAsync(name)", &GameScene::LoadSceneAsync)
+        .About("Loads the scene of the package over the next frames, with the progress display.");
+    c.Method("UpdateLoadPercentComplete(p)", &GameScene::UpdateLoadPercentComplete)
+        .About("Shows the fraction p, from 0 to 1, on the slider and the label; 96% and more shows as 100%.");
+    c.Method("WriteSceneData(data)", &GameScene::WriteSceneData)
+        .About("Keeps the text, or nil, for ReadSceneData after the next change of scene; it logs an error "
+               "when the last is still unread.");
+    c.Method("ReadSceneData()", &GameScene::ReadSceneData)
+        .About("The data that WriteSceneData kept, once; nil after.");
+    c.Method("ToLoadingScene(sceneName, param)", &GameScene::ToLoadingScene, std::nullopt)
+        .About("Keeps param as scene data, then loads the scene of the package here and now.");
+    c.Method("OpenGm()", &GameScene::OpenGm).About("Sends the scripts the event \"show_game_debug_button\".");
 }
 
 void GameScene::LoadSceneLogic(const std::string& name) {

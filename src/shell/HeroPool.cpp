@@ -5,7 +5,9 @@
 
 namespace nox {
 
-NOX_DESCRIBE(HeroPool, "HeroPool") {}
+NOX_DESCRIBE(HeroPool, "HeroPool") {
+    c.About("Keeps its object across scene loads; a later one destroys its own object.");
+}
 
 void HeroPool::OnCreate() {
     FirstInstance<HeroPool>::Claim(*this);

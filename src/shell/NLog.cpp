@@ -16,17 +16,29 @@ constexpr std::array<std::string_view, 6> PALETTE = {"FF0000", "FFE900", "00EAFF
 } // namespace
 
 NOX_DESCRIBE(ColorType, "ColorType") {
+    c.About("The colours that NLog.Log names.");
     c.Enumerators({"Red", "Yellow", "Blue", "Green", "Purple", "Pink"});
 }
 
 NOX_DESCRIBE(NLog, "NLog") {
-    c.Static("Log(log)", [](const Printed& log) { NLog::Log(log.text); });
-    c.Static("Log(color, log)", [](Color color, const Printed& log) { NLog::Log(color, log.text); });
-    c.Static("Log(hexColor, log)",
-             [](std::string_view hex, const Printed& log) { NLog::Log(hex, log.text); });
-    c.Static("Log(type, log)", [](ColorType type, const Printed& log) { NLog::Log(type, log.text); });
-    c.Static("HexToColor(colorStr)", &NLog::HexToColor);
-    c.Extension("ToHexColor()", &NLog::ToHexColor);
+    c.About("Writes lines to the log, whole or in a colour.");
+    c.Static("Log(log)", [](const Printed& log) {
+         NLog::Log(log.text);
+     }).About("Logs the value, after tostring, as information.");
+    c.Static("Log(color, log)", [](Color color, const Printed& log) {
+         NLog::Log(color, log.text);
+     }).About("Logs it as information in the colour, as <color=#RRGGBB>text</color>.");
+    c.Static("Log(hexColor, log)", [](std::string_view hex, const Printed& log) {
+         NLog::Log(hex, log.text);
+     }).About("Logs it in the colour of the HTML notation (\"#FF0000\" or \"red\").");
+    c.Static("Log(type, log)", [](ColorType type, const Printed& log) {
+         NLog::Log(type, log.text);
+     }).About("Logs it in the colour of the ColorType; any other number is white.");
+    c.Static("HexToColor(colorStr)", &NLog::HexToColor)
+        .About("The colour of HTML notation: \"#\" with 3, 4, 6 or 8 hex digits, or a colour's name; all "
+               "zeroes when it does not parse.");
+    c.Extension("ToHexColor()", &NLog::ToHexColor)
+        .About("The colour as six upper-case hex digits, RRGGBB; the opacity is left out.");
 }
 
 void NLog::Log(std::string_view log) {

@@ -17,8 +17,11 @@ Routine CallLater(ScheduleManager::Callback cb, float delay) {
 } // namespace
 
 NOX_DESCRIBE(ScheduleManager, "ScheduleManager") {
-    c.StaticReadOnly("Instance", &FirstInstance<ScheduleManager>::Find);
-    c.Method("Once(cb, delay)", &ScheduleManager::Once);
+    c.About("Runs the per-frame calls into Lua and the delayed calls; it lasts across scene loads.");
+    c.StaticReadOnly("Instance", &FirstInstance<ScheduleManager>::Find)
+        .About("The first ScheduleManager; nil when there is none.");
+    c.Method("Once(cb, delay)", &ScheduleManager::Once)
+        .About("Calls cb, with no arguments, once after delay seconds of game time; it cannot be cancelled.");
 }
 
 ScheduleManager& ScheduleManager::Instance() {

@@ -10,11 +10,20 @@
 namespace nox {
 
 NOX_DESCRIBE(UiManager, "UiManager") {
-    c.StaticReadOnly("Instance", &UiManager::Instance);
-    c.Method("SetScreenMatchValue()", &UiManager::SetScreenMatchValue);
-    c.Method("showUI(name)", &UiManager::showUI);
-    c.Method("ResetScreenMatch(canvas)", &UiManager::ResetScreenMatch);
-    c.Static("ResizeBuffers(widthScale, heightScale)", &UiManager::ResizeBuffers);
+    c.About("Fits the canvases to the screen's shape.");
+    c.StaticReadOnly("Instance", &UiManager::Instance)
+        .About("The one UiManager; its first reading works out the match value.");
+    c.Method("SetScreenMatchValue()", &UiManager::SetScreenMatchValue)
+        .About("Makes the match value 1, to fit heights, when the screen is at most twice as high as it is "
+               "wide.");
+    c.Method("showUI(name)", &UiManager::showUI)
+        .About("Only logs \"[UiManager] showUI\" followed by the name.");
+    c.Method("ResetScreenMatch(canvas)", &UiManager::ResetScreenMatch)
+        .About("Gives the canvas scaler on that object the match value; nil or an object without one does "
+               "nothing.");
+    c.Static("ResizeBuffers(widthScale, heightScale)", &UiManager::ResizeBuffers)
+        .About("Has the cameras of the screen draw at these shares of its width and height, from 0 to 1; the "
+               "overlay stays sharp.");
 }
 
 UiManager& UiManager::Instance() {

@@ -14,6 +14,7 @@ float SecondsSince(double time) {
 } // namespace
 
 NOX_DESCRIBE(EventType, "EventType") {
+    c.About("The gestures that a ButtonEx tells apart.");
     c.Enumerator("Click", EventType::Click);
     c.Enumerator("LongClick", EventType::LongClick);
     c.Enumerator("Down", EventType::Down);
@@ -24,22 +25,35 @@ NOX_DESCRIBE(EventType, "EventType") {
 }
 
 NOX_DESCRIBE(ButtonEx, "ButtonEx") {
-    const auto event = [&c](const char* field, const char* property, Event<> ButtonEx::*member) {
-        c.Field(field, member);
-        c.Property(property, member);
+    c.About("A button with six more events, timed on game time; their listeners get no arguments.");
+    // Scene files set the first name, and scripts use either.
+    const auto event = [&c](const char* field, const char* property, Event<> ButtonEx::*member,
+                            std::string_view about) {
+        c.Field(field, member).About(about);
+        c.Property(property, member).About(about);
     };
-    c.Field("m_EventType", &ButtonEx::m_EventType);
-    c.Field("onLongWaitTime", &ButtonEx::onLongWaitTime);
-    c.Field("onLongContinue", &ButtonEx::onLongContinue);
-    c.Field("onDoubleClickTime", &ButtonEx::onDoubleClickTime);
-    event("m_OnLongClick", "onLongClick", &ButtonEx::m_OnLongClick);
-    event("m_OnDown", "onDown", &ButtonEx::m_OnDown);
-    event("m_OnUp", "onUp", &ButtonEx::m_OnUp);
-    event("m_OnEnter", "onEnter", &ButtonEx::m_OnEnter);
-    event("m_OnExit", "onExit", &ButtonEx::m_OnExit);
-    event("m_onDoubleClick", "onDoubleClick", &ButtonEx::m_onDoubleClick);
-    c.ReadOnly("isDown", &ButtonEx::isPointerDown);
-    c.ReadOnly("isEnter", &ButtonEx::isPointerInside);
+    c.Field("m_EventType", &ButtonEx::m_EventType)
+        .About("Which gesture the button is for, an EventType; scene files set it, but it switches nothing.");
+    c.Field("onLongWaitTime", &ButtonEx::onLongWaitTime)
+        .About("The seconds of a hold before a long click, and between its repeats.");
+    c.Field("onLongContinue", &ButtonEx::onLongContinue)
+        .About("Whether a long click repeats while the hold lasts.");
+    c.Field("onDoubleClickTime", &ButtonEx::onDoubleClickTime)
+        .About("The longest time from one press to the next of a double click, in seconds.");
+    event("m_OnLongClick", "onLongClick", &ButtonEx::m_OnLongClick,
+          "The event of a hold of onLongWaitTime seconds, and of each repeat; listeners get no arguments.");
+    event("m_OnDown", "onDown", &ButtonEx::m_OnDown,
+          "The event of a press with the primary pointer; listeners get no arguments.");
+    event("m_OnUp", "onUp", &ButtonEx::m_OnUp,
+          "The event of a release of a press on it; listeners get no arguments.");
+    event("m_OnEnter", "onEnter", &ButtonEx::m_OnEnter,
+          "The event of a pointer coming over it; listeners get no arguments.");
+    event("m_OnExit", "onExit", &ButtonEx::m_OnExit,
+          "The event of a pointer leaving it; listeners get no arguments.");
+    event("m_onDoubleClick", "onDoubleClick", &ButtonEx::m_onDoubleClick,
+          "The event of a second press within onDoubleClickTime seconds; listeners get no arguments.");
+    c.ReadOnly("isDown", &ButtonEx::isPointerDown).About("Whether the primary pointer holds it down.");
+    c.ReadOnly("isEnter", &ButtonEx::isPointerInside).About("Whether a pointer is over it.");
 }
 
 void ButtonEx::OnPointerDown(PointerEvent& event) {

@@ -7,9 +7,13 @@
 namespace nox {
 
 NOX_DESCRIBE(ClickPlayAnimation, "ClickPlayAnimation") {
-    c.Property("isPlayAnim", &ClickPlayAnimation::isPlayAnim);
-    c.Field("mCamera", &ClickPlayAnimation::mCamera);
-    c.Field("objClickEvent", &ClickPlayAnimation::objClickEvent);
+    c.About("Raises an event when a touch or a left click that the UI does not take hits any collider.");
+    c.Property("isPlayAnim", &ClickPlayAnimation::isPlayAnim)
+        .About("True from a hit to the end of that frame.");
+    c.Field("mCamera", &ClickPlayAnimation::mCamera)
+        .About("The camera that rays are cast from; nil means the main one, taken on the first frame.");
+    c.Field("objClickEvent", &ClickPlayAnimation::objClickEvent)
+        .About("The event of a hit; listeners get no arguments.");
 }
 
 bool ClickPlayAnimation::CheckCurrentUIMask() {

@@ -8,21 +8,36 @@
 namespace nox {
 
 NOX_DESCRIBE(DropDownCustom, "DropDownCustom") {
-    c.Property("PointerClickEvent", &DropDownCustom::PointerClickEvent);
-    c.Property("OnCancelEvent", &DropDownCustom::OnCancelEvent);
-    c.Property("OnCustomValueEvent", &DropDownCustom::OnCustomValueEvent);
-    c.Field("m_AlwaysCallback", &DropDownCustom::m_AlwaysCallback);
-    c.Field("m_seletHide", &DropDownCustom::m_seletHide);
-    c.Method("ShowController()", &DropDownCustom::ShowController);
-    c.Method("OnSelectItemEx(toggle)", &DropDownCustom::OnSelectItemEx);
-    c.Method("GetDropdownList()", &DropDownCustom::GetDropdownList);
-    c.Method("AddClick(cb)", &DropDownCustom::AddClick);
-    c.Method("AddCancel(cb)", &DropDownCustom::AddCancel);
+    c.About("A dropdown that can report a repeated choice, can stay open, and tells of its clicks and its "
+            "closing; its items must be in the list's \"Viewport/Content\".");
+    c.Property("PointerClickEvent", &DropDownCustom::PointerClickEvent)
+        .About("The function called, with no arguments, when the dropdown is clicked; nil for none.");
+    c.Property("OnCancelEvent", &DropDownCustom::OnCancelEvent)
+        .About("The function called, with no arguments, at every closing of the list, also after a choice; "
+               "nil for none.");
+    c.Property("OnCustomValueEvent", &DropDownCustom::OnCustomValueEvent)
+        .About("Scripts may set it, but nothing calls it.");
+    c.Field("m_AlwaysCallback", &DropDownCustom::m_AlwaysCallback)
+        .About("Whether choosing the current option calls onValueChanged too.");
+    c.Field("m_seletHide", &DropDownCustom::m_seletHide)
+        .About("Whether the list closes when an option is chosen.");
+    c.Method("ShowController()", &DropDownCustom::ShowController)
+        .About("Opens the list with every item off, and takes over the items' listeners.");
+    c.Method("OnSelectItemEx(toggle)", &DropDownCustom::OnSelectItemEx)
+        .About("Chooses the option of the item whose toggle this is, as a tap on it does.");
+    c.Method("GetDropdownList()", &DropDownCustom::GetDropdownList)
+        .About("The open list's object; nil while the list is closed.");
+    c.Method("AddClick(cb)", &DropDownCustom::AddClick).About("Sets PointerClickEvent.");
+    c.Method("AddCancel(cb)", &DropDownCustom::AddCancel).About("Sets OnCancelEvent.");
 }
 
 NOX_DESCRIBE(UiDropDownExtend, "UiDropDownExtend") {
-    c.Property("dropdownList", &UiDropDownExtend::dropdownList);
-    c.Method("GetListItem(index)", &UiDropDownExtend::GetListItem);
+    c.About("A dropdown whose list scripts can reach, and that lets the tap that closes it through.");
+    c.Property("dropdownList", &UiDropDownExtend::dropdownList)
+        .About("The open list's object; nil while the list is closed.");
+    c.Method("GetListItem(index)", &UiDropDownExtend::GetListItem)
+        .About("The child at index of the content of the list's scroll view, where 0 is the item template; "
+               "nil when there is none.");
 }
 
 void DropDownCustom::ShowController() {

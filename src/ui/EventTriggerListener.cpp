@@ -6,27 +6,51 @@
 namespace nox {
 
 NOX_DESCRIBE(EventTriggerListener, "EventTriggerListener") {
+    c.About("Hands the UI events of its object to listeners, and tells single clicks, double clicks and long "
+            "presses apart, on real time. Each event's listeners get the object and the event's data.");
     using Self = EventTriggerListener;
-    c.Constant("DOUBLE_CLICK_TIME", Self::DOUBLE_CLICK_TIME);
-    c.Static("Get(go)", &Self::Get);
-    c.Field("onClick", &Self::onClick);
-    c.Field("onDoubleClick", &Self::onDoubleClick);
-    c.Field("onPress", &Self::onPress);
-    c.Field("onUp", &Self::onUp);
-    c.Field("onDown", &Self::onDown);
-    c.Field("onEnter", &Self::onEnter);
-    c.Field("onExit", &Self::onExit);
-    c.Field("onSelect", &Self::onSelect);
-    c.Field("onUpdateSelect", &Self::onUpdateSelect);
-    c.Field("onDeselect", &Self::onDeselect);
-    c.Field("onBeginDrag", &Self::onBeginDrag);
-    c.Field("onDrag", &Self::onDrag);
-    c.Field("onEndDrag", &Self::onEndDrag);
-    c.Field("onDrop", &Self::onDrop);
-    c.Field("onScroll", &Self::onScroll);
-    c.Field("onMove", &Self::onMove);
-    c.Field("pressTime", &Self::pressTime);
-    c.Method("RemoveAllListeners()", &Self::RemoveAllListeners);
+    c.Constant("DOUBLE_CLICK_TIME", Self::DOUBLE_CLICK_TIME)
+        .About("The longest time between the presses of a double click, in seconds.");
+    c.Static("Get(go)", &Self::Get)
+        .About("The object's listener, which is added when it has none; nil for nil.");
+    c.Field("onClick", &Self::onClick)
+        .About("The event of a single click, once it is too late for a second press; listeners get the "
+               "object and the PointerEvent.");
+    c.Field("onDoubleClick", &Self::onDoubleClick)
+        .About("The event of a double click; listeners get the object and the PointerEvent.");
+    c.Field("onPress", &Self::onPress)
+        .About("The event of every frame of a long press; listeners get the object and nil.");
+    c.Field("onUp", &Self::onUp)
+        .About("The event of the release right before onClick, and of no other; listeners get the object and "
+               "the PointerEvent.");
+    c.Field("onDown", &Self::onDown)
+        .About("The event of a press; listeners get the object and the PointerEvent.");
+    c.Field("onEnter", &Self::onEnter)
+        .About("The event of a pointer coming over it; listeners get the object and the PointerEvent.");
+    c.Field("onExit", &Self::onExit)
+        .About("The event of a pointer leaving it; listeners get the object and the PointerEvent.");
+    c.Field("onSelect", &Self::onSelect)
+        .About("The event of its being selected; listeners get the object and the InputEvent.");
+    c.Field("onUpdateSelect", &Self::onUpdateSelect)
+        .About("The event of every frame while it is selected; listeners get the object and the InputEvent.");
+    c.Field("onDeselect", &Self::onDeselect)
+        .About("The event of its losing the selection; listeners get the object and the InputEvent.");
+    c.Field("onBeginDrag", &Self::onBeginDrag)
+        .About("The event of the start of a drag; listeners get the object and the PointerEvent.");
+    c.Field("onDrag", &Self::onDrag)
+        .About("The event of each move of a drag; listeners get the object and the PointerEvent.");
+    c.Field("onEndDrag", &Self::onEndDrag)
+        .About("The event of the end of a drag; listeners get the object and the PointerEvent.");
+    c.Field("onDrop", &Self::onDrop)
+        .About("The event of a drag that ends over it; listeners get the object and the PointerEvent.");
+    c.Field("onScroll", &Self::onScroll)
+        .About("The event of the wheel over it; listeners get the object and the PointerEvent.");
+    c.Field("onMove", &Self::onMove)
+        .About("The event of a navigation key while it is selected; listeners get the object and the "
+               "MoveEvent.");
+    c.Field("pressTime", &Self::pressTime).About("The seconds of a hold before it is a long press.");
+    c.Method("RemoveAllListeners()", &Self::RemoveAllListeners)
+        .About("Removes every listener of every event.");
 }
 
 EventTriggerListener* EventTriggerListener::Get(SceneObject* go) {

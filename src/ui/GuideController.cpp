@@ -13,22 +13,33 @@ TranslateType ToTranslateType(int number) {
 } // namespace
 
 NOX_DESCRIBE(GuideType, "Module.Guide.GuideType") {
+    c.About("The shape of the tutorial mask's hole.");
     c.Enumerators({"Rect", "Circle"});
 }
 
 NOX_DESCRIBE(GuideController, "Module.Guide.GuideController") {
+    c.About("The tutorial's mask: the image on its object darkens the screen but for a hole over a target, "
+            "and takes every touch but those inside clickTarget.");
     using Self = GuideController;
-    c.Field("clickTarget", &Self::clickTarget);
-    c.Field("rectMat", &Self::rectMat);
-    c.Field("circleMat", &Self::circleMat);
-    c.ReadOnly("target", &Self::target);
-    c.ReadOnly("guideType", &Self::guideType);
-    c.ReadOnly("Center", &Self::Center);
-    c.Method("Guide(uiGo, target, guideTypeInt, param1, translateTypeInt, time)", &Self::Guide, 0, 0, 1.0f);
+    c.Field("clickTarget", &Self::clickTarget)
+        .About("The area that lets touches through, which follows the hole.");
+    c.Field("rectMat", &Self::rectMat).About("The material of the mask for a rectangular hole.");
+    c.Field("circleMat", &Self::circleMat).About("The material of the mask for a round hole.");
+    c.ReadOnly("target", &Self::target)
+        .About("The object that the hole is over; nil before the first Guide.");
+    c.ReadOnly("guideType", &Self::guideType).About("The shape of the hole, a GuideType.");
+    c.ReadOnly("Center", &Self::Center).About("Where the hole is now.");
+    c.Method("Guide(uiGo, target, guideTypeInt, param1, translateTypeInt, time)", &Self::Guide, 0, 0, 1.0f)
+        .About("Moves a hole of the GuideType (0 rectangle, 1 circle) over the target, whose corner radius "
+               "is param1; uiGo is any object on the mask's canvas. A translate type other than 0 moves it "
+               "over time seconds.");
     c.Method("Guide(uiGo, target, guideTypeInt, translateTypeInt, scale, time, moveTime)", &Self::GuideScaled,
-             1.0f);
-    c.Method("SetDark()", &Self::SetDark);
-    c.Method("IsRaycastLocationValid(sp, eventCamera)", &Self::IsRaycastLocationValid);
+             1.0f)
+        .About(
+            "The same, the hole shrinking from scale times its size in time seconds and moving in moveTime.");
+    c.Method("SetDark()", &Self::SetDark).About("Closes the hole, so that the whole screen is dark.");
+    c.Method("IsRaycastLocationValid(sp, eventCamera)", &Self::IsRaycastLocationValid)
+        .About("Whether a touch at the screen point is taken by the mask: false inside clickTarget.");
 }
 
 void GuideController::Guide(SceneObject& uiGo, SceneObject& goal, int guideTypeInt, int param1,

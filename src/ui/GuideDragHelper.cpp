@@ -7,7 +7,9 @@
 namespace nox::Module::Guide {
 
 NOX_DESCRIBE(GuideDragHelper, "Module.Guide.GuideDragHelper") {
-    c.Field("target", &GuideDragHelper::target);
+    c.About("Tells the scripts of every swipe that is more sideways than upright, as \"evt_guideDragRight\" "
+            "or \"evt_guideDragLeft\".");
+    c.Field("target", &GuideDragHelper::target).About("For the scripts; the host never reads it.");
 }
 
 void GuideDragHelper::OnUpdate() {

@@ -24,28 +24,41 @@ float Advanced(float timer, float duration) {
 } // namespace
 
 NOX_DESCRIBE(TranslateType, "Module.Guide.TranslateType") {
+    c.About("How the tutorial's hole reaches its target: at once, or over time.");
     c.Enumerators({"Direct", "Slow"});
 }
 
 NOX_DESCRIBE(GuideBase, "Module.Guide.GuideBase") {
-    c.Field("clickTarget", &GuideBase::clickTarget);
-    c.Field("param1", &GuideBase::param1);
-    c.ReadOnly("target", &GuideBase::target);
-    c.ReadOnly("Center", &GuideBase::Center);
-    c.Method("Guide(uiGo, target, translateType, time)", &GuideBase::Guide, TranslateType::Direct, 1.0f);
+    c.About("Puts the hole of the mask image on its object over a target, through the image's material; it "
+            "runs on game time.");
+    c.Field("clickTarget", &GuideBase::clickTarget)
+        .About("The area that lets touches through, which it moves onto the target.");
+    c.Field("param1", &GuideBase::param1).About("The corner radius of a rectangle.");
+    c.ReadOnly("target", &GuideBase::target)
+        .About("The object that the hole is over; nil before the first Guide.");
+    c.ReadOnly("Center", &GuideBase::Center).About("Where the hole is now.");
+    c.Method("Guide(uiGo, target, translateType, time)", &GuideBase::Guide, TranslateType::Direct, 1.0f)
+        .About("Moves the hole over the target, at once or over time seconds; uiGo is any object on the "
+               "mask's canvas.");
     c.Method("Guide(uiGo, target, scale, time, translateType, moveTime)", &GuideBase::GuideScaled,
-             TranslateType::Direct, 1.0f);
-    c.Method("WorldToScreenPoint(uiGo, target, world)", &GuideBase::WorldToScreenPoint);
-    c.Method("HandelClickTarget(center)", &GuideBase::HandelClickTarget);
+             TranslateType::Direct, 1.0f)
+        .About("The same, the hole also going from scale times its size to its size in time seconds, and "
+               "moving in moveTime.");
+    c.Method("WorldToScreenPoint(uiGo, target, world)", &GuideBase::WorldToScreenPoint)
+        .About("Where a world point, seen as the target is seen, lies on the canvas of uiGo.");
+    c.Method("HandelClickTarget(center)", &GuideBase::HandelClickTarget)
+        .About("Moves clickTarget to the point, in its parent's space.");
 }
 
 NOX_DESCRIBE(CircleGuide, "Module.Guide.CircleGuide") {
-    c.Field("r", &CircleGuide::r);
+    c.About("A round hole of the tutorial's mask.");
+    c.Field("r", &CircleGuide::r).About("Its radius.");
 }
 
 NOX_DESCRIBE(RectGuide, "Module.Guide.RectGuide") {
-    c.ReadOnly("width", &RectGuide::width);
-    c.ReadOnly("height", &RectGuide::height);
+    c.About("A rectangular hole of the tutorial's mask, of the target's size.");
+    c.ReadOnly("width", &RectGuide::width).About("Half the width of the hole.");
+    c.ReadOnly("height", &RectGuide::height).About("Half the height of the hole.");
 }
 
 void GuideBase::Guide(SceneObject& uiGo, SceneObject& goal, TranslateType translateType, float time) {

@@ -11,22 +11,29 @@ constexpr int STAR_COUNT = 5;
 constexpr int MIDDLE_SORTING_ORDER = 105;
 constexpr float SCROLL_SECONDS = 0.35f;
 
-constexpr std::pair<const char*, std::string InventItemData::*> TEXT_FIELDS[] = {
-    {"Description", &InventItemData::Description},
-    {"Url", &InventItemData::Url},
-    {"Value", &InventItemData::Value},
-    {"Owner", &InventItemData::Owner},
-    {"Location", &InventItemData::Location},
-    {"Area", &InventItemData::Area},
-    {"Square", &InventItemData::Square},
-    {"Time", &InventItemData::Time},
-    {"TypeFrame", &InventItemData::TypeFrame},
-    {"TypeName", &InventItemData::TypeName},
+template <class Value>
+struct ItemField {
+    const char* name;
+    Value InventItemData::*member;
+    const char* about;
 };
 
-constexpr std::pair<const char*, int InventItemData::*> NUMBER_FIELDS[] = {
-    {"Quality", &InventItemData::Quality},
-    {"Count", &InventItemData::Count},
+constexpr ItemField<std::string> TEXT_FIELDS[] = {
+    {"Description", &InventItemData::Description, "The text of the card."},
+    {"Url", &InventItemData::Url, "The name of the card's picture."},
+    {"Value", &InventItemData::Value, "The text beside the description."},
+    {"Owner", &InventItemData::Owner, "The owner's name."},
+    {"Location", &InventItemData::Location, "The location's name."},
+    {"Area", &InventItemData::Area, "The area, as text."},
+    {"Square", &InventItemData::Square, "The square, as text."},
+    {"Time", &InventItemData::Time, "When it was got, as text."},
+    {"TypeFrame", &InventItemData::TypeFrame, "The name of the picture of the type's frame."},
+    {"TypeName", &InventItemData::TypeName, "The type's name."},
+};
+
+constexpr ItemField<int> NUMBER_FIELDS[] = {
+    {"Quality", &InventItemData::Quality, "From 0 to 15: five stars, in three grades."},
+    {"Count", &InventItemData::Count, "How many there are."},
 };
 
 /// Scripts do not always turn a price or a time into a text first.
@@ -39,54 +46,71 @@ std::string TextOf(const JsonValue& json) {
 } // namespace
 
 NOX_DESCRIBE(InventItemData, "InventItemData") {
-    c.Constructor("()", [] { return InventItemData(); });
-    c.Constructor("(title, description, url, value)",
-                  [](std::string_view, std::string description, std::string url, std::string value) {
-                      return InventItemData{std::move(description), std::move(url), std::move(value)};
-                  });
-    for (const auto& [name, member] : TEXT_FIELDS)
-        c.Field(name, member);
-    for (const auto& [name, member] : NUMBER_FIELDS)
-        c.Field(name, member);
+    c.About("One item of the inventory carousel; copied when it crosses into or out of Lua.");
+    c.Constructor("()", [] { return InventItemData(); }).About("Makes an empty one.");
+    c.Constructor("(title, description, url, value)", [](std::string_view, std::string description,
+                                                         std::string url, std::string value) {
+         return InventItemData{std::move(description), std::move(url), std::move(value)};
+     }).About("Makes one of a description, a picture's name and a value; the title is not kept.");
+    for (const auto& [name, member, about] : TEXT_FIELDS)
+        c.Field(name, member).About(about);
+    for (const auto& [name, member, about] : NUMBER_FIELDS)
+        c.Field(name, member).About(about);
 }
 
 NOX_DESCRIBE(CellNew, "CellNew") {
-    c.Field("animator", &CellNew::animator);
-    c.Field("Owner", &CellNew::Owner);
-    c.Field("getTime", &CellNew::getTime);
-    c.Field("Area", &CellNew::Area);
-    c.Field("Location", &CellNew::Location);
-    c.Field("square", &CellNew::square);
-    c.Field("description", &CellNew::description);
-    c.Field("descripValue", &CellNew::descripValue);
-    c.Field("typeName", &CellNew::typeName);
-    c.Field("count", &CellNew::count);
-    c.Field("image", &CellNew::image);
-    c.Field("expandFrame", &CellNew::expandFrame);
-    c.Field("typeFrame", &CellNew::typeFrame);
-    c.Field("canvas", &CellNew::canvas);
-    c.Field("starObjList", &CellNew::starObjList);
-    c.ReadOnly("data", &CellNew::data);
-    c.ReadOnly("currentPosition", &CellNew::currentPosition);
-    c.Method("UpdateContent(item)", &CellNew::UpdateContent);
+    c.About(
+        "A card of the inventory carousel; the state \"scroll\" of its animator is its way across the view.");
+    c.Field("animator", &CellNew::animator).About("The animator whose state \"scroll\" places the card.");
+    c.Field("Owner", &CellNew::Owner).About("The label of the owner.");
+    c.Field("getTime", &CellNew::getTime).About("The label of the time.");
+    c.Field("Area", &CellNew::Area).About("The label of the area.");
+    c.Field("Location", &CellNew::Location).About("The label of the location.");
+    c.Field("square", &CellNew::square).About("The label of the square.");
+    c.Field("description", &CellNew::description).About("The label of the description.");
+    c.Field("descripValue", &CellNew::descripValue).About("The label of the value.");
+    c.Field("typeName", &CellNew::typeName).About("The label of the type's name.");
+    c.Field("count", &CellNew::count).About("The label of the count.");
+    c.Field("image", &CellNew::image).About("The image of the item's picture.");
+    c.Field("expandFrame", &CellNew::expandFrame).About("The image shown on the selected card.");
+    c.Field("typeFrame", &CellNew::typeFrame).About("The image of the type's frame.");
+    c.Field("canvas", &CellNew::canvas)
+        .About("The card's own canvas, through which the middle card is drawn on top.");
+    c.Field("starObjList", &CellNew::starObjList)
+        .About("The five stars, each with the children \"Icon2\" and \"Icon3\".");
+    c.ReadOnly("data", &CellNew::data).About("The item that it shows.");
+    c.ReadOnly("currentPosition", &CellNew::currentPosition).About("Where it is in the view, from 0 to 1.");
+    c.Method("UpdateContent(item)", &CellNew::UpdateContent).About("Shows the item.");
 }
 
 NOX_DESCRIBE(InventCarouselView, "InventCarouselView") {
+    c.About(
+        "A loop of inventory cards, one of which is selected; a single card neither moves nor is selected.");
     using Self = InventCarouselView;
-    c.Field("rollEvent", &Self::rollEvent);
-    c.Property("selectIndex", &Self::selectIndex);
-    c.ReadOnly("ItemCount", [](Self& self) { return self.CountItems(); });
-    c.ReadOnly("SelectedIndex", [](Self& self) { return self.Context->SelectedIndex; });
-    c.Method("UpdateData(items)", &Self::UpdateData);
-    c.Method("SelectCell(index)", &Self::SelectCell);
+    c.Field("rollEvent", &Self::rollEvent)
+        .About("The event of every change of the selection; listeners get no arguments.");
+    c.Property("selectIndex", &Self::selectIndex)
+        .About("The item's index as of the last selection, from 0, not the selected index; scripts allow for "
+               "that.");
+    c.ReadOnly("ItemCount", [](Self& self) { return self.CountItems(); }).About("How many items it has.");
+    c.ReadOnly("SelectedIndex", [](Self& self) {
+         return self.Context->SelectedIndex;
+     }).About("The index of the selected item, from 0.");
+    c.Method("UpdateData(items)", &Self::UpdateData).About("Shows the list of InventItemData.");
+    c.Method("SelectCell(index)", &Self::SelectCell)
+        .About("Selects the item at index, from 0, and scrolls to it.");
 }
 
 NOX_DESCRIBE(InventTLoader, "InventTLoader") {
-    c.Field("scrollView", &InventTLoader::scrollView);
-    c.Property("itemData", &InventTLoader::itemData);
-    c.Method("AdditemData(jsParama, Description)", &InventTLoader::AdditemData);
-    c.Method("UpdateData()", &InventTLoader::UpdateData);
-    c.Method("GetSourceIndex()", &InventTLoader::GetSourceIndex);
+    c.About("Collects the scripts' items for the inventory carousel.");
+    c.Field("scrollView", &InventTLoader::scrollView).About("The carousel that shows them.");
+    c.Property("itemData", &InventTLoader::itemData).About("The items added so far.");
+    c.Method("AdditemData(jsParama, Description)", &InventTLoader::AdditemData)
+        .About("Adds an item from a JSON object whose keys are InventItemData's field names, with the "
+               "description given apart; other keys are ignored.");
+    c.Method("UpdateData()", &InventTLoader::UpdateData)
+        .About("Shows all items added so far, and selects the first.");
+    c.Method("GetSourceIndex()", &InventTLoader::GetSourceIndex).About("The carousel's selectIndex.");
 }
 
 InventItemData InventItemData::Parse(std::string_view json) {
@@ -94,11 +118,11 @@ InventItemData InventItemData::Parse(std::string_view json) {
     if (!object.IsObject())
         object.Fail("expected an object");
     InventItemData item;
-    for (const auto& [name, member] : TEXT_FIELDS) {
+    for (const auto& [name, member, about] : TEXT_FIELDS) {
         if (const auto value = object.Find(name); value && !value->IsNull())
             item.*member = TextOf(*value);
     }
-    for (const auto& [name, member] : NUMBER_FIELDS) {
+    for (const auto& [name, member, about] : NUMBER_FIELDS) {
         if (const auto value = object.Find(name); value && !value->IsNull())
             item.*member = Truncate(value->AsNumber());
     }

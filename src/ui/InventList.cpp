@@ -19,41 +19,48 @@ constexpr float LIFTED_HEIGHT = 500;
 } // namespace
 
 NOX_DESCRIBE(InventListItem, "InventListItem") {
-    c.Constructor(
-        "(title, description, url, value, unlock)",
-        [](std::string title, std::string description, std::string url, std::string value, bool unlock) {
-            return InventListItem{std::move(title), std::move(description), std::move(url), std::move(value),
-                                  unlock};
-        });
-    c.Field("Title", &InventListItem::Title);
-    c.Field("Description", &InventListItem::Description);
-    c.Field("Url", &InventListItem::Url);
-    c.Field("Value", &InventListItem::Value);
-    c.Field("Unlock", &InventListItem::Unlock);
+    c.About("One item of the inventory list; copied when it crosses into or out of Lua.");
+    c.Constructor("(title, description, url, value, unlock)", [](std::string title, std::string description,
+                                                                 std::string url, std::string value,
+                                                                 bool unlock) {
+         return InventListItem{std::move(title), std::move(description), std::move(url), std::move(value),
+                               unlock};
+     }).About("Makes one.");
+    c.Field("Title", &InventListItem::Title).About("The title.");
+    c.Field("Description", &InventListItem::Description).About("The text.");
+    c.Field("Url", &InventListItem::Url).About("The name of the picture in the atlas.");
+    c.Field("Value", &InventListItem::Value).About("The text beside the description.");
+    c.Field("Unlock", &InventListItem::Unlock).About("Whether it is unlocked.");
 }
 
 NOX_DESCRIBE(InventListCell, "InventListCell") {
-    c.Field("title", &InventListCell::title);
-    c.Field("description", &InventListCell::description);
-    c.Field("descripValue", &InventListCell::descripValue);
-    c.Field("image", &InventListCell::image);
-    c.Field("background", &InventListCell::background);
-    c.Field("expandFrame", &InventListCell::expandFrame);
-    c.Field("canvasGroup", &InventListCell::canvasGroup);
-    c.ReadOnly("data", &InventListCell::data);
-    c.Method("UpdateContent(item)", &InventListCell::UpdateContent);
+    c.About(
+        "A card of the inventory list; the cards lie fanned on a pile, and the top one lifts off and fades.");
+    c.Field("title", &InventListCell::title).About("The label of the title.");
+    c.Field("description", &InventListCell::description).About("The label of the description.");
+    c.Field("descripValue", &InventListCell::descripValue).About("The label of the value.");
+    c.Field("image", &InventListCell::image).About("The image of the item's picture.");
+    c.Field("background", &InventListCell::background).About("For the scripts; the host never reads it.");
+    c.Field("expandFrame", &InventListCell::expandFrame).About("The image shown on the selected card.");
+    c.Field("canvasGroup", &InventListCell::canvasGroup).About("What fades the card.");
+    c.ReadOnly("data", &InventListCell::data).About("The item that it shows.");
+    c.Method("UpdateContent(item)", &InventListCell::UpdateContent).About("Shows the item.");
 }
 
 NOX_DESCRIBE(InventListView, "InventListView") {
-    c.Method("UpdateData(items)", &InventListView::UpdateData);
-    c.Method("OnSelectionChanged(index)", &InventListView::OnSelectionChanged);
+    c.About("The pile of inventory list cards.");
+    c.Method("UpdateData(items)", &InventListView::UpdateData).About("Shows the list of InventListItem.");
+    c.Method("OnSelectionChanged(index)", &InventListView::OnSelectionChanged)
+        .About("What the scroller calls with the index of the item at rest, from 0.");
 }
 
 NOX_DESCRIBE(InventLoader, "InventLoader") {
-    c.Field("scrollView", &InventLoader::scrollView);
-    c.Property("itemData", &InventLoader::itemData);
-    c.Method("AdditemData(title, description, url, value, unlock)", &InventLoader::AdditemData);
-    c.Method("UpdateData()", &InventLoader::UpdateData);
+    c.About("Collects the scripts' items for the inventory list.");
+    c.Field("scrollView", &InventLoader::scrollView).About("The list that shows them.");
+    c.Property("itemData", &InventLoader::itemData).About("The items added so far.");
+    c.Method("AdditemData(title, description, url, value, unlock)", &InventLoader::AdditemData)
+        .About("Adds an item.");
+    c.Method("UpdateData()", &InventLoader::UpdateData).About("Shows all items added so far.");
 }
 
 void InventListCell::UpdateContent(const InventListItem& item) {

@@ -7,30 +7,44 @@
 namespace nox {
 
 NOX_DESCRIBE(PageSnapper, "PageSnapper") {
-    c.Field("smooting", &PageSnapper::smooting);
-    c.Field("sensitivity", &PageSnapper::sensitivity);
-    c.Property("OnPageChanged", &PageSnapper::OnPageChanged);
-    c.Method("GetPageCount()", &PageSnapper::GetPageCount);
-    c.Method("OnBeginDrag(eventData)",
-             [](PageSnapper& self, PointerEvent& event) { self.OnBeginDrag(event); });
-    c.Method("OnEndDrag(eventData)", [](PageSnapper& self, PointerEvent& event) { self.OnEndDrag(event); });
+    c.About("What the page views share: after a drag, they ease the scroll view on their object to the "
+            "nearest page.");
+    c.Field("smooting", &PageSnapper::smooting).About("The ease lasts 1 / smooting seconds of game time.");
+    c.Field("sensitivity", &PageSnapper::sensitivity)
+        .About("A PageView projects a drag by this multiple of its length.");
+    c.Property("OnPageChanged", &PageSnapper::OnPageChanged)
+        .About("The function that a PageView calls with the index of the new page, from 0; nil for none.");
+    c.Method("GetPageCount()", &PageSnapper::GetPageCount).About("How many pages there are.");
+    c.Method("OnBeginDrag(eventData)", [](PageSnapper& self, PointerEvent& event) {
+         self.OnBeginDrag(event);
+     }).About("What the start of a drag does, with its PointerEvent.");
+    c.Method("OnEndDrag(eventData)", [](PageSnapper& self, PointerEvent& event) {
+         self.OnEndDrag(event);
+     }).About("What the end of a drag does, with its PointerEvent: the ease to the nearest page.");
 }
 
 NOX_DESCRIBE(PageView, "PageView") {
-    c.Field("content", &PageView::content);
-    c.Field("toggleList", &PageView::toggleList);
-    c.Method("InitPosList()", &PageView::InitPosList);
-    c.Method("PageTo(index)", &PageView::PageTo);
-    c.Method("GetCurIndex()", &PageView::GetCurIndex);
-    c.Method("OnPageChange(fn)", &PageView::OnPageChange);
-    c.Method("GetIndex(index)", &PageView::GetIndex);
+    c.About("Pages a horizontal scroll view: each child of its content is one page, as wide as the view.");
+    c.Field("content", &PageView::content).About("The rectangle whose children are the pages.");
+    c.Field("toggleList", &PageView::toggleList).About("The parent of one indicator toggle for each page.");
+    c.Method("InitPosList()", &PageView::InitPosList)
+        .About("Sizes the content and finds the pages; call it after adding or removing some.");
+    c.Method("PageTo(index)", &PageView::PageTo)
+        .About("Goes to the page at index, from 0, at once; an ease under way goes on to its own page.");
+    c.Method("GetCurIndex()", &PageView::GetCurIndex).About("The index of the page, from 0.");
+    c.Method("OnPageChange(fn)", &PageView::OnPageChange)
+        .About("Sets the function called with the index of the new page, after OnPageChanged.");
+    c.Method("GetIndex(index)", &PageView::GetIndex).About("Turns on the indicator of the page at index.");
 }
 
 NOX_DESCRIBE(SimplePageView, "SimplePageView") {
-    c.Field("isVertical", &SimplePageView::isVertical);
-    c.Method("PreparePage()", &SimplePageView::PreparePage);
-    c.Method("PageTo(index)", &SimplePageView::PageTo);
-    c.Method("GetCurIndex()", &SimplePageView::GetCurIndex);
+    c.About("Snaps on either axis; all its pages lie at 0, and every drag eases back there.");
+    c.Field("isVertical", &SimplePageView::isVertical)
+        .About("Whether it pages up and down; taken from the scroll view in the first frame.");
+    c.Method("PreparePage()", &SimplePageView::PreparePage)
+        .About("Adds a page for each child of the content, to those that it has.");
+    c.Method("PageTo(index)", &SimplePageView::PageTo).About("Goes to the page at index, from 0, at once.");
+    c.Method("GetCurIndex()", &SimplePageView::GetCurIndex).About("Always 1.");
 }
 
 ScrollView& PageSnapper::GetScrollView() const {

@@ -14,14 +14,23 @@ constexpr size_t MAX_CLICKED = 3;
 } // namespace
 
 NOX_DESCRIBE(UIPassEvent, "UIPassEvent") {
-    c.Static("Get(go)", &UIPassEvent::Get);
-    c.Field("onBeginDrag", &UIPassEvent::onBeginDrag);
-    c.Field("onEndDrag", &UIPassEvent::onEndDrag);
-    c.Field("onClick", &UIPassEvent::onClick);
+    c.About("Watches the clicks and drags on an overlay, and hands the pointer's events on to the element "
+            "beneath.");
+    c.Static("Get(go)", &UIPassEvent::Get)
+        .About("The object's watcher, which is added when it has none; nil for nil.");
+    c.Field("onBeginDrag", &UIPassEvent::onBeginDrag)
+        .About("The event of the start of a drag; listeners get the object and the PointerEvent.");
+    c.Field("onEndDrag", &UIPassEvent::onEndDrag)
+        .About("The event of the end of a drag; listeners get the object and the PointerEvent.");
+    c.Field("onClick", &UIPassEvent::onClick)
+        .About("The event of a click; listeners get the object and the PointerEvent.");
 }
 
 NOX_DESCRIBE(PassClick, "PassClick") {
-    c.Property("onClick", &PassClick::onClick);
+    c.About("Sends a click on to the first three elements under the pointer, and turns on their parents' "
+            "toggles.");
+    c.Property("onClick", &PassClick::onClick)
+        .About("The function called, with no arguments, after the click has been passed on; nil for none.");
 }
 
 UIPassEvent* UIPassEvent::Get(SceneObject* go) {

@@ -5,11 +5,15 @@
 namespace nox {
 
 NOX_DESCRIBE(UiScrollRectExtend, "UiScrollRectExtend") {
-    c.Property("dargEnd", &UiScrollRectExtend::dargEnd);
-    c.Method("AddDragEnd(cb)", &UiScrollRectExtend::AddDragEnd);
+    c.About("A scroll view that tells when a drag ends.");
+    c.Property("dargEnd", &UiScrollRectExtend::dargEnd)
+        .About("The function called, with no arguments, at the end of each drag; nil for none.");
+    c.Method("AddDragEnd(cb)", &UiScrollRectExtend::AddDragEnd).About("Sets dargEnd.");
 }
 
-NOX_DESCRIBE(RankScrollRect, "RankScrollRect") {}
+NOX_DESCRIBE(RankScrollRect, "RankScrollRect") {
+    c.About("A plain scroll view, under the name that the ranking screens give it.");
+}
 
 void UiScrollRectExtend::OnEndDrag(PointerEvent& event) {
     ScrollView::OnEndDrag(event);

@@ -5,10 +5,13 @@
 namespace nox {
 
 NOX_DESCRIBE(SpriteAtlas, "SpriteAtlas") {
-    c.Field("SpriteDatas", &SpriteAtlas::SpriteDatas);
-    c.Field("AtlasName", &SpriteAtlas::AtlasName);
-    c.Field("RootImage", &SpriteAtlas::RootImage);
-    c.Method("GetSpriteByName(Name)", &SpriteAtlas::GetSpriteByName);
+    c.About("A list of sprites that ships inside a template, to be looked up by name.");
+    c.Field("SpriteDatas", &SpriteAtlas::SpriteDatas).About("The sprites; entries may be nil.");
+    c.Field("AtlasName", &SpriteAtlas::AtlasName).About("The atlas's name, for the scripts.");
+    c.Field("RootImage", &SpriteAtlas::RootImage).About("An image, for the scripts.");
+    c.Method("GetSpriteByName(Name)", &SpriteAtlas::GetSpriteByName)
+        .About("The first sprite of that name, or nil; once found, it stays the answer whatever becomes of "
+               "the list.");
 }
 
 std::shared_ptr<Sprite> SpriteAtlas::GetSpriteByName(std::optional<std::string_view> Name) {

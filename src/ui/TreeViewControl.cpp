@@ -14,29 +14,44 @@ constexpr float PARKING_Y = 2000;
 } // namespace
 
 NOX_DESCRIBE(TreeViewControl, "TreeViewControl") {
+    c.About("A tree of records, laid out from the top down in the scroll view on its object.");
     using Self = TreeViewControl;
-    c.Property("Data", &Self::Data, &Self::SetData);
-    c.Field("Template", &Self::Template);
-    c.Field("Template2", &Self::Template2);
-    c.Field("TreeItems", &Self::TreeItems);
-    c.Field("VerticalItemSpace", &Self::VerticalItemSpace);
-    c.Field("HorizontalItemSpace", &Self::HorizontalItemSpace);
-    c.Field("ItemWidth", &Self::ItemWidth);
-    c.Field("ItemHeight", &Self::ItemHeight);
-    c.Field("parentVertical", &Self::parentVertical);
-    c.Subscription("ClickItemEvent", &Self::ClickItemEvent);
-    c.Method("Reset()", &Self::Reset);
-    c.Method("AddTreeData(id, Name, Comment, parentID)", &Self::AddTreeData);
-    c.Method("GenerateTreeView()", &Self::GenerateTreeView);
-    c.Method("RefreshTreeView()", &Self::RefreshTreeView);
-    c.Method("ClickItem(item)", &Self::ClickItem);
+    c.Property("Data", &Self::Data, &Self::SetData).About("The records by id.");
+    c.Field("Template", &Self::Template).About("The object that each top-level item is a copy of.");
+    c.Field("Template2", &Self::Template2).About("The object that each nested item is a copy of.");
+    c.Field("TreeItems", &Self::TreeItems).About("The parent of all items.");
+    c.Field("VerticalItemSpace", &Self::VerticalItemSpace)
+        .About("For the scripts; the layout does not read it.");
+    c.Field("HorizontalItemSpace", &Self::HorizontalItemSpace)
+        .About("For the scripts; the layout does not read it.");
+    c.Field("ItemWidth", &Self::ItemWidth).About("For the scripts; the layout does not read it.");
+    c.Field("ItemHeight", &Self::ItemHeight).About("Added to the block of each top-level item.");
+    c.Field("parentVertical", &Self::parentVertical).About("Added to the block of each top-level item.");
+    c.Subscription("ClickItemEvent", &Self::ClickItemEvent)
+        .About("The event of a click on an item; listeners get the item's object.");
+    c.Method("Reset()", &Self::Reset).About("Forgets the records; the items stay until the next generation.");
+    c.Method("AddTreeData(id, Name, Comment, parentID)", &Self::AddTreeData)
+        .About("Adds a record under the parent of that id, or at the top for -1; a record that comes before "
+               "its parent is never shown.");
+    c.Method("GenerateTreeView()", &Self::GenerateTreeView)
+        .About("Makes an item for each record, or takes the one that it had; RefreshTreeView brings them "
+               "into sight.");
+    c.Method("RefreshTreeView()", &Self::RefreshTreeView).About("Lays the items out.");
+    c.Method("ClickItem(item)", &Self::ClickItem)
+        .About("Calls the listeners of ClickItemEvent with the item's object.");
     // Items have no check boxes, but scripts ask.
-    c.Method("ItemIsCheck(itemName)", [](Self&, std::string_view) { return false; });
-    c.Method("ItemsIsCheck()", [](Self&) { return std::vector<std::string>(); });
+    c.Method("ItemIsCheck(itemName)", [](Self&, std::string_view) {
+         return false;
+     }).About("Always false: items have no check boxes.");
+    c.Method("ItemsIsCheck()", [](Self&) {
+         return std::vector<std::string>();
+     }).About("Always empty: items have no check boxes.");
 }
 
 NOX_DESCRIBE(TreeViewTest, "TreeViewTest") {
-    c.Method("CallBack(item)", &TreeViewTest::CallBack);
+    c.About("An example of a listener for ClickItemEvent.");
+    c.Method("CallBack(item)", &TreeViewTest::CallBack)
+        .About("Logs the text of the item's child \"TreeViewText\".");
 }
 
 void TreeViewControl::SetData(Records records) {

@@ -14,54 +14,66 @@ constexpr int BUTTON_RISE = 100;
 } // namespace
 
 NOX_DESCRIBE(TreeViewData, "TreeViewData") {
-    c.Constructor("()", [] { return std::make_shared<TreeViewData>(); });
-    c.Constructor(
-        "(id, Name, Comment, ParentID)", [](int id, std::string name, std::string comment, int parentId) {
-            return std::make_shared<TreeViewData>(id, std::move(name), std::move(comment), parentId);
-        });
-    c.Field("id", &TreeViewData::id);
-    c.Field("playerName", &TreeViewData::playerName);
-    c.Field("Comment", &TreeViewData::Comment);
-    c.Field("ParentID", &TreeViewData::ParentID);
+    c.About("One record of a tree, shared so that a script can change it in place.");
+    c.Constructor("()", [] { return std::make_shared<TreeViewData>(); }).About("Makes an empty one.");
+    c.Constructor("(id, Name, Comment, ParentID)", [](int id, std::string name, std::string comment,
+                                                      int parentId) {
+         return std::make_shared<TreeViewData>(id, std::move(name), std::move(comment), parentId);
+     }).About("Makes one under the parent of that id, or at the top for -1.");
+    c.Field("id", &TreeViewData::id).About("Its id.");
+    c.Field("playerName", &TreeViewData::playerName).About("The name that its item shows.");
+    c.Field("Comment", &TreeViewData::Comment).About("A text for the scripts.");
+    c.Field("ParentID", &TreeViewData::ParentID).About("The id of its parent; -1 for none.");
 }
 
 NOX_DESCRIBE(TreeViewItem, "TreeViewItem") {
+    c.About("Shows one record of a tree view, places its children and folds them away; its object has the "
+            "children \"playerName\", \"ContentVertical\" and \"ContextButton\".");
     using Self = TreeViewItem;
-    c.Field("Controler", &Self::Controler);
-    c.Field("IsExpanding", &Self::IsExpanding);
-    c.Field("showMoreTextBt", &Self::showMoreTextBt);
-    c.Field("foldBackTextBt", &Self::foldBackTextBt);
-    c.Field("headIcon", &Self::headIcon);
-    c.Field("line", &Self::line);
-    c.Field("TreeViewText", &Self::TreeViewText);
-    c.Field("HorizontalItemSpace", &Self::HorizontalItemSpace);
-    c.Field("verticalExpand", &Self::verticalExpand);
-    c.Property("treeViewData", &Self::treeViewData);
-    c.Property("parentID", &Self::parentID);
-    c.ReadOnly("localPos", &Self::localPos);
-    c.ReadOnly("renderYPos", &Self::renderYPos);
-    c.ReadOnly("renderIndex", &Self::renderIndex);
-    c.ReadOnly("nextY", &Self::nextY);
-    c.Method("SetItemData(treeViewData)", &Self::SetItemData);
-    c.Method("ContextButtonClick()", &Self::ContextButtonClick);
-    c.Method("GetTreeViewHeight()", &Self::GetTreeViewHeight);
+    c.Field("Controler", &Self::Controler).About("The tree view.");
+    c.Field("IsExpanding", &Self::IsExpanding).About("Whether its subtree is unfolded.");
+    c.Field("showMoreTextBt", &Self::showMoreTextBt)
+        .About("Placed under a top-level item's subtree while it is folded.");
+    c.Field("foldBackTextBt", &Self::foldBackTextBt)
+        .About("Placed under a top-level item's subtree while it is unfolded.");
+    c.Field("headIcon", &Self::headIcon).About("For the scripts.");
+    c.Field("line", &Self::line).About("For the scripts.");
+    c.Field("TreeViewText", &Self::TreeViewText).About("The label of its name.");
+    c.Field("HorizontalItemSpace", &Self::HorizontalItemSpace).About("The indentation of one level.");
+    c.Field("verticalExpand", &Self::verticalExpand).About("Added to the height of the content.");
+    c.Property("treeViewData", &Self::treeViewData).About("The record that it shows.");
+    c.Property("parentID", &Self::parentID).About("The id of its parent record; -1 for a top-level item.");
+    c.ReadOnly("localPos", &Self::localPos).About("Where it was placed last.");
+    c.ReadOnly("renderYPos", &Self::renderYPos).About("Where its last child was placed.");
+    c.ReadOnly("renderIndex", &Self::renderIndex).About("Which child is placed next.");
+    c.ReadOnly("nextY", &Self::nextY).About("For a top-level item, minus the height of its block.");
+    c.Method("SetItemData(treeViewData)", &Self::SetItemData).About("Shows the record.");
+    c.Method("ContextButtonClick()", &Self::ContextButtonClick).About("Folds or unfolds the subtree.");
+    c.Method("GetTreeViewHeight()", &Self::GetTreeViewHeight).About("The height of its own content.");
     c.Method(
-        "GetAllChildViewHeight(debug)", [](Self& self, bool) { return self.GetAllChildViewHeight(); }, false);
-    c.Method("SetLocalPos(lPos, nextY)", &Self::SetLocalPos);
-    c.Method("getChildyindex()", &Self::getChildyindex);
+         "GetAllChildViewHeight(debug)", [](Self& self, bool) { return self.GetAllChildViewHeight(); }, false)
+        .About(
+            "The height of its subtree; folded children count too, since a folded subtree keeps its space.");
+    c.Method("SetLocalPos(lPos, nextY)", &Self::SetLocalPos)
+        .About("Places the item, and starts the placing of its children anew.");
+    c.Method("getChildyindex()", &Self::getChildyindex).About("The y of the next child.");
     c.Method(
-        "SetShowTextBtPos(allChildHeight)", [](Self& self, float) { self.SetShowTextBtPos(); }, 0.0f);
-    c.Method("GetHierarchy()", &Self::GetHierarchy);
-    c.Method("SetHierarchy(hierarchy)", &Self::SetHierarchy);
-    c.Method("GetParent()", &Self::GetParent);
-    c.Method("SetParent(parent)", &Self::SetParent);
-    c.Method("AddChildren(child)", &Self::AddChildren);
-    c.Method("RemoveAllChildren()", &Self::RemoveAllChildren);
-    c.Method("RemoveChildren(child)", &Self::RemoveChild);
-    c.Method("RemoveChildren(index)", &Self::RemoveChildAt);
-    c.Method("GetChildrenNumber()", &Self::GetChildrenNumber);
-    c.Method("GetChildrenByIndex(index)", &Self::GetChildrenByIndex);
-    c.Method("getSeconChildindex()", [](Self&) { return 0; });
+         "SetShowTextBtPos(allChildHeight)", [](Self& self, float) { self.SetShowTextBtPos(); }, 0.0f)
+        .About("Places the fold and unfold buttons under the subtree.");
+    c.Method("GetHierarchy()", &Self::GetHierarchy).About("Its depth, from 0 at the top.");
+    c.Method("SetHierarchy(hierarchy)", &Self::SetHierarchy).About("Sets its depth.");
+    c.Method("GetParent()", &Self::GetParent).About("Its parent item; nil for a top-level one.");
+    c.Method("SetParent(parent)", &Self::SetParent)
+        .About("Sets its parent item; one that would make it its own ancestor is an error.");
+    c.Method("AddChildren(child)", &Self::AddChildren)
+        .About("Adds a child item; one that would make it its own ancestor is an error.");
+    c.Method("RemoveAllChildren()", &Self::RemoveAllChildren).About("Forgets its children.");
+    c.Method("RemoveChildren(child)", &Self::RemoveChild).About("Forgets that child.");
+    c.Method("RemoveChildren(index)", &Self::RemoveChildAt).About("Forgets the child at index, from 0.");
+    c.Method("GetChildrenNumber()", &Self::GetChildrenNumber).About("How many children it has.");
+    c.Method("GetChildrenByIndex(index)", &Self::GetChildrenByIndex)
+        .About("The child at index, from 0; nil when there is none.");
+    c.Method("getSeconChildindex()", [](Self&) { return 0; }).About("Always 0.");
 }
 
 void TreeViewItem::SetItemData(std::shared_ptr<TreeViewData> data) {

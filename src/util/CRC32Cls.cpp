@@ -13,13 +13,17 @@ constexpr WebCrc32Helper::Table Crc32Table = WebCrc32Helper::MakeTable(WebCrc32H
 } // namespace
 
 NOX_DESCRIBE(CRC32Cls, "CRC32Cls") {
+    c.About("The CRC-32 of ZIP and PNG.");
     c.Static("GetCRC32Table()", [] {
-        const auto& table = CRC32Cls::GetCRC32Table();
-        return std::vector<int64_t>(table.begin(), table.end());
-    });
-    c.Static("GetCRC32Str(sInputString)", [](std::string_view text) { return CRC32Cls::GetCRC32Str(text); });
-    c.Static("GetCRC32Str(buffer)",
-             [](const std::vector<uint8_t>& buffer) { return CRC32Cls::GetCRC32Str(buffer); });
+         const auto& table = CRC32Cls::GetCRC32Table();
+         return std::vector<int64_t>(table.begin(), table.end());
+     }).About("The 256 entries of the table, least significant bit first.");
+    c.Static("GetCRC32Str(sInputString)", [](std::string_view text) { return CRC32Cls::GetCRC32Str(text); })
+        .About("The CRC of a text in which each character beyond ASCII counts as \"?\", as the game's "
+               "servers compute it.");
+    c.Static("GetCRC32Str(buffer)", [](const std::vector<uint8_t>& buffer) {
+         return CRC32Cls::GetCRC32Str(buffer);
+     }).About("The CRC of a list of bytes.");
 }
 
 const std::array<uint32_t, 256>& CRC32Cls::GetCRC32Table() {

@@ -117,13 +117,20 @@ std::string RunBlocks(EVP_PKEY* key, std::string_view input, bool enciphers) {
 } // namespace
 
 NOX_DESCRIBE(RSACryptoService, "RSACryptoService") {
+    c.About("RSA with PKCS#1 v1.5 padding over texts of any length; keys are the Base64 of their DER form, a "
+            "PKCS#1 private key and an X.509 public key. Failures are errors that hold no key.");
     c.Constructor("(privateKey, publicKey)", [](std::string_view privateKey, std::string_view publicKey) {
-        return std::make_shared<RSACryptoService>(privateKey, publicKey);
-    });
-    c.Method("setPrivateKey(key)", &RSACryptoService::setPrivateKey);
-    c.Method("setPublicKey(key)", &RSACryptoService::setPublicKey);
-    c.Method("Encrypt(text)", &RSACryptoService::Encrypt);
-    c.Method("Decrypt(cipherText)", &RSACryptoService::Decrypt);
+         return std::make_shared<RSACryptoService>(privateKey, publicKey);
+     }).About("A service of the two keys; an empty text gives it none of that kind.");
+    c.Method("setPrivateKey(key)", &RSACryptoService::setPrivateKey)
+        .About("Replaces the private key; an empty text changes nothing.");
+    c.Method("setPublicKey(key)", &RSACryptoService::setPublicKey)
+        .About("Replaces the public key; an empty text changes nothing, and a key of another structure "
+               "leaves it without one.");
+    c.Method("Encrypt(text)", &RSACryptoService::Encrypt)
+        .About("The text enciphered with the public key, in Base64.");
+    c.Method("Decrypt(cipherText)", &RSACryptoService::Decrypt)
+        .About("The text of Base64 cipher text, deciphered with the private key.");
 }
 
 RSACryptoService::RSACryptoService(std::string_view privateKey, std::string_view publicKey) {

@@ -62,78 +62,122 @@ Component* InstantiateComponent(const Component& original) {
 }
 
 void DescribeTextsAndTables(ClassBuilder<Util>& c) {
-    c.Constant("Epsilon", Util::Epsilon);
-    c.Static("GetBytes(str)", &Util::GetBytes);
-    c.Static("Md5(str)", &Util::Md5);
-    c.Static("GetHashCode(str)", &Util::GetHashCode);
-    c.Static("GetHashString(str)", &Util::GetHashString);
-    c.Static("Md5File(file)", &Util::Md5File);
-    c.Static("GetFileSizeString(size)", &Util::GetFileSizeString);
-    c.Static("TransferToFloat(value)", &Util::TransferToFloat);
-    c.Static("TransferToInt64(value)", &Util::TransferToInt64);
-    c.Static("FloatEQ(x, v)", &Util::FloatEQ);
-    c.Static("RandomArray(array, startIndex, endIndex)", &Util::RandomArray, std::nullopt);
-    c.Static("AddList(src, list)", &Util::AddList);
-    c.Static("Forecah(dict, EnumeratorFunc)", &Util::Forecah);
-    c.Static("GetValue(dict, key, defaultValue)", &Util::GetValue, LuaValue());
+    c.Constant("Epsilon", Util::Epsilon).About("The tolerance of FloatEQ: 0.000001.");
+    c.Static("GetBytes(str)", &Util::GetBytes)
+        .About("The text as 16-bit units, two bytes each, low byte first; an empty text is an error.");
+    c.Static("Md5(str)", &Util::Md5)
+        .About("The MD5 of those bytes, in lower-case hex; an empty text is an error.");
+    c.Static("GetHashCode(str)", &Util::GetHashCode)
+        .About("A hash of the text's 16-bit units, the same in every run; an empty text is an error.");
+    c.Static("GetHashString(str)", &Util::GetHashString).About("GetHashCode in lower-case hex.");
+    c.Static("Md5File(file)", &Util::Md5File).About("The MD5 of the file's bytes, in lower-case hex.");
+    c.Static("GetFileSizeString(size)", &Util::GetFileSizeString)
+        .About("The number of bytes in the largest unit below it, with two decimals: \"1.50KB\".");
+    c.Static("TransferToFloat(value)", &Util::TransferToFloat)
+        .About("The number whose 64 bits of double precision are the integer's.");
+    c.Static("TransferToInt64(value)", &Util::TransferToInt64)
+        .About("The 64 bits of the number in double precision, as an integer.");
+    c.Static("FloatEQ(x, v)", &Util::FloatEQ).About("Whether the numbers are within Epsilon of each other.");
+    c.Static("RandomArray(array, startIndex, endIndex)", &Util::RandomArray, std::nullopt)
+        .About("Shuffles the elements from startIndex to endIndex, counted from 0 (to the last unless "
+               "given), so that each leaves its place.");
+    c.Static("AddList(src, list)", &Util::AddList).About("Appends the elements of list to src.");
+    c.Static("Forecah(dict, EnumeratorFunc)", &Util::Forecah)
+        .About("Calls the function with each key and value of the table.");
+    c.Static("GetValue(dict, key, defaultValue)", &Util::GetValue, LuaValue())
+        .About("The value under the key, or defaultValue when there is none.");
 }
 
 void DescribeGeometry(ClassBuilder<Util>& c) {
     const auto yawOfDirection = [](Vector3 direction) { return Util::TranslateToYaw(direction); };
-    c.Static("Distance2D(Pos1, Pos2)", &Util::Distance2D);
-    c.Static("DistanceSQ(lhs, rhs)", &Util::DistanceSQ);
-    c.Static("DistanceSQ2D(lhs, rhs)", &Util::DistanceSQ2D);
-    c.Static("CalcuDistanceSqr2D(srcPos, dstPos)", &Util::DistanceSQ2D);
-    c.Static("Get2DDirection(P1, P2)", &Util::Get2DDirection);
-    c.Static("TranslateToYaw(direction)", yawOfDirection);
-    c.Static("TranslateToYaw(rotation)", [](Quaternion rotation) { return Util::TranslateToYaw(rotation); });
-    c.Static("VecToYaw(Dir)", yawOfDirection);
-    c.Static("TranslateToQuaternion(yaw)", &Util::TranslateToQuaternion);
-    c.Static("TranslateToVector(yaw)", &Util::TranslateToVector);
-    c.Static("YawToVec(yaw)", &Util::TranslateToVector);
-    c.Static("GetIncludedAngle(lhs, rhs)", &Util::GetIncludedAngle);
-    c.Static("GetRotateVector(v, fAngle)", &Util::GetRotateVector);
+    c.Static("Distance2D(Pos1, Pos2)", &Util::Distance2D).About("The distance in the x-y plane.");
+    c.Static("DistanceSQ(lhs, rhs)", &Util::DistanceSQ).About("The square of the distance.");
+    c.Static("DistanceSQ2D(lhs, rhs)", &Util::DistanceSQ2D)
+        .About("The square of the distance in the x-z plane.");
+    c.Static("CalcuDistanceSqr2D(srcPos, dstPos)", &Util::DistanceSQ2D).About("The same as DistanceSQ2D.");
+    c.Static("Get2DDirection(P1, P2)", &Util::Get2DDirection)
+        .About("The difference P1 - P2 in the x-z plane, y 0.");
+    c.Static("TranslateToYaw(direction)", yawOfDirection)
+        .About("The yaw of a direction, in radians from z towards x, from -π/2 to 3π/2.");
+    c.Static("TranslateToYaw(rotation)", [](Quaternion rotation) {
+         return Util::TranslateToYaw(rotation);
+     }).About("The yaw of a rotation, in radians, from 0 to 2π.");
+    c.Static("VecToYaw(Dir)", yawOfDirection).About("The same as TranslateToYaw of a direction.");
+    c.Static("TranslateToQuaternion(yaw)", &Util::TranslateToQuaternion)
+        .About("The rotation by the yaw, in radians, about y.");
+    c.Static("TranslateToVector(yaw)", &Util::TranslateToVector)
+        .About("The direction of the yaw, in radians: (sin, 0, cos).");
+    c.Static("YawToVec(yaw)", &Util::TranslateToVector).About("The same as TranslateToVector.");
+    c.Static("GetIncludedAngle(lhs, rhs)", &Util::GetIncludedAngle)
+        .About("The angle between the vectors, in degrees; 0 when either is zero.");
+    c.Static("GetRotateVector(v, fAngle)", &Util::GetRotateVector)
+        .About("The vector turned about y by the angle, in degrees.");
     c.Static("GetRandonPointFromHorizontal(Target, StartPoint, Offset)", &Util::GetRandonPointFromHorizontal,
-             0.5f, 2.0f);
+             0.5f, 2.0f)
+        .About("A random point near the transform: on x and on z it moves each way by between StartPoint and "
+               "Offset.");
 }
 
 void DescribeHierarchies(ClassBuilder<Util>& c) {
     using Original = const SceneObject&;
-    c.Static("GetChildByName(Parent, ChildName, IsDepth)", &Util::GetChildByName, true);
-    c.Static("GetChildByName(tr, name)", &FindTransformByName);
-    c.Static("GetChildByName(go, name, type)", &FindComponentByName);
-    c.Static("Traversal(transform, callback)", &Util::Traversal);
-    c.Static("ChangeLayer(go, layer)", &Util::ChangeLayer);
-    c.Static("GetRoot(transform)", &Util::GetRoot);
-    c.Static("GetFullName(go, root)", &Util::GetFullName, nullptr);
-    c.Static("Instantiate(template)", static_cast<SceneObject& (*)(Original)>(&Util::Instantiate));
-    c.Static("Instantiate(template)", &InstantiateComponent);
+    c.Static("GetChildByName(Parent, ChildName, IsDepth)", &Util::GetChildByName, true)
+        .About("The descendant of that name, at any depth, or only among the children when IsDepth is false; "
+               "nil when there is none.");
+    c.Static("GetChildByName(tr, name)", &FindTransformByName)
+        .About("The transform of the descendant of that name; nil when there is none.");
+    c.Static("GetChildByName(go, name, type)", &FindComponentByName)
+        .About("The component of the class named by type on the descendant of that name; nil when there is "
+               "none.");
+    c.Static("Traversal(transform, callback)", &Util::Traversal)
+        .About("Calls callback with each descendant's transform, each before its children, until it answers "
+               "false; answers false when it stopped.");
+    c.Static("ChangeLayer(go, layer)", &Util::ChangeLayer)
+        .About("Sets the layer of the object and of all below it.");
+    c.Static("GetRoot(transform)", &Util::GetRoot).About("The topmost ancestor, or the transform itself.");
+    c.Static("GetFullName(go, root)", &Util::GetFullName, nullptr)
+        .About("The path of the object, \"/A/B/C\", down from below root, or from the top for nil.");
+    c.Static("Instantiate(template)", static_cast<SceneObject& (*)(Original)>(&Util::Instantiate))
+        .About("A copy of the object, in the scene, with the original's own name.");
+    c.Static("Instantiate(template)", &InstantiateComponent)
+        .About("A copy of the component's object; answers the copy's component of the same class.");
     c.Static("Instantiate(template, position, rotation)",
-             static_cast<SceneObject& (*)(Original, Vector3, Quaternion)>(&Util::Instantiate));
-    c.Static("Destroy(obj, Time)", &Util::Destroy, 0.0f);
-    c.Static("DestroyImmediate(Obj, IsReal)", &Util::DestroyImmediate, true);
+             static_cast<SceneObject& (*)(Original, Vector3, Quaternion)>(&Util::Instantiate))
+        .About("A copy placed at the world position with the rotation.");
+    c.Static("Destroy(obj, Time)", &Util::Destroy, 0.0f)
+        .About("Destroys the object or component after Time seconds of game time, or at once for 0.");
+    c.Static("DestroyImmediate(Obj, IsReal)", &Util::DestroyImmediate, true)
+        .About("Destroys it now; IsReal permits destroying an asset.");
 }
 
 } // namespace
 
 NOX_DESCRIBE(Util, "Util") {
+    c.About("General helpers; failures are errors. A yaw is in radians, from z towards x, with y up.");
     DescribeTextsAndTables(c);
     DescribeGeometry(c);
     DescribeHierarchies(c);
-    c.Static("TraversalAssets(path, pattern, action)", &Util::TraversalAssets);
-    c.Static("TraversalAssets(path, action)",
-             [](const std::string& path, const Callback<void(std::string)>& action) {
-                 Util::TraversalAssets(path, ".+", action);
-             });
-    c.Static("ClearDirectory(path)", &Util::ClearDirectory);
-    c.Static("MoveFilesToDirectory(srcPath, pattern, dstPath)", &Util::MoveFilesToDirectory);
-    c.Static("CopyFilesToDirectory(srcPath, pattern, dstPath)", &FileUtils::CopyFilesToDirectory);
+    c.Static("TraversalAssets(path, pattern, action)", &Util::TraversalAssets)
+        .About("Calls action with the path of every file below the folder, at any depth, whose path holds a "
+               "match of the regular expression.");
+    c.Static("TraversalAssets(path, action)", [](const std::string& path,
+                                                 const Callback<void(std::string)>& action) {
+         Util::TraversalAssets(path, ".+", action);
+     }).About("The same for every file.");
+    c.Static("ClearDirectory(path)", &Util::ClearDirectory)
+        .About("Deletes everything in the folder, and keeps the folder.");
+    c.Static("MoveFilesToDirectory(srcPath, pattern, dstPath)", &Util::MoveFilesToDirectory)
+        .About("Moves the files directly in the folder whose names fit the pattern to dstPath; a name that "
+               "is there already is an error.");
+    c.Static("CopyFilesToDirectory(srcPath, pattern, dstPath)", &FileUtils::CopyFilesToDirectory)
+        .About("Copies the files directly in the folder whose names fit the pattern to dstPath, in place of "
+               "any there.");
 
     // Scripts may call these three, which do nothing.
     using Any = const LuaValue&;
-    c.Static("LoadChild(parent, resource, slotName, onFinished)", [](Any, Any, Any, Any) {});
-    c.Static("WriteToJsonFile(fileName, obj)", [](Any, Any) {});
-    c.Static("LoadFromJsonFile(file)", [](Any) { return LuaValue(); });
+    c.Static("LoadChild(parent, resource, slotName, onFinished)", [](Any, Any, Any, Any) {
+     }).About("Does nothing.");
+    c.Static("WriteToJsonFile(fileName, obj)", [](Any, Any) {}).About("Does nothing.");
+    c.Static("LoadFromJsonFile(file)", [](Any) { return LuaValue(); }).About("Always nil.");
 }
 
 std::string Util::GetBytes(std::string_view str) {

@@ -59,76 +59,123 @@ const Canvas& CanvasOf(const SceneObject& uiGo) {
 }
 
 void DescribeCiphers(ClassBuilder<Utils>& c) {
-    c.Static("SetRSAPublicKey(key)", &Utils::SetRSAPublicKey);
-    c.Static("SetRSAPrivateKey(key)", &Utils::SetRSAPrivateKey);
-    c.Static("RSAEncrypt(text)", &Utils::RSAEncrypt);
-    c.Static("RSADecrypt(text)", &Utils::RSADecrypt);
-    c.Static("AESDecrypt(content, key, iv)", &Utils::AESDecrypt);
-    c.Static("GetMd5(text)", &Md5Of);
-    c.Static("GetCRC32Str(text)", &Utils::GetCRC32Str);
-    c.Static("GetBytes(text)", [](std::string_view text) { return text; });
-    c.Static("EncodeBase64(text)", &ToBase64);
-    c.Static("DecodeBase64(text)", &FromBase64);
+    c.Static("SetRSAPublicKey(key)", &Utils::SetRSAPublicKey)
+        .About("Sets the public key of RSAEncrypt, as PEM or its Base64 alone; a bad key is an error once "
+               "the keys are in use.");
+    c.Static("SetRSAPrivateKey(key)", &Utils::SetRSAPrivateKey)
+        .About("Sets the private key of RSADecrypt, as PEM or its Base64 alone.");
+    c.Static("RSAEncrypt(text)", &Utils::RSAEncrypt)
+        .About("The text enciphered, in Base64; empty, after logging, when that fails.");
+    c.Static("RSADecrypt(text)", &Utils::RSADecrypt)
+        .About("The text of Base64 cipher text; empty, after logging, when that fails.");
+    c.Static("AESDecrypt(content, key, iv)", &Utils::AESDecrypt)
+        .About("Despite its name, the text enciphered with AES-CBC under the key and iv, in Base64.");
+    c.Static("GetMd5(text)", &Md5Of).About("The MD5 of the text's bytes, in lower-case hex.");
+    c.Static("GetCRC32Str(text)", &Utils::GetCRC32Str)
+        .About("The CRC-32 of the text, as CRC32Cls.GetCRC32Str, in decimal.");
+    c.Static("GetBytes(text)", [](std::string_view text) {
+         return text;
+     }).About("The text's bytes, unchanged.");
+    c.Static("EncodeBase64(text)", &ToBase64).About("The Base64 of the bytes, with padding.");
+    c.Static("DecodeBase64(text)", &FromBase64).About("The bytes of Base64; malformed text is an error.");
 }
 
 void DescribeTextAndPictures(ClassBuilder<Utils>& c) {
-    c.Static("CalculatePlaces(text)", &Utils::CalculatePlaces);
-    c.Static("SetTextWithWidth(text, str, width)", &Utils::SetTextWithWidth);
-    c.Static("GetTextWidth(text, str)",
-             [](const Label& text, std::string_view str) { return text.MeasureText(str).x; });
-    c.Static("GetTextHeight(text, str)",
-             [](const Label& text, std::string_view str) { return text.MeasureText(str).y; });
-    c.Static("CaptureCamera(camera, rect, path)", [](Camera& camera, Rect rect, const std::string& path) {
-        return Utils::CaptureCameras({camera}, rect, path);
-    });
-    c.Static("CaptureCameras(cameras, rect, path)", &Utils::CaptureCameras);
-    c.Static("WriteTextureToPng(texture, path)", &Utils::WriteTextureToPng);
+    c.Static("CalculatePlaces(text)", &Utils::CalculatePlaces)
+        .About("The width of a text in places: two for each Chinese character, one for each of Latin-1, and "
+               "none for any other; 0 for nil.");
+    c.Static("SetTextWithWidth(text, str, width)", &Utils::SetTextWithWidth)
+        .About(
+            "Shows the text on the label, or as much of it as fits in width places with \"...\" behind it.");
+    c.Static("GetTextWidth(text, str)", [](const Label& text, std::string_view str) {
+         return text.MeasureText(str).x;
+     }).About("The width that the text would take on the label.");
+    c.Static("GetTextHeight(text, str)", [](const Label& text, std::string_view str) {
+         return text.MeasureText(str).y;
+     }).About("The height that the text would take on the label.");
+    c.Static("CaptureCamera(camera, rect, path)",
+             [](Camera& camera, Rect rect, const std::string& path) {
+                 return Utils::CaptureCameras({camera}, rect, path);
+             })
+        .About("Draws the camera into an opaque picture of the rectangle's size, saves it as a PNG file at "
+               "path, and answers it.");
+    c.Static("CaptureCameras(cameras, rect, path)", &Utils::CaptureCameras)
+        .About("The same with the cameras in order.");
+    c.Static("WriteTextureToPng(texture, path)", &Utils::WriteTextureToPng)
+        .About("Saves the texture as a PNG file, in place of any there.");
     // There is one format, and a texture that scripts let go of is freed, so there is no pool.
     const auto temporary = [](int width, int height, int depthBits, int) {
         return std::make_shared<RenderTexture>(width, height, depthBits);
     };
-    c.Static("GetTemporary(width, height, depthBits, format)", temporary, 0, 0);
-    c.Static("LoadSprite(path)", [](const std::string& path) { return Resources::Load<Sprite>(path); });
-    c.Static("SetMaterialColor(material, name, color)", &Utils::SetMaterialColor);
-    c.Static("SetQualityLevel(index)", [](int index) { Renderer::Instance().SetQualityLevel(index); });
-    c.Static("SetvSyncCount(count)", [](int count) { Renderer::Instance().SetVerticalBlanks(count); });
+    c.Static("GetTemporary(width, height, depthBits, format)", temporary, 0, 0)
+        .About("A new render texture of that size, with a depth buffer of depthBits or none; the format is "
+               "not used.");
+    c.Static("LoadSprite(path)", [](const std::string& path) {
+         return Resources::Load<Sprite>(path);
+     }).About("The sprite of the game's built-in resource of that name; nil when there is none.");
+    c.Static("SetMaterialColor(material, name, color)", &Utils::SetMaterialColor)
+        .About(
+            "Sets the colour of the material's uniform, and sets it again in every frame for half a second.");
+    c.Static("SetQualityLevel(index)", [](int index) {
+         Renderer::Instance().SetQualityLevel(index);
+     }).About("Sets Renderer.qualityLevel.");
+    c.Static("SetvSyncCount(count)", [](int count) {
+         Renderer::Instance().SetVerticalBlanks(count);
+     }).About("Sets Renderer.verticalBlanks: the refreshes of the display for each frame, 0 for none.");
 }
 
 void DescribeSceneAndDevice(ClassBuilder<Utils>& c) {
     // The scripts take every build of this client for the Android one.
-    c.Static("GetPlatform()", [] { return std::string("android"); });
-    c.Static("IsEditor()", [] { return false; });
-    c.Static("OpenURL(url)", [](const std::string& url) { Browser::Instance().Open(url); });
-    c.Static("GetRuntimeMemorySizeLong(object)", &Utils::GetRuntimeMemorySizeLong);
+    c.Static("GetPlatform()", [] { return std::string("android"); }).About("Always \"android\".");
+    c.Static("IsEditor()", [] { return false; }).About("Always false.");
+    c.Static("OpenURL(url)", [](const std::string& url) {
+         Browser::Instance().Open(url);
+     }).About("Opens the address in the device's browser.");
+    c.Static("GetRuntimeMemorySizeLong(object)", &Utils::GetRuntimeMemorySizeLong)
+        .About("An estimate of the bytes that the object uses, with a scene object's components.");
     // Lua keeps no spare heap, so its size is what is in use.
-    c.Static("GetMemoryHeapSize()", &Utils::GetMemorySize);
-    c.Static("GetMemorySize()", &Utils::GetMemorySize);
-    c.Static("IsNull(object)", [](const Object* object) { return object == nullptr; });
-    c.Static("GetAnimationState(animation, name)", &Utils::GetAnimationState);
-    c.Static("RemoveListener(go, action)", &Utils::RemoveListener);
-    c.Static("SetAllChildLayer(transform, layer)", &Utils::SetAllChildLayer);
+    c.Static("GetMemoryHeapSize()", &Utils::GetMemorySize).About("The bytes that the main Lua state holds.");
+    c.Static("GetMemorySize()", &Utils::GetMemorySize).About("The bytes that the main Lua state holds.");
+    c.Static("IsNull(object)", [](const Object* object) {
+         return object == nullptr;
+     }).About("Whether the object is nil or destroyed.");
+    c.Static("GetAnimationState(animation, name)", &Utils::GetAnimationState)
+        .About("The state of that name of the animator; nil when there is none.");
+    c.Static("RemoveListener(go, action)", &Utils::RemoveListener)
+        .About("Removes the function from the click listeners of the object's button, if it has one.");
+    c.Static("SetAllChildLayer(transform, layer)", &Utils::SetAllChildLayer)
+        .About("Sets the layer of the direct children only.");
     c.Static("UISetSetLocalScale(transform, x, y, z)", [](Transform& transform, float x, float y, float z) {
-        transform.SetLocalScale({x, y, z});
-    });
+         transform.SetLocalScale({x, y, z});
+     }).About("Sets the local scale.");
 }
 
 void DescribeGeometry(ClassBuilder<Utils>& c) {
-    c.Static("RotateRound(position, center, axis, angle)", &Utils::RotateRound);
-    c.Static("GetRelativePosition(origin, position)", &Utils::GetRelativePosition);
-    c.Static("GetBezierPoint(t, start, center, end)",
-             [](float t, Vector3 start, Vector3 center, Vector3 end) {
-                 return QuadraticBezier(start, center, end, t);
-             });
-    c.Static("UtilsWorldToScreenPoint(uiGo, target)", &Utils::UtilsWorldToScreenPoint);
-    c.Static("UtilsWorldToScreenPointToWorld(uiGo, target)", &Utils::UtilsWorldToScreenPointToWorld);
-    c.Static("InsideUnitCircle()", &Utils::InsideUnitCircle);
-    c.Static("SetRandomseed(seed)", &Utils::SetRandomseed);
-    c.Static("Random(min, max)", &Utils::Random);
+    c.Static("RotateRound(position, center, axis, angle)", &Utils::RotateRound)
+        .About("The position turned about the axis through center by angle degrees.");
+    c.Static("GetRelativePosition(origin, position)", &Utils::GetRelativePosition)
+        .About("The position from the transform, along its right, up and forward directions, whatever its "
+               "scale.");
+    c.Static("GetBezierPoint(t, start, center, end)", [](float t, Vector3 start, Vector3 center,
+                                                         Vector3 end) {
+         return QuadraticBezier(start, center, end, t);
+     }).About("The point of the quadratic Bezier curve at t, from 0 to 1.");
+    c.Static("UtilsWorldToScreenPoint(uiGo, target)", &Utils::UtilsWorldToScreenPoint)
+        .About("Where the target shows on the canvas of uiGo, in that canvas's space.");
+    c.Static("UtilsWorldToScreenPointToWorld(uiGo, target)", &Utils::UtilsWorldToScreenPointToWorld)
+        .About("The same point in the world.");
+    c.Static("InsideUnitCircle()", &Utils::InsideUnitCircle)
+        .About("A random point of the unit disc, as (x, y, 0).");
+    c.Static("SetRandomseed(seed)", &Utils::SetRandomseed)
+        .About("Restarts Random from the seed, which gives the same sequence everywhere.");
+    c.Static("Random(min, max)", &Utils::Random)
+        .About("A random whole number from min up to but not including max; min when they are equal.");
 }
 
 } // namespace
 
 NOX_DESCRIBE(Utils, "Utils") {
+    c.About("Helpers for the scripts: ciphers, texts, pictures, the device and geometry.");
     DescribeCiphers(c);
     DescribeTextAndPictures(c);
     DescribeSceneAndDevice(c);

@@ -30,29 +30,40 @@ uint32_t Bits(int64_t number) {
 } // namespace
 
 NOX_DESCRIBE(WebCrc32Helper, "Tools.webSecurity.WebCrc32Helper") {
+    c.About("A running CRC-32; with its defaults it is the CRC of ZIP and PNG. Results are signed.");
     using Self = WebCrc32Helper;
     const auto make = [](bool reverseBits) {
         return std::make_shared<Self>(Self::DEFAULT_POLYNOMIAL, reverseBits);
     };
-    c.Constructor("(reverseBits)", make, false);
+    c.Constructor("(reverseBits)", make, false)
+        .About("A helper of the usual polynomial, most significant bit first when reverseBits is true.");
     c.Constructor("(polynomial, reverseBits)", [](int64_t polynomial, bool reverseBits) {
-        return std::make_shared<Self>(Bits(polynomial), reverseBits);
-    });
-    c.ReadOnly("TotalBytesRead", &Self::TotalBytesRead);
-    c.ReadOnly("Crc32Result", &Self::Crc32Result);
-    c.Method("GetCrc32(buffer)", &Self::GetCrc32);
+         return std::make_shared<Self>(Bits(polynomial), reverseBits);
+     }).About("A helper of the polynomial, in reflected form.");
+    c.ReadOnly("TotalBytesRead", &Self::TotalBytesRead).About("How many bytes it has been fed.");
+    c.ReadOnly("Crc32Result", &Self::Crc32Result).About("The CRC of what it has been fed.");
+    c.Method("GetCrc32(buffer)", &Self::GetCrc32).About("The CRC of the bytes alone.");
     c.Method("GetCrc32(input)",
-             [](Self& self, const Self::InputStream& input) { return self.GetCrc32AndCopy(input, nullptr); });
-    c.Method("GetCrc32AndCopy(input, output)", &Self::GetCrc32AndCopy);
-    c.Method("SlurpBlock(block, offset, count)", &Self::SlurpBlock);
-    c.Method("UpdateCRC(b, n)", &Self::UpdateCRC, 1);
+             [](Self& self, const Self::InputStream& input) { return self.GetCrc32AndCopy(input, nullptr); })
+        .About("Goes on with what input answers, called with a count until it answers nil or nothing; "
+               "answers the CRC, counting the bytes anew.");
+    c.Method("GetCrc32AndCopy(input, output)", &Self::GetCrc32AndCopy)
+        .About("The same, also handing output each block.");
+    c.Method("SlurpBlock(block, offset, count)", &Self::SlurpBlock)
+        .About("Feeds count bytes of the text from offset, counted from 0.");
+    c.Method("UpdateCRC(b, n)", &Self::UpdateCRC, 1).About("Feeds the byte n times, once unless given.");
     const auto step = [](const Self& self, int64_t W, uint8_t B) { return self.ComputeCrc32(Bits(W), B); };
-    c.Method("ComputeCrc32(W, B)", step);
-    c.Method("_InternalComputeCrc32(W, B)", step);
-    c.Method("Reset()", &Self::Reset);
-    c.Method("Combine(crc, length)",
-             [](Self& self, int64_t crc, int64_t length) { self.Combine(Bits(crc), Bits(length)); });
-    c.Static("ReverseBits(data)", [](int64_t data) { return Self::ReverseBits(Bits(data)); });
+    c.Method("ComputeCrc32(W, B)", step)
+        .About("One step of the register value W with the byte B, least significant bit first; the helper is "
+               "not changed.");
+    c.Method("_InternalComputeCrc32(W, B)", step).About("The same as ComputeCrc32.");
+    c.Method("Reset()", &Self::Reset).About("Starts the CRC again.");
+    c.Method("Combine(crc, length)", [](Self& self, int64_t crc, int64_t length) {
+         self.Combine(Bits(crc), Bits(length));
+     }).About("Feeds it as if a block of length bytes with that CRC came next.");
+    c.Static("ReverseBits(data)", [](int64_t data) {
+         return Self::ReverseBits(Bits(data));
+     }).About("The 32 bits of the number in reverse order.");
 }
 
 uint32_t WebCrc32Helper::ReverseBits(uint32_t data) {

@@ -64,7 +64,8 @@ std::string_view SkipToFrames(std::string_view bytes) {
 } // namespace
 
 NOX_DESCRIBE(AudioClip, "Engine.AudioClip") {
-    c.ReadOnly("length", &AudioClip::Length);
+    c.About("An .mp3 file.");
+    c.ReadOnly("length", &AudioClip::Length).About("Its length, in seconds.");
 }
 
 AssetMaker AudioClip::Decode(AssetFile file) {

@@ -10,13 +10,20 @@
 namespace nox {
 
 NOX_DESCRIBE(AudioPlayer, "Engine.AudioPlayer") {
-    c.Field("clip", &AudioPlayer::clip);
-    c.Field("loop", &AudioPlayer::loop);
-    c.Field("volume", &AudioPlayer::Volume, &AudioPlayer::SetVolume);
-    c.ReadOnly("isPlaying", &AudioPlayer::IsPlaying);
-    c.Method("Play()", &AudioPlayer::Play);
-    c.Method("PlayOnce(clip)", &AudioPlayer::PlayOnce);
-    c.Method("Stop()", &AudioPlayer::Stop);
+    c.About("Plays its clip, and any number of one-shots over it, while it is active and enabled; what it "
+            "says of itself follows real time, with a sound device or without.");
+    c.Field("clip", &AudioPlayer::clip).About("What the next Play plays; nil for nothing.");
+    c.Field("loop", &AudioPlayer::loop)
+        .About("Whether what Play started begins again at its end; looked at each time it ends.");
+    c.Field("volume", &AudioPlayer::Volume, &AudioPlayer::SetVolume)
+        .About("From 0 to 1; a change also changes what is playing.");
+    c.ReadOnly("isPlaying", &AudioPlayer::IsPlaying)
+        .About("Whether anything that it started is still playing.");
+    c.Method("Play()", &AudioPlayer::Play)
+        .About("Starts clip from its beginning, in place of what Play started before.");
+    c.Method("PlayOnce(clip)", &AudioPlayer::PlayOnce)
+        .About("Plays a clip once, over whatever else is playing; nil does nothing.");
+    c.Method("Stop()", &AudioPlayer::Stop).About("Stops everything that it plays, the one-shots too.");
 }
 
 void AudioPlayer::SetVolume(float volume) {

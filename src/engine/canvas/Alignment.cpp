@@ -5,6 +5,7 @@
 namespace nox {
 
 NOX_DESCRIBE(Alignment, "Engine.Alignment") {
+    c.About("Where something sits in a rectangle: a corner, the middle of an edge, or the centre.");
     c.Enumerator("TopLeft", Alignment::TopLeft);
     c.Enumerator("Top", Alignment::Top);
     c.Enumerator("TopRight", Alignment::TopRight);

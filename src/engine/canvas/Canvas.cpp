@@ -8,35 +8,61 @@
 namespace nox {
 
 NOX_DESCRIBE(CanvasMode, "Engine.CanvasMode") {
-    c.Enumerator("Overlay", CanvasMode::Overlay);
-    c.Enumerator("Camera", CanvasMode::Camera);
-    c.Enumerator("World", CanvasMode::World);
+    c.About("Where a root canvas stands.");
+    c.Enumerator("Overlay", CanvasMode::Overlay)
+        .About("It covers the screen, above all that cameras draw; its units are the screen's pixels.");
+    c.Enumerator("Camera", CanvasMode::Camera)
+        .About("It covers the view of its camera at planeDistance in front of it; without a camera it is an "
+               "overlay.");
+    c.Enumerator("World", CanvasMode::World)
+        .About("It stands where its transform puts it, for any camera to see.");
 }
 
 NOX_DESCRIBE(Canvas, "Engine.Canvas") {
-    c.Static("UpdateAll()", [] { CanvasUpdater::Instance().Update(); });
-    c.Field("mode", &Canvas::mode);
-    c.Field("camera", &Canvas::camera);
-    c.Field("planeDistance", &Canvas::planeDistance);
-    c.Field("sortingOrder", &Canvas::sortingOrder);
-    c.Field("overridesSorting", &Canvas::_overridesSorting, &Canvas::SetOverridesSorting);
-    c.Field("extraChannels", &Canvas::ExtraChannels, &Canvas::SetExtraChannels);
-    c.ReadOnly("eventCamera", &Canvas::EventCamera);
-    c.ReadOnly("pixelsPerUnit", &Canvas::PixelsPerUnit);
+    c.About("Draws the graphics of its object and of those below it, in the order of the tree; one below "
+            "another takes its mode, camera and scale from the topmost.");
+    c.Static("UpdateAll()", [] {
+         CanvasUpdater::Instance().Update();
+     }).About("Lays out and rebuilds every canvas now instead of before the next drawing.");
+    c.Field("mode", &Canvas::mode).About("Where it stands, a CanvasMode; only a root's counts.");
+    c.Field("camera", &Canvas::camera).About("The camera of a Camera canvas; nil makes it an overlay.");
+    c.Field("planeDistance", &Canvas::planeDistance)
+        .About("How far in front of its camera a Camera canvas stands, in world units.");
+    c.Field("sortingOrder", &Canvas::sortingOrder)
+        .About("Among canvases with an order of their own, the higher is drawn later and hit first.");
+    c.Field("overridesSorting", &Canvas::_overridesSorting, &Canvas::SetOverridesSorting)
+        .About("For a canvas below another: gives it its own sortingOrder, and frees it from the clipping "
+               "above.");
+    c.Field("extraChannels", &Canvas::ExtraChannels, &Canvas::SetExtraChannels)
+        .About("The extra vertex channels that reach the shaders here and below, as bits.");
+    c.ReadOnly("eventCamera", &Canvas::EventCamera)
+        .About("The camera that screen points are seen through; nil for an overlay.");
+    c.ReadOnly("pixelsPerUnit", &Canvas::PixelsPerUnit)
+        .About("The screen pixels that one unit of the root canvas covers.");
 }
 
 NOX_DESCRIBE(CanvasScaler, "Engine.CanvasScaler") {
-    c.Field("referenceResolution", &CanvasScaler::referenceResolution);
-    c.Field("match", &CanvasScaler::match);
+    c.About("Scales the root canvas on its object, so that a screen made for one resolution fits any other.");
+    c.Field("referenceResolution", &CanvasScaler::referenceResolution)
+        .About("The width and height, in pixels, that the screen was made for.");
+    c.Field("match", &CanvasScaler::match)
+        .About("At 0 the canvas is as wide as the reference, at 1 as high, and between them a mix.");
 }
 
 NOX_DESCRIBE(CanvasGroup, "Engine.CanvasGroup") {
-    c.Field("alpha", &CanvasGroup::Alpha, &CanvasGroup::SetAlpha);
-    c.WatchedField("interactable", &CanvasGroup::_isInteractable, &CanvasGroup::NotifyControls);
-    c.WatchedField("blocksRaycasts", &CanvasGroup::_blocksRaycasts, &CanvasGroup::InvalidateDrawing);
+    c.About("Fades the graphics of its object and of those below it, and can switch their input off.");
+    c.Field("alpha", &CanvasGroup::Alpha, &CanvasGroup::SetAlpha)
+        .About("The opacity that multiplies theirs, from 0 to 1.");
+    c.WatchedField("interactable", &CanvasGroup::_isInteractable, &CanvasGroup::NotifyControls)
+        .About("Whether the controls within may be used.");
+    c.WatchedField("blocksRaycasts", &CanvasGroup::_blocksRaycasts, &CanvasGroup::InvalidateDrawing)
+        .About("Whether pointers hit the graphics within; false lets them pass through.");
 }
 
-NOX_DESCRIBE(ClipRect, "Engine.ClipRect") {}
+NOX_DESCRIBE(ClipRect, "Engine.ClipRect") {
+    c.About("Cuts off, for the eye and for the pointer, what lies below it outside its rectangle; it clips "
+            "to upright edges only.");
+}
 
 Canvas* Canvas::Above(const SceneObject* object) {
     for (; object; object = object->Parent()) {

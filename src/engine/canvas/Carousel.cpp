@@ -14,20 +14,32 @@ constexpr float TOLERANCE = 1e-4f;
 } // namespace
 
 NOX_DESCRIBE(CarouselCell, "Engine.CarouselCell") {
-    c.ReadOnly("Index", &CarouselCell::Index);
-    c.Method("UpdatePosition(position)", &CarouselCell::UpdatePosition);
-    c.Method("HideExpandFrame(flag)", &CarouselCell::HideExpandFrame);
+    c.About("One cell of a carousel view, which shows one item at a time.");
+    c.ReadOnly("Index", &CarouselCell::Index)
+        .About("The index of the item that it was given last, from 0; -1 before the first.");
+    c.Method("UpdatePosition(position)", &CarouselCell::UpdatePosition)
+        .About("Places the cell: 0 is where the view begins and 1 where it ends.");
+    c.Method("HideExpandFrame(flag)", &CarouselCell::HideExpandFrame)
+        .About("Called with true for the cell of the expanded item, and false for the others.");
 }
 
 NOX_DESCRIBE(CarouselView, "Engine.CarouselView") {
-    c.Field("scroller", &CarouselView::scroller);
-    c.Field("cellTemplate", &CarouselView::cellTemplate);
-    c.Field("cellContainer", &CarouselView::cellContainer);
-    c.Field("cellSpacing", &CarouselView::cellSpacing);
-    c.Field("focus", &CarouselView::focus);
-    c.Field("loop", &CarouselView::loop);
-    c.Method("Refresh()", &CarouselView::Refresh);
-    c.Method("ExpandCellDetail(index)", &CarouselView::ExpandCellDetail);
+    c.About("Shows any number of items in a pool of just enough cells to fill the view; a cell keeps its "
+            "item while that is in view.");
+    c.Field("scroller", &CarouselView::scroller).About("The snap scroller whose position the view follows.");
+    c.Field("cellTemplate", &CarouselView::cellTemplate).About("The object that each cell is a copy of.");
+    c.Field("cellContainer", &CarouselView::cellContainer)
+        .About("Where the cells go; nil means the view's own object.");
+    c.Field("cellSpacing", &CarouselView::cellSpacing)
+        .About("The share of the view from one cell to the next.");
+    c.Field("focus", &CarouselView::focus)
+        .About("Where in the view the item at the scroll position stands, from 0 to 1.");
+    c.Field("loop", &CarouselView::loop).About("Whether the first item follows the last.");
+    c.Method("Refresh()", &CarouselView::Refresh)
+        .About("Lays the cells out where they are, and gives each its item again.");
+    c.Method("ExpandCellDetail(index)", &CarouselView::ExpandCellDetail)
+        .About("Tells every cell whether it has the item at index (from 0), and each cell that is recycled "
+               "later.");
 }
 
 void CarouselView::ExpandCellDetail(int index) {

@@ -7,17 +7,27 @@
 namespace nox {
 
 NOX_DESCRIBE(Control, "Engine.Control") {
-    c.Field("interactable", &Control::_isInteractable, &Control::SetInteractable);
-    c.WatchedField("targetGraphic", &Control::_targetGraphic, &Control::ShowState);
-    c.WatchedField("normalTint", &Control::_normalTint, &Control::ShowState);
-    c.WatchedField("highlightedTint", &Control::_highlightedTint, &Control::ShowState);
-    c.WatchedField("pressedTint", &Control::_pressedTint, &Control::ShowState);
-    c.WatchedField("disabledTint", &Control::_disabledTint, &Control::ShowState);
-    c.Method("Select()", &Control::Select);
+    c.About("The base of what can be pressed or selected: it shows its state by tinting a graphic.");
+    c.Field("interactable", &Control::_isInteractable, &Control::SetInteractable)
+        .About("Whether it may be used; a group above it that is not interactable switches it off too.");
+    c.WatchedField("targetGraphic", &Control::_targetGraphic, &Control::ShowState)
+        .About("The graphic that it tints; nil means the one on its own object.");
+    c.WatchedField("normalTint", &Control::_normalTint, &Control::ShowState)
+        .About("The tint while nothing happens to it.");
+    c.WatchedField("highlightedTint", &Control::_highlightedTint, &Control::ShowState)
+        .About("The tint while the pointer is over it, or it is selected by a key.");
+    c.WatchedField("pressedTint", &Control::_pressedTint, &Control::ShowState)
+        .About("The tint while it is pressed.");
+    c.WatchedField("disabledTint", &Control::_disabledTint, &Control::ShowState)
+        .About("The tint while it is not interactable.");
+    c.Method("Select()", &Control::Select).About("Makes it the control that the keys act on.");
 }
 
 NOX_DESCRIBE(Button, "Engine.Button") {
-    c.Field("onClick", &Button::onClick);
+    c.About("A control that calls its listeners when it is clicked.");
+    c.Field("onClick", &Button::onClick)
+        .About("The event of a click: a press and release over the button with the primary pointer; "
+               "listeners get no arguments.");
 }
 
 bool Control::IsInteractable() const {

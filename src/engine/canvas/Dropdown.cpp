@@ -27,13 +27,21 @@ void KeepOnScreen(UiTransform& list, const Canvas& root) {
 } // namespace
 
 NOX_DESCRIBE(Dropdown, "Engine.Dropdown") {
-    c.Field("listTemplate", &Dropdown::listTemplate);
-    c.WatchedField("caption", &Dropdown::_caption, &Dropdown::ShowCaption);
-    c.WatchedField("options", &Dropdown::_options, &Dropdown::ShowCaption);
-    c.Field("value", &Dropdown::Value, &Dropdown::SetValue);
-    c.Field("onValueChanged", &Dropdown::onValueChanged);
-    c.Method("Show()", &Dropdown::Show);
-    c.Method("Hide()", &Dropdown::Hide);
+    c.About("Shows one of several options, and opens a list of them to choose from.");
+    c.Field("listTemplate", &Dropdown::listTemplate)
+        .About("An inactive object with one toggle below it, copied as the list; the toggle's object is "
+               "copied for each option, and its first label shows the text.");
+    c.WatchedField("caption", &Dropdown::_caption, &Dropdown::ShowCaption)
+        .About("The label that shows the chosen option.");
+    c.WatchedField("options", &Dropdown::_options, &Dropdown::ShowCaption)
+        .About("The texts of the options, in order.");
+    c.Field("value", &Dropdown::Value, &Dropdown::SetValue)
+        .About("The index of the chosen option, from 0, held within the options; setting it calls "
+               "onValueChanged when it changes.");
+    c.Field("onValueChanged", &Dropdown::onValueChanged)
+        .About("The event of a choice; listeners get the index of the option, from 0.");
+    c.Method("Show()", &Dropdown::Show).About("Opens the list.");
+    c.Method("Hide()", &Dropdown::Hide).About("Closes the list.");
 }
 
 int Dropdown::Value() const {

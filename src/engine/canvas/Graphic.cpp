@@ -10,12 +10,18 @@
 namespace nox {
 
 NOX_DESCRIBE(Graphic, "Engine.Graphic") {
-    c.Field("color", &Graphic::GetColor, &Graphic::SetColor);
-    c.Field("material", &Graphic::OwnMaterial, &Graphic::SetMaterial);
-    c.Field("isRaycastTarget", &Graphic::IsRaycastTarget, &Graphic::SetRaycastTarget);
+    c.About("The base of all that a canvas draws: one mesh, with one material and one texture.");
+    c.Field("color", &Graphic::GetColor, &Graphic::SetColor).About("The colour that multiplies the mesh's.");
+    c.Field("material", &Graphic::OwnMaterial, &Graphic::SetMaterial)
+        .About("The material that it is drawn with; nil means the default one.");
+    c.Field("isRaycastTarget", &Graphic::IsRaycastTarget, &Graphic::SetRaycastTarget)
+        .About("Whether a pointer within its rectangle hits it.");
 }
 
-NOX_DESCRIBE(MeshEffect, "Engine.MeshEffect") {}
+NOX_DESCRIBE(MeshEffect, "Engine.MeshEffect") {
+    c.About("The base of the components that change the mesh of the graphic on their object after every "
+            "rebuild, in the order of the components.");
+}
 
 void Graphic::SetColor(Color color) {
     if (std::exchange(_color, color) != color)

@@ -41,13 +41,15 @@ void AddSweep(Geometry& mesh, const Rect& rect, const Rect& uvRect, ByteColor co
 } // namespace
 
 NOX_DESCRIBE(ImageType, "Engine.ImageType") {
-    c.Enumerator("Simple", ImageType::Simple);
-    c.Enumerator("Sliced", ImageType::Sliced);
-    c.Enumerator("Tiled", ImageType::Tiled);
-    c.Enumerator("Filled", ImageType::Filled);
+    c.About("How an image lays its sprite over its rectangle.");
+    c.Enumerator("Simple", ImageType::Simple).About("The sprite stretched over the rectangle.");
+    c.Enumerator("Sliced", ImageType::Sliced).About("The border keeps its size, and the middle stretches.");
+    c.Enumerator("Tiled", ImageType::Tiled).About("The sprite repeats from the bottom left.");
+    c.Enumerator("Filled", ImageType::Filled).About("Only the part given by fill and fillAmount shows.");
 }
 
 NOX_DESCRIBE(ImageFill, "Engine.ImageFill") {
+    c.About("Where a filled image starts; the last two sweep round from twelve o'clock.");
     c.Enumerator("FromLeft", ImageFill::FromLeft);
     c.Enumerator("FromRight", ImageFill::FromRight);
     c.Enumerator("FromBottom", ImageFill::FromBottom);
@@ -57,20 +59,32 @@ NOX_DESCRIBE(ImageFill, "Engine.ImageFill") {
 }
 
 NOX_DESCRIBE(Image, "Engine.Image") {
-    c.Field("sprite", &Image::GetSprite, &Image::SetSprite);
-    c.Property("overrideSprite", &Image::_overrideSprite, &Image::SetOverrideSprite);
-    c.WatchedField("imageType", &Image::_type, &Image::MarkMeshAndLayoutDirty);
-    c.WatchedField("keepsAspect", &Image::_keepsAspect, &Image::MarkMeshDirty);
-    c.WatchedField("border", &Image::_border, &Image::MarkMeshAndLayoutDirty);
-    c.WatchedField("spriteScale", &Image::_spriteScale, &Image::MarkMeshAndLayoutDirty);
-    c.WatchedField("fill", &Image::_fill, &Image::MarkMeshDirty);
-    c.Field("fillAmount", &Image::_fillAmount, &Image::SetFillAmount);
-    c.Method("FitToSprite()", &Image::FitToSprite);
+    c.About("Shows a sprite, or a plain rectangle of its colour when it has none.");
+    c.Field("sprite", &Image::GetSprite, &Image::SetSprite)
+        .About("The sprite that it shows; nil shows a plain rectangle.");
+    c.Property("overrideSprite", &Image::_overrideSprite, &Image::SetOverrideSprite)
+        .About("Shown in place of sprite until it is set to nil.");
+    c.WatchedField("imageType", &Image::_type, &Image::MarkMeshAndLayoutDirty)
+        .About("How the sprite covers the rectangle, an ImageType.");
+    c.WatchedField("keepsAspect", &Image::_keepsAspect, &Image::MarkMeshDirty)
+        .About("Whether a simple or filled sprite keeps its proportions within the rectangle.");
+    c.WatchedField("border", &Image::_border, &Image::MarkMeshAndLayoutDirty)
+        .About("The border of a sliced image, in pixels of the sprite; all zeroes means the sprite's own.");
+    c.WatchedField("spriteScale", &Image::_spriteScale, &Image::MarkMeshAndLayoutDirty)
+        .About("How large the sprite is drawn: the size of borders and tiles, and the preferred size.");
+    c.WatchedField("fill", &Image::_fill, &Image::MarkMeshDirty)
+        .About("Where a filled image starts, an ImageFill.");
+    c.Field("fillAmount", &Image::_fillAmount, &Image::SetFillAmount)
+        .About("The share of a filled image that shows, from 0 to 1.");
+    c.Method("FitToSprite()", &Image::FitToSprite).About("Gives the rectangle the size of the sprite.");
 }
 
 NOX_DESCRIBE(TextureImage, "Engine.TextureImage") {
-    c.WatchedField("texture", &TextureImage::_texture, &TextureImage::InvalidateDrawing);
-    c.WatchedField("uvRect", &TextureImage::_uvRect, &TextureImage::MarkMeshDirty);
+    c.About("Shows a texture, such as one that a camera draws into.");
+    c.WatchedField("texture", &TextureImage::_texture, &TextureImage::InvalidateDrawing)
+        .About("The texture that it shows; nil shows a plain rectangle.");
+    c.WatchedField("uvRect", &TextureImage::_uvRect, &TextureImage::MarkMeshDirty)
+        .About("The part of the texture that it shows, in shares of its width and height.");
 }
 
 void Image::SetSprite(std::shared_ptr<Sprite> sprite) {

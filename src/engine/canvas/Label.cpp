@@ -18,17 +18,28 @@ void AddGlyphQuad(Geometry& mesh, const Rect& rect, const Rect& uvRect, ByteColo
 } // namespace
 
 NOX_DESCRIBE(Label, "Engine.Label") {
-    c.Field("text", &Label::GetText, &Label::SetText);
-    c.WatchedField("font", &Label::_font, &Label::MarkMeshAndLayoutDirty);
-    c.WatchedField("fontSize", &Label::_fontSize, &Label::MarkMeshAndLayoutDirty);
-    c.WatchedField("isBold", &Label::_isBold, &Label::MarkMeshDirty);
-    c.WatchedField("alignment", &Label::_alignment, &Label::MarkMeshDirty);
-    c.WatchedField("lineSpacing", &Label::_lineSpacing, &Label::MarkMeshAndLayoutDirty);
-    c.WatchedField("wraps", &Label::_wraps, &Label::MarkMeshAndLayoutDirty);
-    c.WatchedField("truncates", &Label::_truncates, &Label::MarkMeshDirty);
-    c.ReadOnly("preferredWidth", &Label::PreferredWidth);
-    c.ReadOnly("preferredHeight", &Label::PreferredHeight);
-    c.Method("MeasureText(text)", &Label::MeasureText);
+    c.About("Shows a text in one font, size and colour.");
+    c.Field("text", &Label::GetText, &Label::SetText).About("The text, in UTF-8; line feeds break lines.");
+    c.WatchedField("font", &Label::_font, &Label::MarkMeshAndLayoutDirty)
+        .About("The font; nil means the system's.");
+    c.WatchedField("fontSize", &Label::_fontSize, &Label::MarkMeshAndLayoutDirty)
+        .About("The size of the font, in units of the canvas.");
+    c.WatchedField("isBold", &Label::_isBold, &Label::MarkMeshDirty).About("Whether the text is drawn bold.");
+    c.WatchedField("alignment", &Label::_alignment, &Label::MarkMeshDirty)
+        .About("Where the lines sit in the rectangle, an Alignment.");
+    c.WatchedField("lineSpacing", &Label::_lineSpacing, &Label::MarkMeshAndLayoutDirty)
+        .About("The distance between lines, as a multiple of the font's line height.");
+    c.WatchedField("wraps", &Label::_wraps, &Label::MarkMeshAndLayoutDirty)
+        .About("Whether lines that are wider than the rectangle break at its width.");
+    c.WatchedField("truncates", &Label::_truncates, &Label::MarkMeshDirty)
+        .About("Whether the lines after the first that do not fit the rectangle are left out.");
+    c.ReadOnly("preferredWidth", &Label::PreferredWidth)
+        .About("The width of the text on one line per line feed.");
+    c.ReadOnly("preferredHeight", &Label::PreferredHeight)
+        .About("The height of the text at the rectangle's width.");
+    c.Method("MeasureText(text)", &Label::MeasureText)
+        .About("The width and height that a text would take in this label's style, broken at its line feeds "
+               "only.");
 }
 
 void Label::SetText(std::string text) {

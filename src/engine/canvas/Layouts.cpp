@@ -5,34 +5,56 @@
 namespace nox {
 
 NOX_DESCRIBE(ChildLayout, "Engine.ChildLayout") {
-    c.WatchedField("padding", &ChildLayout::_padding, &ChildLayout::MarkLayoutDirty);
-    c.WatchedField("alignment", &ChildLayout::_alignment, &ChildLayout::MarkLayoutDirty);
+    c.About("The base of the components that place their object's active children.");
+    c.WatchedField("padding", &ChildLayout::_padding, &ChildLayout::MarkLayoutDirty)
+        .About("The room kept free inside each edge: left, bottom, right and top.");
+    c.WatchedField("alignment", &ChildLayout::_alignment, &ChildLayout::MarkLayoutDirty)
+        .About("Where the children sit when they do not fill the room, an Alignment.");
 }
 
 NOX_DESCRIBE(StackLayout, "Engine.StackLayout") {
-    c.WatchedField("isVertical", &StackLayout::_isVertical, &StackLayout::MarkLayoutDirty);
-    c.WatchedField("spacing", &StackLayout::_spacing, &StackLayout::MarkLayoutDirty);
-    c.WatchedField("setsWidth", &StackLayout::_setsWidth, &StackLayout::MarkLayoutDirty);
-    c.WatchedField("setsHeight", &StackLayout::_setsHeight, &StackLayout::MarkLayoutDirty);
-    c.WatchedField("stretchesAcross", &StackLayout::_stretchesAcross, &StackLayout::MarkLayoutDirty);
+    c.About("Puts the children in a column or a row, each at the size that it wishes for.");
+    c.WatchedField("isVertical", &StackLayout::_isVertical, &StackLayout::MarkLayoutDirty)
+        .About("True for a column from the top, false for a row from the left.");
+    c.WatchedField("spacing", &StackLayout::_spacing, &StackLayout::MarkLayoutDirty)
+        .About("The room between one child and the next.");
+    c.WatchedField("setsWidth", &StackLayout::_setsWidth, &StackLayout::MarkLayoutDirty)
+        .About("Whether it sets the children's widths; where it does not, they keep theirs.");
+    c.WatchedField("setsHeight", &StackLayout::_setsHeight, &StackLayout::MarkLayoutDirty)
+        .About("Whether it sets the children's heights; where it does not, they keep theirs.");
+    c.WatchedField("stretchesAcross", &StackLayout::_stretchesAcross, &StackLayout::MarkLayoutDirty)
+        .About("Whether the children fill the stack's breadth.");
 }
 
 NOX_DESCRIBE(GridLayout, "Engine.GridLayout") {
-    c.WatchedField("cellSize", &GridLayout::_cellSize, &GridLayout::MarkLayoutDirty);
-    c.WatchedField("spacing", &GridLayout::_spacing, &GridLayout::MarkLayoutDirty);
-    c.WatchedField("columns", &GridLayout::_columns, &GridLayout::MarkLayoutDirty);
+    c.About("Puts the children in rows of equal cells, from the top left.");
+    c.WatchedField("cellSize", &GridLayout::_cellSize, &GridLayout::MarkLayoutDirty)
+        .About("The width and height of each cell.");
+    c.WatchedField("spacing", &GridLayout::_spacing, &GridLayout::MarkLayoutDirty)
+        .About("The room between cells, across and down.");
+    c.WatchedField("columns", &GridLayout::_columns, &GridLayout::MarkLayoutDirty)
+        .About("How many cells a row has; 0 means as many as fit.");
 }
 
 NOX_DESCRIBE(SizeFitter, "Engine.SizeFitter") {
-    c.WatchedField("fitsWidth", &SizeFitter::_fitsWidth, &SizeFitter::MarkLayoutDirty);
-    c.WatchedField("fitsHeight", &SizeFitter::_fitsHeight, &SizeFitter::MarkLayoutDirty);
+    c.About("Gives its rectangle the size that its text, image or layout prefers.");
+    c.WatchedField("fitsWidth", &SizeFitter::_fitsWidth, &SizeFitter::MarkLayoutDirty)
+        .About("Whether it sets the width.");
+    c.WatchedField("fitsHeight", &SizeFitter::_fitsHeight, &SizeFitter::MarkLayoutDirty)
+        .About("Whether it sets the height.");
 }
 
 NOX_DESCRIBE(LayoutSize, "Engine.LayoutSize") {
-    c.WatchedField("min", &LayoutSize::_min, &LayoutSize::MarkLayoutDirty);
-    c.WatchedField("preferred", &LayoutSize::_preferred, &LayoutSize::MarkLayoutDirty);
-    c.WatchedField("flexible", &LayoutSize::_flexible, &LayoutSize::MarkLayoutDirty);
-    c.WatchedField("isIgnored", &LayoutSize::_isIgnored, &LayoutSize::MarkLayoutDirty);
+    c.About("Says what its rectangle asks of a layout, in place of its other components; a number below 0 "
+            "says nothing.");
+    c.WatchedField("min", &LayoutSize::_min, &LayoutSize::MarkLayoutDirty)
+        .About("The least width and height.");
+    c.WatchedField("preferred", &LayoutSize::_preferred, &LayoutSize::MarkLayoutDirty)
+        .About("The width and height that it wishes for.");
+    c.WatchedField("flexible", &LayoutSize::_flexible, &LayoutSize::MarkLayoutDirty)
+        .About("Its share of the room left over, across and down.");
+    c.WatchedField("isIgnored", &LayoutSize::_isIgnored, &LayoutSize::MarkLayoutDirty)
+        .About("Whether the parent's layout leaves the rectangle alone.");
 }
 
 template <class Visit>

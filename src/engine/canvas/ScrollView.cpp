@@ -44,56 +44,73 @@ float Spring(float current, float target, float& speed, float smoothTime, float 
 } // namespace
 
 NOX_DESCRIBE(MovementType, "Engine.MovementType") {
-    c.Enumerator("Unrestricted", MovementType::Unrestricted);
-    c.Enumerator("Elastic", MovementType::Elastic);
-    c.Enumerator("Clamped", MovementType::Clamped);
+    c.About("What happens when scrolled content reaches an edge.");
+    c.Enumerator("Unrestricted", MovementType::Unrestricted).About("It goes on past the edge.");
+    c.Enumerator("Elastic", MovementType::Elastic).About("It can be pulled past an edge, and springs back.");
+    c.Enumerator("Clamped", MovementType::Clamped).About("It stops at the edge.");
 }
 
 NOX_DESCRIBE(ScrollbarVisibility, "Engine.ScrollbarVisibility") {
-    c.Enumerator("Permanent", ScrollbarVisibility::Permanent);
-    c.Enumerator("AutoHide", ScrollbarVisibility::AutoHide);
-    c.Enumerator("AutoHideAndExpandViewport", ScrollbarVisibility::AutoHideAndExpandViewport);
+    c.About("When a scroll view shows a scrollbar.");
+    c.Enumerator("Permanent", ScrollbarVisibility::Permanent).About("Whenever its axis may move.");
+    c.Enumerator("AutoHide", ScrollbarVisibility::AutoHide)
+        .About("While the content is larger than the view.");
+    c.Enumerator("AutoHideAndExpandViewport", ScrollbarVisibility::AutoHideAndExpandViewport)
+        .About("Likewise, and the view takes its room while it is hidden.");
 }
 
 NOX_DESCRIBE(ScrollView, "Engine.ScrollView") {
-    c.Field("content", &ScrollView::content);
-    c.WatchedField("viewport", &ScrollView::_viewport, &ScrollView::OnPartsChanged);
-    c.Field("horizontal", &ScrollView::horizontal);
-    c.Field("vertical", &ScrollView::vertical);
-    c.Field("movementType", &ScrollView::movementType);
-    c.Field("elasticity", &ScrollView::elasticity);
-    c.Field("inertia", &ScrollView::inertia);
-    c.Field("decelerationRate", &ScrollView::decelerationRate);
-    c.Field("scrollSensitivity", &ScrollView::scrollSensitivity);
-    c.Field("onValueChanged", &ScrollView::onValueChanged);
+    c.About(
+        "Moves a content rectangle within a view by drags, the wheel and two optional scrollbars; give the "
+        "view a ClipRect to clip. A normalized position is 0 at the left or bottom end and 1 at the other.");
+    c.Field("content", &ScrollView::content).About("The rectangle that moves.");
+    c.WatchedField("viewport", &ScrollView::_viewport, &ScrollView::OnPartsChanged)
+        .About("The rectangle that it is seen through; nil means the view's own.");
+    c.Field("horizontal", &ScrollView::horizontal).About("Whether it moves sideways.");
+    c.Field("vertical", &ScrollView::vertical).About("Whether it moves up and down.");
+    c.Field("movementType", &ScrollView::movementType).About("What happens at an edge, a MovementType.");
+    c.Field("elasticity", &ScrollView::elasticity)
+        .About("The spring's smoothing time, in seconds, of Elastic movement.");
+    c.Field("inertia", &ScrollView::inertia).About("Whether the content goes on moving after a drag.");
+    c.Field("decelerationRate", &ScrollView::decelerationRate)
+        .About("The share of the velocity that is left after a second of coasting.");
+    c.Field("scrollSensitivity", &ScrollView::scrollSensitivity).About("Units for each notch of the wheel.");
+    c.Field("onValueChanged", &ScrollView::onValueChanged)
+        .About("The event of a move; listeners get the normalized position as a Vector2, whenever it or the "
+               "bounds change.");
     ScrollView::DescribeAxis(c, 0, "horizontal");
     ScrollView::DescribeAxis(c, 1, "vertical");
-    c.Property("velocity", &ScrollView::velocity);
+    c.Property("velocity", &ScrollView::velocity).About("The speed of the content, in units a second.");
     c.Property(
-        "normalizedPosition", [](ScrollView& self) { return self.NormalizedPosition(); },
-        [](ScrollView& self, Vector2 position) {
-            self.SetNormalizedPosition(position.x, 0);
-            self.SetNormalizedPosition(position.y, 1);
-        });
-    c.Method("IsActive()", &ScrollView::IsActive);
-    c.Method("StopMovement()", &ScrollView::StopMovement);
+         "normalizedPosition", [](ScrollView& self) { return self.NormalizedPosition(); },
+         [](ScrollView& self, Vector2 position) {
+             self.SetNormalizedPosition(position.x, 0);
+             self.SetNormalizedPosition(position.y, 1);
+         })
+        .About("The position along both axes, each 0 at the left or bottom end and 1 at the other.");
+    c.Method("IsActive()", &ScrollView::IsActive).About("Whether it is enabled and has content.");
+    c.Method("StopMovement()", &ScrollView::StopMovement).About("Stops the coasting and the spring at once.");
 }
 
 void ScrollView::DescribeAxis(ClassBuilder<ScrollView>& c, int axis, const std::string& prefix) {
     const auto barField = [&]<class Value>(const char* suffix, Value Bar::*member) {
-        c.Field(
+        return c.Field(
             prefix + suffix, [=](ScrollView& self) { return self.BarOf(axis).*member; },
             [=](ScrollView& self, Value value) {
                 self.BarOf(axis).*member = value;
                 self.OnPartsChanged();
             });
     };
-    barField("Scrollbar", &Bar::scrollbar);
-    barField("ScrollbarVisibility", &Bar::visibility);
-    barField("ScrollbarSpacing", &Bar::spacing);
+    barField("Scrollbar", &Bar::scrollbar).About("The scrollbar of this axis; nil for none.");
+    barField("ScrollbarVisibility", &Bar::visibility)
+        .About("When the scrollbar of this axis shows, a ScrollbarVisibility.");
+    barField("ScrollbarSpacing", &Bar::spacing)
+        .About("The room between the view and the scrollbar of this axis.");
     c.Property(
-        prefix + "NormalizedPosition", [axis](ScrollView& self) { return self.NormalizedPosition(axis); },
-        [axis](ScrollView& self, float value) { self.SetNormalizedPosition(value, axis); });
+         prefix + "NormalizedPosition", [axis](ScrollView& self) { return self.NormalizedPosition(axis); },
+         [axis](ScrollView& self, float value) { self.SetNormalizedPosition(value, axis); })
+        .About("The position along this axis: 0 at the left or bottom end and 1 at the other; it is not held "
+               "between them.");
 }
 
 ScrollView::ScrollView() {

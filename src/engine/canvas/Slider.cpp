@@ -6,6 +6,7 @@
 namespace nox {
 
 NOX_DESCRIBE(TrackDirection, "Engine.TrackDirection") {
+    c.About("The way in which the value of a slider or scrollbar grows.");
     c.Enumerator("LeftToRight", TrackDirection::LeftToRight);
     c.Enumerator("RightToLeft", TrackDirection::RightToLeft);
     c.Enumerator("BottomToTop", TrackDirection::BottomToTop);
@@ -13,22 +14,35 @@ NOX_DESCRIBE(TrackDirection, "Engine.TrackDirection") {
 }
 
 NOX_DESCRIBE(TrackControl, "Engine.TrackControl") {
-    c.WatchedField("direction", &TrackControl::_direction, &TrackControl::ShowValue);
-    c.WatchedField("handle", &TrackControl::_handle, &TrackControl::ShowValue);
-    c.Field("value", &TrackControl::Value, &TrackControl::SetValue);
-    c.Field("onValueChanged", &TrackControl::onValueChanged);
-    c.Method("SetValueSilently(value)", &TrackControl::SetValueSilently);
+    c.About("The base of the controls whose handle is dragged along a track, the handle's parent.");
+    c.WatchedField("direction", &TrackControl::_direction, &TrackControl::ShowValue)
+        .About("The way the value grows, a TrackDirection.");
+    c.WatchedField("handle", &TrackControl::_handle, &TrackControl::ShowValue)
+        .About("The rectangle that is dragged.");
+    c.Field("value", &TrackControl::Value, &TrackControl::SetValue)
+        .About("The value; setting it calls onValueChanged when it changes.");
+    c.Field("onValueChanged", &TrackControl::onValueChanged)
+        .About("The event of a change of value; listeners get the new value.");
+    c.Method("SetValueSilently(value)", &TrackControl::SetValueSilently)
+        .About("Sets the value without calling onValueChanged.");
 }
 
 NOX_DESCRIBE(Slider, "Engine.Slider") {
-    c.WatchedField("min", &Slider::_min, &Slider::ShowValue);
-    c.WatchedField("max", &Slider::_max, &Slider::ShowValue);
-    c.WatchedField("isWhole", &Slider::_isWhole, &Slider::ShowValue);
-    c.WatchedField("fill", &Slider::_fill, &Slider::ShowValue);
+    c.About("A control whose handle is dragged between a least and a greatest value.");
+    c.WatchedField("min", &Slider::_min, &Slider::ShowValue).About("The least value.");
+    c.WatchedField("max", &Slider::_max, &Slider::ShowValue).About("The greatest value.");
+    c.WatchedField("isWhole", &Slider::_isWhole, &Slider::ShowValue)
+        .About("Whether the value is rounded to a whole number.");
+    c.WatchedField("fill", &Slider::_fill, &Slider::ShowValue)
+        .About(
+            "A rectangle that spans its parent up to the value; a filled image is filled that far instead.");
 }
 
 NOX_DESCRIBE(Scrollbar, "Engine.Scrollbar") {
-    c.Field("size", &Scrollbar::Size, &Scrollbar::SetSize);
+    c.About("The bar of a scroll view; its value runs from 0 to 1, and beyond them while the content is "
+            "pulled past an end.");
+    c.Field("size", &Scrollbar::Size, &Scrollbar::SetSize)
+        .About("The share of the track that the handle covers, from 0 to 1.");
 }
 
 void TrackControl::SetValue(float value) {

@@ -14,12 +14,19 @@ constexpr float FLING_SECONDS = 0.15f;
 } // namespace
 
 NOX_DESCRIBE(SnapScroller, "Engine.SnapScroller") {
-    c.Field("isVertical", &SnapScroller::isVertical);
-    c.Field("sensitivity", &SnapScroller::sensitivity);
-    c.Field("snapDuration", &SnapScroller::snapDuration);
-    c.ReadOnly("position", &SnapScroller::Position);
-    c.ReadOnly("totalCount", &SnapScroller::_totalCount);
-    c.Method("ScrollTo(index, duration, easing)", &SnapScroller::ScrollTo, Ease::OutCubic);
+    c.About("Turns drags into a position among items that comes to rest on a whole one; a drag to the left, "
+            "or upwards, leads to later items. It runs on real time.");
+    c.Field("isVertical", &SnapScroller::isVertical)
+        .About("Whether it follows drags up and down rather than sideways.");
+    c.Field("sensitivity", &SnapScroller::sensitivity)
+        .About("The items that pass in a drag from one edge of the rectangle to the other.");
+    c.Field("snapDuration", &SnapScroller::snapDuration)
+        .About("The seconds that it takes to come to rest on an item.");
+    c.ReadOnly("position", &SnapScroller::Position).About("Where it is, in items from the first.");
+    c.ReadOnly("totalCount", &SnapScroller::_totalCount).About("How many items there are.");
+    c.Method("ScrollTo(index, duration, easing)", &SnapScroller::ScrollTo, Ease::OutCubic)
+        .About("Moves to the item at index (from 0) in duration seconds along the easing; in a loop it takes "
+               "the shorter way. An index outside the items does nothing.");
 }
 
 void SnapScroller::SetTotalCount(int count) {

@@ -5,15 +5,23 @@
 namespace nox {
 
 NOX_DESCRIBE(ToggleGroup, "Engine.ToggleGroup") {
-    c.Field("allowsNone", &ToggleGroup::allowsNone);
+    c.About("Lets one of the enabled toggles that name it be on at a time.");
+    c.Field("allowsNone", &ToggleGroup::allowsNone)
+        .About("Whether the one that is on may be turned off, leaving none.");
 }
 
 NOX_DESCRIBE(Toggle, "Engine.Toggle") {
-    c.Field("isOn", &Toggle::IsOn, &Toggle::SetOn);
-    c.WatchedField("checkmark", &Toggle::_checkmark, &Toggle::ApplyState);
-    c.WatchedField("group", &Toggle::_group, &Toggle::ApplyState);
-    c.Field("onValueChanged", &Toggle::onValueChanged);
-    c.Method("SetOnSilently(isOn)", &Toggle::SetOnSilently);
+    c.About("A control that is on or off, and changes at a click.");
+    c.Field("isOn", &Toggle::IsOn, &Toggle::SetOn)
+        .About("Whether it is on; setting it calls onValueChanged when it changes.");
+    c.WatchedField("checkmark", &Toggle::_checkmark, &Toggle::ApplyState)
+        .About("The graphic that shows while it is on.");
+    c.WatchedField("group", &Toggle::_group, &Toggle::ApplyState)
+        .About("The group of which one toggle at a time is on; nil for none.");
+    c.Field("onValueChanged", &Toggle::onValueChanged)
+        .About("The event of a change; listeners get the new state, true for on.");
+    c.Method("SetOnSilently(isOn)", &Toggle::SetOnSilently)
+        .About("Sets the state without calling onValueChanged.");
 }
 
 void Toggle::SetOn(bool isOn) {

@@ -7,7 +7,10 @@
 namespace nox {
 
 NOX_DESCRIBE(UiComponent, "Engine.UiComponent") {
-    c.ReadOnly("canvas", &UiComponent::GetCanvas);
+    c.About(
+        "The base of the components that work on a rectangle; adding one gives its object a UiTransform.");
+    c.ReadOnly("canvas", &UiComponent::GetCanvas)
+        .About("The nearest enabled canvas on its object or above it; nil when there is none.");
 }
 
 Canvas* UiComponent::GetCanvas() const {

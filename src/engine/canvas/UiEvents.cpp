@@ -52,18 +52,25 @@ void Bubble(InputKind kind, PointerEvent& event) {
 } // namespace
 
 NOX_DESCRIBE(UiEvents, "Engine.UiEvents") {
+    c.About("Turns the input into UI events at the start of each frame.");
     c.StaticProperty(
-        "selected", [] { return UiEvents::Instance().Selected(); },
-        [](SceneObject* object) { UiEvents::Instance().Select(object); });
+         "selected", [] { return UiEvents::Instance().Selected(); },
+         [](SceneObject* object) { UiEvents::Instance().Select(object); })
+        .About(
+            "The object that the keys act on: the control that was pressed or moved to last; nil for none.");
     c.Static(
-        "IsPointerOverUi(pointerId)",
-        [](int pointerId) { return UiEvents::Instance().IsPointerOverUi(pointerId); }, -1);
-    c.Static("ObjectsAt(screenPoint)", [](Vector2 screenPoint) {
-        std::vector<Handle<SceneObject>> objects;
-        for (const UiHit& hit : RaycastUi(screenPoint))
-            objects.push_back(hit.object);
-        return objects;
-    });
+         "IsPointerOverUi(pointerId)",
+         [](int pointerId) { return UiEvents::Instance().IsPointerOverUi(pointerId); }, -1)
+        .About("Whether that finger, or by default the mouse, is over a graphic that takes ray casts.");
+    c.Static("ObjectsAt(screenPoint)",
+             [](Vector2 screenPoint) {
+                 std::vector<Handle<SceneObject>> objects;
+                 for (const UiHit& hit : RaycastUi(screenPoint))
+                     objects.push_back(hit.object);
+                 return objects;
+             })
+        .About("The objects whose graphics a pointer at that point (in screen pixels) would hit, from front "
+               "to back.");
 }
 
 UiEvents& UiEvents::Instance() {

@@ -23,7 +23,10 @@ void VisitEmitters(const SceneObject& object, const Matrix4& toHost, const auto&
 } // namespace
 
 NOX_DESCRIBE(UiParticles, "Engine.UiParticles") {
-    c.Field("scale", &UiParticles::scale);
+    c.About("Draws the particle emitters of its object and of those below it on the canvas, in its object's "
+            "turn, clipped and faded like a graphic.");
+    c.Field("scale", &UiParticles::scale)
+        .About("The units of the canvas that one unit of the effect covers.");
 }
 
 void UiParticles::ForEachEmitter(const auto& visit) const {

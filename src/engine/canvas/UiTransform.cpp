@@ -31,18 +31,32 @@ void ForActiveChildren(const UiTransform& parent, const Visit& visit) {
 } // namespace
 
 NOX_DESCRIBE(UiTransform, "Engine.UiTransform") {
-    c.WatchedField("anchorMin", &UiTransform::_anchorMin, &UiTransform::Refit);
-    c.WatchedField("anchorMax", &UiTransform::_anchorMax, &UiTransform::Refit);
-    c.Field("pivot", &UiTransform::Pivot, &UiTransform::SetPivot);
-    c.Field("anchoredPosition", &UiTransform::AnchoredPosition, &UiTransform::SetAnchoredPosition);
-    c.Field("sizeDelta", &UiTransform::SizeDelta, &UiTransform::SetSizeDelta);
-    c.ReadOnly("rect", &UiTransform::GetRect);
-    c.Method("FillParent()", &UiTransform::FillParent);
-    c.Method("BoundsIn(space)", &UiTransform::BoundsIn);
-    c.Method("ScreenToWorld(screenPoint, camera)", &UiTransform::ScreenToWorld);
-    c.Method("ScreenToLocal(screenPoint, camera)", &UiTransform::ScreenToLocal);
-    c.Method("ContainsScreenPoint(screenPoint, camera)", &UiTransform::ContainsScreenPoint);
-    c.Method("RebuildLayoutNow()", &UiTransform::RebuildLayoutNow);
+    c.About("A transform with a rectangle, placed against its parent's; anchors and pivot are shares of a "
+            "rectangle, from (0, 0) at the bottom left to (1, 1).");
+    c.WatchedField("anchorMin", &UiTransform::_anchorMin, &UiTransform::Refit)
+        .About("Where the lower left corner is anchored in the parent's rectangle.");
+    c.WatchedField("anchorMax", &UiTransform::_anchorMax, &UiTransform::Refit)
+        .About("Where the upper right corner is anchored in the parent's rectangle.");
+    c.Field("pivot", &UiTransform::Pivot, &UiTransform::SetPivot)
+        .About("The point of the rectangle that it turns and scales about, and that its position is of.");
+    c.Field("anchoredPosition", &UiTransform::AnchoredPosition, &UiTransform::SetAnchoredPosition)
+        .About("From the pivot's counterpart between the anchors to the pivot.");
+    c.Field("sizeDelta", &UiTransform::SizeDelta, &UiTransform::SetSizeDelta)
+        .About("How much larger the rectangle is than the space between its anchors.");
+    c.ReadOnly("rect", &UiTransform::GetRect)
+        .About("The rectangle in the object's own space, whose origin is the pivot.");
+    c.Method("FillParent()", &UiTransform::FillParent).About("Makes it cover its parent's rectangle.");
+    c.Method("BoundsIn(space)", &UiTransform::BoundsIn)
+        .About("The upright rectangle around this one in the space of another transform.");
+    c.Method("ScreenToWorld(screenPoint, camera)", &UiTransform::ScreenToWorld)
+        .About("Where a screen point falls on the rectangle's plane; nil when it misses. A nil camera is the "
+               "overlay.");
+    c.Method("ScreenToLocal(screenPoint, camera)", &UiTransform::ScreenToLocal)
+        .About("The same point in the object's own space; nil when it misses.");
+    c.Method("ContainsScreenPoint(screenPoint, camera)", &UiTransform::ContainsScreenPoint)
+        .About("Whether a screen point falls within the rectangle; a nil camera is the overlay.");
+    c.Method("RebuildLayoutNow()", &UiTransform::RebuildLayoutNow)
+        .About("Lays out this rectangle, and those that its layout reaches, at once.");
 }
 
 void UiTransform::SetAnchors(Vector2 min, Vector2 max) {

@@ -5,8 +5,13 @@
 namespace nox {
 
 NOX_DESCRIBE(AssetReference, "Engine.AssetReference") {
-    c.Constructor("(key)", [](std::string key) { return AssetReference{std::move(key)}; });
-    c.Field("key", &AssetReference::key);
+    c.About("The key of an asset, as a field that a scene file sets with {\"asset\": KEY}; copied when it "
+            "crosses into or out of Lua.");
+    c.Constructor("(key)", [](std::string key) {
+         return AssetReference{std::move(key)};
+     }).About("Makes one of the key.");
+    c.Field("key", &AssetReference::key)
+        .About("The asset's key: its path below content/, less the ending for .scene and .atlas.");
 }
 
 void AssetReference::Read(const JsonValue& json, References& /*references*/) {

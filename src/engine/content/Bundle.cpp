@@ -50,11 +50,15 @@ void AddFile(zip* archive, const std::string& path, const std::string& bytes) {
 } // namespace
 
 NOX_DESCRIBE(Bundle, "Engine.Bundle") {
-    c.ReadOnly("path", &Bundle::_path);
-    c.ReadOnly("files", &Bundle::Files);
-    c.Method("Load(file)", [](const Bundle& self, const std::string& file) {
-        return AssetKinds::Instance().Make({file, self.Read(file)}, Content::Instance().Source());
-    });
+    c.About("An open bundle file: a ZIP archive of asset files.");
+    c.ReadOnly("path", &Bundle::_path).About("Where it was read from.");
+    c.ReadOnly("files", &Bundle::Files).About("The paths of the files in it.");
+    c.Method("Load(file)",
+             [](const Bundle& self, const std::string& file) {
+                 return AssetKinds::Instance().Make({file, self.Read(file)}, Content::Instance().Source());
+             })
+        .About("Reads and decodes that one file of it as an asset; a missing or damaged file is an error "
+               "that names it.");
 }
 
 std::string Bundle::Pack(const std::map<std::string, std::string>& files) {

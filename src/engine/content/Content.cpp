@@ -26,7 +26,8 @@ size_t FindPartOpening(std::string_view key) {
 } // namespace
 
 NOX_DESCRIBE(AssetList, "Engine.AssetList") {
-    c.ReadOnly("assets", &AssetList::assets);
+    c.About("What a load of all of a label's assets gives.");
+    c.ReadOnly("assets", &AssetList::assets).About("The assets, in the order of the label.");
 }
 
 Content& Content::Instance() {

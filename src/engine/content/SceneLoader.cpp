@@ -47,12 +47,15 @@ Scene::Objects ReadContentScene(const std::string& key) {
 
 } // namespace
 
-NOX_DESCRIBE(SceneAsset, "Engine.SceneAsset") {}
+NOX_DESCRIBE(SceneAsset, "Engine.SceneAsset") {
+    c.About("A .scene file of the content.");
+}
 
 NOX_DESCRIBE(SceneLoad, "Engine.SceneLoad") {
-    c.ReadOnly("progress", &SceneLoad::progress);
-    c.ReadOnly("isDone", &SceneLoad::isDone);
-    c.ReadOnly("error", &SceneLoad::error);
+    c.About("A change of scene that is under way.");
+    c.ReadOnly("progress", &SceneLoad::progress).About("How far it has come, from 0 to 1.");
+    c.ReadOnly("isDone", &SceneLoad::isDone).About("Whether it has ended, well or not.");
+    c.ReadOnly("error", &SceneLoad::error).About("Why it failed; empty unless it has.");
 }
 
 SceneLoader& SceneLoader::Instance() {

@@ -20,12 +20,15 @@ ButtonState ChangedTo(bool isDown) {
 } // namespace
 
 NOX_DESCRIBE(MouseButton, "Engine.MouseButton") {
+    c.About("A button of the mouse.");
     c.Enumerator("Left", MouseButton::Left);
     c.Enumerator("Right", MouseButton::Right);
     c.Enumerator("Middle", MouseButton::Middle);
 }
 
 NOX_DESCRIBE(Key, "Engine.Key") {
+    c.About(
+        "A key that UI navigation reads: Submit is Enter or Space, Cancel is Escape, and the arrows move.");
     c.Enumerator("Submit", Key::Submit);
     c.Enumerator("Cancel", Key::Cancel);
     c.Enumerator("Left", Key::Left);
@@ -35,34 +38,52 @@ NOX_DESCRIBE(Key, "Engine.Key") {
 }
 
 NOX_DESCRIBE(TouchPhase, "Engine.TouchPhase") {
-    c.Enumerator("Began", TouchPhase::Began);
-    c.Enumerator("Moved", TouchPhase::Moved);
-    c.Enumerator("Stationary", TouchPhase::Stationary);
-    c.Enumerator("Ended", TouchPhase::Ended);
+    c.About("Where a finger is in its touch.");
+    c.Enumerator("Began", TouchPhase::Began).About("It came down in this frame.");
+    c.Enumerator("Moved", TouchPhase::Moved).About("It has moved in this frame.");
+    c.Enumerator("Stationary", TouchPhase::Stationary).About("It is down and has not moved in this frame.");
+    c.Enumerator("Ended", TouchPhase::Ended).About("It came up in this frame.");
 }
 
 NOX_DESCRIBE(ButtonState, "Engine.ButtonState") {
-    c.ReadOnly("isDown", &ButtonState::isDown);
-    c.ReadOnly("wentDown", &ButtonState::wentDown);
-    c.ReadOnly("wentUp", &ButtonState::wentUp);
+    c.About("A button or key as this frame sees it.");
+    c.ReadOnly("isDown", &ButtonState::isDown).About("Whether it is held down.");
+    c.ReadOnly("wentDown", &ButtonState::wentDown).About("Whether it went down in this frame.");
+    c.ReadOnly("wentUp", &ButtonState::wentUp).About("Whether it came up in this frame.");
 }
 
 NOX_DESCRIBE(Touch, "Engine.Touch") {
-    c.ReadOnly("fingerId", &Touch::fingerId);
-    c.ReadOnly("position", &Touch::position);
-    c.ReadOnly("phase", &Touch::phase);
+    c.About("A finger on the screen as this frame sees it.");
+    c.ReadOnly("fingerId", &Touch::fingerId)
+        .About("Its id, from 0, the same from its first frame to its last.");
+    c.ReadOnly("position", &Touch::position).About("Where it is, in screen pixels from the bottom left.");
+    c.ReadOnly("phase", &Touch::phase).About("Where it is in its touch, a TouchPhase.");
 }
 
 NOX_DESCRIBE(Input, "Engine.Input") {
-    c.StaticReadOnly("pointerPosition", [] { return Input::Instance().PointerPosition(); });
-    c.StaticReadOnly("wheel", [] { return Input::Instance().GetMouse().wheel; });
-    c.StaticReadOnly("touches", [] { return Input::Instance().Touches(); });
-    c.Static("PointerButton(button)",
-             [](MouseButton button) { return Input::Instance().PointerButton(button); });
-    c.Static("GetKey(key)", [](Key key) { return Input::Instance().GetKey(key); });
-    c.Static("ReportTouch(fingerId, position, phase)", [](int fingerId, Vector2 position, TouchPhase phase) {
-        Input::Instance().ReportTouch({fingerId, position, phase});
-    });
+    c.About("The mouse, the fingers and the keys as this frame sees them, in screen pixels from the bottom "
+            "left; what is reported shows from the next frame on.");
+    c.StaticReadOnly("pointerPosition", [] { return Input::Instance().PointerPosition(); })
+        .About("Where the mouse is, or the first finger that stands in for it; off the screen until the "
+               "mouse has been over it.");
+    c.StaticReadOnly("wheel", [] {
+         return Input::Instance().GetMouse().wheel;
+     }).About("The notches that the wheel turned in this frame; up and right are positive.");
+    c.StaticReadOnly("touches", [] { return Input::Instance().Touches(); })
+        .About("The fingers, in the order in which they came down; one that came up is still there for that "
+               "frame.");
+    c.Static("PointerButton(button)", [](MouseButton button) {
+         return Input::Instance().PointerButton(button);
+     }).About("The state of a mouse button, a MouseButton; the first finger stands in for the left one.");
+    c.Static("GetKey(key)", [](Key key) {
+         return Input::Instance().GetKey(key);
+     }).About("The state of a navigation key, a Key.");
+    c.Static("ReportTouch(fingerId, position, phase)",
+             [](int fingerId, Vector2 position, TouchPhase phase) {
+                 Input::Instance().ReportTouch({fingerId, position, phase});
+             })
+        .About("Reports a finger, as the device would; it shows from the next frame on, and a finger changes "
+               "once a frame at most.");
 }
 
 Input& Input::Instance() {

@@ -37,18 +37,31 @@ private:
 };
 
 NOX_DESCRIBE(AnimationState, "Engine.AnimationState") {
-    c.ReadOnly("name", [](const AnimationState& self) { return self.Definition().name; });
-    c.ReadOnly("length", [](const AnimationState& self) { return self.Definition().clip.length; });
-    c.ReadOnly("time", &AnimationState::_time);
-    c.ReadOnly("isPlaying", &AnimationState::_isPlaying);
-    c.Property("speed", &AnimationState::speed);
+    c.About("One state of one animator, with its clip.");
+    c.ReadOnly("name", [](const AnimationState& self) {
+         return self.Definition().name;
+     }).About("The state's name.");
+    c.ReadOnly("length", [](const AnimationState& self) {
+         return self.Definition().clip.length;
+     }).About("The length of its clip, in seconds.");
+    c.ReadOnly("time", &AnimationState::_time).About("How far into its clip it is, in seconds.");
+    c.ReadOnly("isPlaying", &AnimationState::_isPlaying)
+        .About("Whether it is the state that its layer is in.");
+    c.Property("speed", &AnimationState::speed).About("What multiplies the animator's speed for this state.");
 }
 
 NOX_DESCRIBE(Animator, "Engine.Animator") {
-    c.Field("controller", &Animator::Controller, &Animator::SetController);
-    c.Field("speed", &Animator::speed);
-    c.Method("Play(stateName, layer, normalizedTime)", &Animator::Play, -1, 0.0f);
-    c.Method("FindState(stateName)", &Animator::FindState);
+    c.About("Plays the clips of a controller's states, one state for each layer, later layers over earlier "
+            "ones; enabling it starts the first state of each layer that is in none.");
+    c.Field("controller", &Animator::Controller, &Animator::SetController)
+        .About("The controller whose states it plays; nil plays nothing.");
+    c.Field("speed", &Animator::speed)
+        .About("How fast it plays; at 0 or less the pose stands still and no clip event is raised.");
+    c.Method("Play(stateName, layer, normalizedTime)", &Animator::Play, -1, 0.0f)
+        .About("Shows the state at once, at that fraction of its clip (0 unless given), on the layer, or for "
+               "-1 the first layer that has it; an unknown state is logged and changes nothing.");
+    c.Method("FindState(stateName)", &Animator::FindState)
+        .About("The state of that name; nil when the controller has none.");
 }
 
 AnimationState::AnimationState(std::shared_ptr<const AnimatorController> controller, size_t index)

@@ -64,7 +64,9 @@ AnimationClip ReadClip(const JsonValue& state) {
 
 } // namespace
 
-NOX_DESCRIBE(AnimatorController, "Engine.AnimatorController") {}
+NOX_DESCRIBE(AnimatorController, "Engine.AnimatorController") {
+    c.About("An .animator file: the states that an animator can be in, and the clips that they play.");
+}
 
 AssetMaker AnimatorController::Decode(AssetFile file) {
     return [json = JsonValue::Parse(file.bytes, file.path)](const AssetSource&) {

@@ -7,9 +7,13 @@
 namespace nox {
 
 NOX_DESCRIBE(Curve, "Engine.Curve") {
-    c.Constructor("(keys)", [](const std::vector<std::vector<float>>& keys) { return Curve(keys); });
-    c.ReadOnly("endTime", &Curve::EndTime);
-    c.Method("Evaluate(time)", &Curve::Evaluate);
+    c.About("A number over time, through keys; before the first key and after the last it stays level. "
+            "Copied when it crosses into or out of Lua.");
+    c.Constructor("(keys)", [](const std::vector<std::vector<float>>& keys) { return Curve(keys); })
+        .About("A curve through the keys, each {time, value}, from which it runs straight, or {time, value, "
+               "slope in, slope out}; keys out of order of time are an error.");
+    c.ReadOnly("endTime", &Curve::EndTime).About("The time of the last key; 0 without keys.");
+    c.Method("Evaluate(time)", &Curve::Evaluate).About("The value at the time; 0 for a curve without keys.");
 }
 
 Curve::Curve(const std::vector<std::vector<float>>& keys) {

@@ -19,17 +19,26 @@ void RequireSeconds(double seconds) {
 } // namespace
 
 NOX_DESCRIBE(TweenCallback, "Engine.TweenCallback") {
+    c.About("A function that a sequence calls when it reaches its place.");
     c.Constructor("(function)", [](Callback<void()> function) {
-        return std::make_shared<TweenCallback>(std::move(function));
-    });
+         return std::make_shared<TweenCallback>(std::move(function));
+     }).About("Wraps the function, which is called with no arguments.");
 }
 
 NOX_DESCRIBE(Sequence, "Engine.Sequence") {
-    c.Method("Append(element)", &Sequence::Append);
-    c.Method("Join(element)", &Sequence::Join);
-    c.Method("Insert(time, element)", &Sequence::Insert);
-    c.Method("AppendInterval(seconds)", &Sequence::AppendInterval);
-    c.Method("AppendCallback(function)", &Sequence::AppendCallback);
+    c.About("Plays tweens and calls functions along one line of time; it can be filled until it begins, and "
+            "it takes each element over with the delay and loops that it has then.");
+    c.Method("Append(element)", &Sequence::Append)
+        .About("Adds a tween, sequence or callback after the end of what is there; answers the sequence.");
+    c.Method("Join(element)", &Sequence::Join)
+        .About("Adds an element at the place of the one added last, to run beside it; answers the sequence.");
+    c.Method("Insert(time, element)", &Sequence::Insert)
+        .About("Adds an element at that time, in seconds from the start; answers the sequence.");
+    c.Method("AppendInterval(seconds)", &Sequence::AppendInterval)
+        .About("Adds a pause after the end of what is there; answers the sequence.");
+    c.Method("AppendCallback(function)", &Sequence::AppendCallback)
+        .About("Adds a call of the function, with no arguments, after the end of what is there; answers the "
+               "sequence.");
 }
 
 void TweenCallback::Seek(double time) {

@@ -17,24 +17,33 @@ constexpr int64_t MAX_STEPS_REPORTED = 100;
 } // namespace
 
 NOX_DESCRIBE(SequenceElement, "Engine.SequenceElement") {
-    c.ReadOnly("type", &SequenceElement::Type);
+    c.About("What a sequence consists of: a tween, a sequence or a callback.");
+    c.ReadOnly("type", &SequenceElement::Type).About("Which of those it is, a TweenType.");
 }
 
 NOX_DESCRIBE(TweenParameters, "Engine.TweenParameters") {
-    c.Constructor("()", [] { return TweenParameters(); });
-    c.Field("ease", &TweenParameters::ease);
-    c.Property("customEase", &TweenParameters::customEase);
-    c.Field("delay", &TweenParameters::delay);
-    c.Field("loops", &TweenParameters::loops);
-    c.Field("loopType", &TweenParameters::loopType);
-    c.Field("isUnscaled", &TweenParameters::isUnscaled);
-    c.Field("id", &TweenParameters::id);
+    c.About("How a tween is paced and named; fill one in and give it to many tweens with SetParameters. "
+            "Copied when it crosses into or out of Lua.");
+    c.Constructor("()", [] {
+         return TweenParameters();
+     }).About("Makes one with the defaults: linear, no delay, one pass.");
+    c.Field("ease", &TweenParameters::ease).About("The curve of its movement, an Ease.");
+    c.Property("customEase", &TweenParameters::customEase)
+        .About("Used in place of ease when set: gets the fraction of time, from 0 to 1, and answers the "
+               "fraction of the way; nil for none.");
+    c.Field("delay", &TweenParameters::delay).About("The seconds before it begins.");
+    c.Field("loops", &TweenParameters::loops).About("The number of passes; -1 for no end.");
+    c.Field("loopType", &TweenParameters::loopType).About("How a pass follows the one before, a LoopType.");
+    c.Field("isUnscaled", &TweenParameters::isUnscaled)
+        .About("Whether it runs on real time, whatever Time.timeScale is.");
+    c.Field("id", &TweenParameters::id).About("The text that Tweens.Kill finds it by; empty for none.");
 }
 
 NOX_DESCRIBE(Tween, "Engine.Tween") {
-    c.ReadOnly("duration", &Tween::Duration);
-    c.ReadOnly("isActive", &Tween::IsActive);
-    c.ReadOnly("isPlaying", &Tween::IsPlaying);
+    c.About("Something that changes over time, from the moment it is made until it completes or is killed.");
+    c.ReadOnly("duration", &Tween::Duration).About("The length of one pass, in seconds.");
+    c.ReadOnly("isActive", &Tween::IsActive).About("Whether it has neither completed nor been killed.");
+    c.ReadOnly("isPlaying", &Tween::IsPlaying).About("Whether it is active and not paused.");
 }
 
 double Tween::TotalDuration() const {

@@ -103,49 +103,87 @@ auto ShortcutFor(const char* field) {
 } // namespace
 
 NOX_DESCRIBE(VirtualTween, "Engine.VirtualTween") {
-    c.Static("Between(from, to, duration, apply)", &Tweens::Between<float>);
-    c.Static("Between(from, to, duration, apply)", &Tweens::Between<Vector2>);
-    c.Static("Between(from, to, duration, apply)", &Tweens::Between<Vector3>);
-    c.Static("Between(from, to, duration, apply)", &Tweens::Between<Color>);
+    c.About("Tweens of values that belong to no object.");
+    c.Static("Between(from, to, duration, apply)", &Tweens::Between<float>)
+        .About("A tween from a number to another over duration seconds, which calls apply with the value in "
+               "each frame.");
+    c.Static("Between(from, to, duration, apply)", &Tweens::Between<Vector2>)
+        .About("The same for a Vector2.");
+    c.Static("Between(from, to, duration, apply)", &Tweens::Between<Vector3>)
+        .About("The same for a Vector3.");
+    c.Static("Between(from, to, duration, apply)", &Tweens::Between<Color>).About("The same for a Color.");
 }
 
 NOX_DESCRIBE(EaseFactory, "Engine.EaseFactory") {
-    c.Static("Stepped(steps, ease)", &Stepped, Ease::Linear);
-    c.Static("Evaluate(ease, t)", &Eased);
+    c.About("Eases that are not among the named ones.");
+    c.Static("Stepped(steps, ease)", &Stepped, Ease::Linear)
+        .About(
+            "A curve that climbs from 0 to 1 in 1 to 1000 equal steps, spaced along the ease, for SetEase.");
+    c.Static("Evaluate(ease, t)", &Eased)
+        .About("The fraction of the way that an ease has come at the fraction t of the time.");
 }
 
 NOX_DESCRIBE(TweenControls, "Engine.TweenControls") {
-    c.Extension("Play()", [](Tween& tween) { tween.SetPaused(false); });
-    c.Extension("Pause()", [](Tween& tween) { tween.SetPaused(true); });
-    c.Extension("Complete()", &Tween::Complete);
-    c.Extension("Kill(completes)", &Tween::Stop, false);
+    c.About("Methods of every tween that drive it.");
+    c.Extension("Play()", [](Tween& tween) { tween.SetPaused(false); }).About("Goes on after a pause.");
+    c.Extension("Pause()", [](Tween& tween) {
+         tween.SetPaused(true);
+     }).About("Stops it where it is, until Play.");
+    c.Extension("Complete()", &Tween::Complete)
+        .About("Jumps to the end, with the callbacks; one that loops without end finishes its present pass.");
+    c.Extension("Kill(completes)", &Tween::Stop, false)
+        .About("Ends it where it stands, or at its end with the callbacks when completes is true; it does "
+               "nothing more after.");
 }
 
 NOX_DESCRIBE(TweenSettings, "Engine.TweenSettings") {
-    c.Extension("SetEase(ease)", &Tween::SetEase);
-    c.Extension("SetEase(curve)", &SetEaseCurve);
-    c.Extension("SetDelay(seconds)", &SetParameter<&TweenParameters::delay, float>);
-    c.Extension("SetLoops(count, type)", &Tween::SetLoops, LoopType::Restart);
-    c.Extension("SetUnscaled(flag)", &SetParameter<&TweenParameters::isUnscaled, bool>, true);
-    c.Extension("SetId(id)", &SetParameter<&TweenParameters::id, std::string>);
-    c.Extension("SetLink(object, behaviour)", &Tween::SetLink, LinkBehaviour::KillOnDestroy);
-    c.Extension("SetParameters(parameters)", &SetAll);
-    c.Extension("OnStart(callback)", &SetCallback<&Tween::onStart>);
-    c.Extension("OnUpdate(callback)", &SetCallback<&Tween::onUpdate>);
-    c.Extension("OnStepComplete(callback)", &SetCallback<&Tween::onStepComplete>);
-    c.Extension("OnComplete(callback)", &SetCallback<&Tween::onComplete>);
+    c.About("Methods of every tween that set it up; each answers the tween, so that they chain.");
+    c.Extension("SetEase(ease)", &Tween::SetEase).About("Sets the curve of its movement to an Ease.");
+    c.Extension("SetEase(curve)", &SetEaseCurve)
+        .About("Sets the curve of its movement to a Curve over its whole time.");
+    c.Extension("SetDelay(seconds)", &SetParameter<&TweenParameters::delay, float>)
+        .About("Sets the seconds before it begins.");
+    c.Extension("SetLoops(count, type)", &Tween::SetLoops, LoopType::Restart)
+        .About("Sets the number of passes, -1 for no end, and how each follows the last (Restart unless "
+               "given).");
+    c.Extension("SetUnscaled(flag)", &SetParameter<&TweenParameters::isUnscaled, bool>, true)
+        .About("Makes it run on real time, whatever Time.timeScale is, or on game time for false.");
+    c.Extension("SetId(id)", &SetParameter<&TweenParameters::id, std::string>)
+        .About("Sets the text that Tweens.Kill finds it by.");
+    c.Extension("SetLink(object, behaviour)", &Tween::SetLink, LinkBehaviour::KillOnDestroy)
+        .About("Ties it to the life of an object: it is killed when that is destroyed, and does as the "
+               "LinkBehaviour says while it is inactive.");
+    c.Extension("SetParameters(parameters)", &SetAll)
+        .About("Sets ease, delay, loops, time and id at once from TweenParameters.");
+    c.Extension("OnStart(callback)", &SetCallback<&Tween::onStart>)
+        .About("Sets the function, with no arguments, called once when the delay is over; nil removes it.");
+    c.Extension("OnUpdate(callback)", &SetCallback<&Tween::onUpdate>)
+        .About("Sets the function, with no arguments, called each frame that it moves; nil removes it.");
+    c.Extension("OnStepComplete(callback)", &SetCallback<&Tween::onStepComplete>)
+        .About("Sets the function, with no arguments, called at the end of each pass; nil removes it.");
+    c.Extension("OnComplete(callback)", &SetCallback<&Tween::onComplete>)
+        .About("Sets the function, with no arguments, called when it completes; nil removes it.");
 }
 
 NOX_DESCRIBE(TweenShortcuts, "Engine.TweenShortcuts") {
-    c.Extension("TweenMove(to, duration)", ShortcutFor("position"));
-    c.Extension("TweenLocalMove(to, duration)", ShortcutFor("localPosition"));
-    c.Extension("TweenScale(to, duration)", ShortcutFor("localScale"));
-    c.Extension("TweenRotate(degrees, duration, mode)", &Rotate, RotateMode::Shortest);
-    c.Extension("TweenFade(alpha, duration)", &Fade);
-    c.Extension("TweenField(name, to, duration)", &TweenField<float>);
-    c.Extension("TweenField(name, to, duration)", &TweenField<Vector2>);
-    c.Extension("TweenField(name, to, duration)", &TweenField<Vector3>);
-    c.Extension("TweenField(name, to, duration)", &TweenField<Color>);
+    c.About("Methods of transforms and other components that start a tween of them.");
+    c.Extension("TweenMove(to, duration)", ShortcutFor("position"))
+        .About("Moves the transform to a world position over duration seconds.");
+    c.Extension("TweenLocalMove(to, duration)", ShortcutFor("localPosition"))
+        .About("Moves the transform to a local position over duration seconds.");
+    c.Extension("TweenScale(to, duration)", ShortcutFor("localScale"))
+        .About("Scales the transform to a local scale over duration seconds.");
+    c.Extension("TweenRotate(degrees, duration, mode)", &Rotate, RotateMode::Shortest)
+        .About("Turns the transform to local angles, or by them, in degrees, over duration seconds, as the "
+               "RotateMode says.");
+    c.Extension("TweenFade(alpha, duration)", &Fade)
+        .About("Fades the component's alpha, or else its colour's opacity, to alpha over duration seconds.");
+    c.Extension("TweenField(name, to, duration)", &TweenField<float>)
+        .About(
+            "Moves the component's number field or property of that name to a value over duration seconds.");
+    c.Extension("TweenField(name, to, duration)", &TweenField<Vector2>).About("The same for a Vector2.");
+    c.Extension("TweenField(name, to, duration)", &TweenField<Vector3>).About("The same for a Vector3.");
+    c.Extension("TweenField(name, to, duration)", &TweenField<Color>).About("The same for a Color.");
 }
 
 } // namespace nox

@@ -4,13 +4,20 @@
 
 namespace nox {
 
-NOX_DESCRIBE(Tweener, "Engine.Tweener") {}
+NOX_DESCRIBE(Tweener, "Engine.Tweener") {
+    c.About("A tween that moves a number, a vector or a colour from where it is when it begins to an end "
+            "value; one whose object is destroyed ends quietly.");
+}
 
 NOX_DESCRIBE(Vector3Tweener, "Engine.Vector3Tweener") {
-    c.Method("SetAxes(axes)", [](Vector3Tweener& self, AxisConstraint axes) -> Tween& {
-        self.axes = axes;
-        return self;
-    });
+    c.About("A tweener of a 3D vector, which can be held to some of its axes.");
+    c.Method("SetAxes(axes)",
+             [](Vector3Tweener& self, AxisConstraint axes) -> Tween& {
+                 self.axes = axes;
+                 return self;
+             })
+        .About("Moves only the axes of the AxisConstraint, and keeps the others as they begin; answers the "
+               "tween.");
 }
 
 Tweener::Tweener(Motion motion, float duration)

@@ -12,11 +12,17 @@
 namespace nox {
 
 NOX_DESCRIBE(Tweens, "Engine.Tweens") {
-    c.Static("Sequence()", [] { return Tweens::Start<Sequence>(); });
-    c.Static("Kill(id, completes)", &Tweens::Kill, false);
-    c.Static("KillAll(completes)", &Tweens::KillAll, false);
-    c.Static("Clear()", &Tweens::Clear);
-    c.StaticReadOnly("activeCount", &Tweens::ActiveCount);
+    c.About("Makes tweens, and plays them after each frame's routines.");
+    c.Static("Sequence()", [] {
+         return Tweens::Start<Sequence>();
+     }).About("A new, empty sequence; it can be filled until it begins.");
+    c.Static("Kill(id, completes)", &Tweens::Kill, false)
+        .About("Kills the tweens of that id, completing them first when completes is true; answers how many "
+               "there were.");
+    c.Static("KillAll(completes)", &Tweens::KillAll, false)
+        .About("Kills every tween, completing each first when completes is true.");
+    c.Static("Clear()", &Tweens::Clear).About("Kills every tween, and gives back the memory that held them.");
+    c.StaticReadOnly("activeCount", &Tweens::ActiveCount).About("How many tweens are active.");
 }
 
 Tweens& Tweens::Instance() {

@@ -18,24 +18,30 @@ std::shared_ptr<Texture> FirstTextureOf(const std::vector<SkeletonSlot>& slots) 
 } // namespace
 
 NOX_DESCRIBE(SkeletonSlot, "Engine.SkeletonSlot") {
-    c.Constructor("(name, bone, attachment)",
-                  [](std::string name, Transform* bone, std::shared_ptr<Sprite> attachment) {
-                      return SkeletonSlot{std::move(name), bone, std::move(attachment)};
-                  });
-    c.Field("name", &SkeletonSlot::name);
-    c.Field("bone", &SkeletonSlot::bone);
-    c.Field("attachment", &SkeletonSlot::attachment);
+    c.About("A place on a bone, which shows one sprite or none; copied when it crosses into or out of Lua.");
+    c.Constructor("(name, bone, attachment)", [](std::string name, Transform* bone,
+                                                 std::shared_ptr<Sprite> attachment) {
+         return SkeletonSlot{std::move(name), bone, std::move(attachment)};
+     }).About("Makes one.");
+    c.Field("name", &SkeletonSlot::name).About("The name that GetAttachment and SetAttachment find it by.");
+    c.Field("bone", &SkeletonSlot::bone)
+        .About("The transform that it moves with: the skeleton's own, or one below it.");
+    c.Field("attachment", &SkeletonSlot::attachment)
+        .About("The sprite that it shows, with its pivot at the bone's origin; nil shows nothing.");
 }
 
 NOX_DESCRIBE(UiSkeleton, "Engine.UiSkeleton") {
-    c.Field("slots", &UiSkeleton::Slots, &UiSkeleton::SetSlots);
+    c.About("A figure of sprites on a canvas: its bones are objects below it, which an Animator or anything "
+            "else moves, and its slots are drawn in their order.");
+    c.Field("slots", &UiSkeleton::Slots, &UiSkeleton::SetSlots)
+        .About("Its slots, in drawing order; all attachments must be of one texture.");
     c.Method("GetAttachment(slotName)", [](const UiSkeleton& self, std::string_view slotName) {
-        return self._slots[self.RequireSlot(slotName)].attachment;
-    });
-    c.Method("SetAttachment(slotName, attachment)",
-             [](UiSkeleton& self, std::string_view slotName, std::shared_ptr<Sprite> attachment) {
-                 self.SetAttachment(self.RequireSlot(slotName), std::move(attachment));
-             });
+         return self._slots[self.RequireSlot(slotName)].attachment;
+     }).About("The sprite in that slot; an unknown slot is an error.");
+    c.Method("SetAttachment(slotName, attachment)", [](UiSkeleton& self, std::string_view slotName,
+                                                       std::shared_ptr<Sprite> attachment) {
+         self.SetAttachment(self.RequireSlot(slotName), std::move(attachment));
+     }).About("Shows the sprite in that slot, or nothing for nil; it must be of the texture of the others.");
 }
 
 void UiSkeleton::SetSlots(std::vector<SkeletonSlot> slots) {

@@ -14,22 +14,29 @@ struct Colliders {
 } // namespace
 
 NOX_DESCRIBE(Collider, "Engine.Collider") {
-    c.Field("center", &Collider::center);
+    c.About("A solid in the world that rays can hit; it turns and scales with its object.");
+    c.Field("center", &Collider::center).About("Its centre, in the object's space.");
 }
 
 NOX_DESCRIBE(BoxCollider, "Engine.BoxCollider") {
-    c.Field("size", &BoxCollider::size);
+    c.About("A box that rays can hit.");
+    c.Field("size", &BoxCollider::size).About("Its width, height and depth, in the object's space.");
 }
 
 NOX_DESCRIBE(SphereCollider, "Engine.SphereCollider") {
-    c.Field("radius", &SphereCollider::radius);
+    c.About("A ball that rays can hit.");
+    c.Field("radius", &SphereCollider::radius).About("Its radius, in the object's space.");
 }
 
 NOX_DESCRIBE(RayHit, "Engine.RayHit") {
-    c.Static("Cast(ray, maxDistance, layerMask)", &RayHit::Cast, INFINITY, -1);
-    c.ReadOnly("collider", &RayHit::collider);
-    c.ReadOnly("point", &RayHit::point);
-    c.ReadOnly("distance", &RayHit::distance);
+    c.About("Where a ray meets a collider.");
+    c.Static("Cast(ray, maxDistance, layerMask)", &RayHit::Cast, INFINITY, -1)
+        .About("The nearest enabled collider along the ray, within maxDistance, on the layers of the mask; "
+               "nil when it hits none.");
+    c.ReadOnly("collider", &RayHit::collider).About("The collider that it hit.");
+    c.ReadOnly("point", &RayHit::point).About("Where it hit, in the world.");
+    c.ReadOnly("distance", &RayHit::distance)
+        .About("How many lengths of the ray's direction it went before it hit.");
 }
 
 void Collider::OnEnable() {

@@ -44,6 +44,8 @@ public:
     std::string Signature() const;
 
     std::vector<Parameter> parameters;
+    /// What this form does, for the reference.
+    std::string about;
 };
 
 struct Member {
@@ -80,6 +82,8 @@ struct Property : Member {
     bool isWritable = false;
     /// Part of the object's state, so a clone gets it.
     bool isField = false;
+    /// What it holds, for the reference.
+    std::string about;
 };
 
 /// The description of a class, a record or an enumeration.
@@ -90,6 +94,8 @@ public:
     /// Without its namespace.
     const std::string& Name() const { return _name; }
 
+    /// What the class is for, for the reference.
+    const std::string& About() const { return _about; }
     const Class* Base() const { return _base; }
     bool IsObject() const { return _objectSize > 0; }
     /// The bytes of an instance itself, without what it points to.
@@ -109,6 +115,8 @@ public:
     const std::vector<std::unique_ptr<Method>>& Methods() const { return _methods; }
     const std::vector<std::unique_ptr<Property>>& Properties() const { return _properties; }
     const std::vector<std::pair<std::string, int64_t>>& Enumerators() const { return _enumerators; }
+    /// The text of each enumerator, in the same order; empty where its name says enough.
+    const std::vector<std::string>& EnumeratorAbouts() const { return _enumeratorAbouts; }
     /// What calling the class table runs; it has no overloads when scripts cannot construct the class.
     const Method& Constructor() const { return _constructor; }
 
@@ -132,6 +140,7 @@ private:
 
     std::string _fullName;
     std::string _name;
+    std::string _about;
     const Class* _base = nullptr;
     size_t _objectSize = 0;
     std::unique_ptr<Object> (*_create)() = nullptr;
@@ -139,6 +148,7 @@ private:
     std::vector<std::unique_ptr<Method>> _methods;
     std::vector<std::unique_ptr<Property>> _properties;
     std::vector<std::pair<std::string, int64_t>> _enumerators;
+    std::vector<std::string> _enumeratorAbouts;
 };
 
 } // namespace nox

@@ -37,13 +37,16 @@ void ClassBuilderBase::SetObject(size_t size, const Class* base, Creator create)
     _class._create = create;
 }
 
-void ClassBuilderBase::AddConstructor(std::string_view signature, std::unique_ptr<Overload> overload) {
+AboutLine ClassBuilderBase::AddConstructor(std::string_view signature, std::unique_ptr<Overload> overload) {
     NameParameters(*overload, signature, _class._name);
+    Overload& added = *overload;
     _class._constructor.overloads.push_back(std::move(overload));
+    return AboutLine(added.about);
 }
 
-Method& ClassBuilderBase::AddMethod(std::string_view signature, bool isStatic,
-                                    std::unique_ptr<Overload> overload) {
+AboutLine ClassBuilderBase::AddMethod(std::string_view signature, bool isStatic,
+                                      std::unique_ptr<Overload> overload, const Class& (*extends)(),
+                                      bool isEvent) {
     NameParameters(*overload, signature, _class._name);
     const std::string_view name = signature.substr(0, signature.find('('));
     auto& methods = _class._methods;
@@ -53,19 +56,28 @@ Method& ClassBuilderBase::AddMethod(std::string_view signature, bool isStatic,
         method = methods.insert(method, std::make_unique<Method>());
         NameMember(**method, _class, name, isStatic);
     }
+    (*method)->extends = extends;
+    (*method)->isEvent = isEvent;
+    Overload& added = *overload;
     (*method)->overloads.push_back(std::move(overload));
-    return **method;
+    return AboutLine(added.about);
 }
 
-void ClassBuilderBase::AddProperty(std::string_view name, bool isStatic, bool isField,
-                                   std::unique_ptr<Property> property) {
+AboutLine ClassBuilderBase::AddProperty(std::string_view name, bool isStatic, bool isField,
+                                        std::unique_ptr<Property> property) {
     NameMember(*property, _class, name, isStatic);
     property->isField = isField;
     _class._properties.push_back(std::move(property));
+    return AboutLine(_class._properties.back()->about);
 }
 
-void ClassBuilderBase::AddEnumerator(std::string_view name, int64_t value) {
+void ClassBuilderBase::SetAbout(std::string_view text) {
+    _class._about = text;
+}
+
+AboutLine ClassBuilderBase::AddEnumerator(std::string_view name, int64_t value) {
     _class._enumerators.emplace_back(name, value);
+    return AboutLine(_class._enumeratorAbouts.emplace_back());
 }
 
 } // namespace nox

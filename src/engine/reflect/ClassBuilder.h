@@ -6,6 +6,20 @@
 
 namespace nox {
 
+/// What a line of a description answers, so that the member's text sits on the same line:
+/// `c.Field("speed", &Spinner::speed).About("Degrees a second; below 0 it turns the other way.");`
+class AboutLine {
+public:
+    explicit AboutLine(std::string& text) : _text(&text) {}
+
+    /// One sentence for script authors: what it does, what a callback or an event passes, units, what nil
+    /// means. The reference and the definitions file print it.
+    void About(std::string_view text) const { *_text = text; }
+
+private:
+    std::string* _text;
+};
+
 /// The part of `ClassBuilder` that does not depend on the class.
 class ClassBuilderBase {
 protected:
@@ -14,11 +28,14 @@ protected:
     explicit ClassBuilderBase(std::string_view fullName);
 
     void SetObject(size_t size, const Class* base, Creator create);
-    void AddConstructor(std::string_view signature, std::unique_ptr<Overload> overload);
-    nox::Method& AddMethod(std::string_view signature, bool isStatic, std::unique_ptr<Overload> overload);
-    void AddProperty(std::string_view name, bool isStatic, bool isField,
-                     std::unique_ptr<nox::Property> property);
-    void AddEnumerator(std::string_view name, int64_t value);
+    AboutLine AddConstructor(std::string_view signature, std::unique_ptr<Overload> overload);
+    /// `extends` is for an extension method, and `isEvent` for a subscription.
+    AboutLine AddMethod(std::string_view signature, bool isStatic, std::unique_ptr<Overload> overload,
+                        const Class& (*extends)() = nullptr, bool isEvent = false);
+    AboutLine AddProperty(std::string_view name, bool isStatic, bool isField,
+                          std::unique_ptr<nox::Property> property);
+    AboutLine AddEnumerator(std::string_view name, int64_t value);
+    void SetAbout(std::string_view text);
 
     Class _class;
 };
@@ -28,20 +45,23 @@ protected:
 /// A *signature* is a name with its parameter names: "Play(key, loop)". A *function* is a member function,
 /// a plain function or a lambda; the last two take the object first unless the member is static. Values
 /// after it are the defaults of its last parameters. Describing a name again adds an overload, and a call
-/// takes the first that fits. A *getter* is a data member or a function without parameters.
+/// takes the first that fits. A *getter* is a data member or a function without parameters. Each line
+/// ends in `.About(text)`, and `About(text)` says what the class is for.
 template <class T>
 class ClassBuilder : private ClassBuilderBase {
 public:
+    void About(std::string_view text) { SetAbout(text); }
+
     /// State that Lua reads and writes, a scene file sets and a clone gets.
     template <class Getter, class Setter = AssignInPlace>
-    void Field(std::string_view name, Getter getter, Setter setter = {}) {
-        Add<T>(name, true, getter, setter);
+    AboutLine Field(std::string_view name, Getter getter, Setter setter = {}) {
+        return Add<T>(name, true, getter, setter);
     }
 
     /// A field whose every assignment is followed by a call of the member function `onChanged`.
     template <class Value, class Owner, class Notify>
-    void WatchedField(std::string_view name, Value Owner::*member, Notify onChanged) {
-        Field(name, member, [member, onChanged](T& self, Value value) {
+    AboutLine WatchedField(std::string_view name, Value Owner::*member, Notify onChanged) {
+        return Field(name, member, [member, onChanged](T& self, Value value) {
             self.*member = std::move(value);
             (self.*onChanged)();
         });
@@ -49,31 +69,33 @@ public:
 
     /// Like a field, but a clone does not get it: it is derived from fields, or means nothing in a copy.
     template <class Getter, class Setter = AssignInPlace>
-    void Property(std::string_view name, Getter getter, Setter setter = {}) {
-        Add<T>(name, false, getter, setter);
+    AboutLine Property(std::string_view name, Getter getter, Setter setter = {}) {
+        return Add<T>(name, false, getter, setter);
     }
 
     template <class Getter>
-    void ReadOnly(std::string_view name, Getter getter) {
-        Add<T>(name, false, getter, NoSetter());
+    AboutLine ReadOnly(std::string_view name, Getter getter) {
+        return Add<T>(name, false, getter, NoSetter());
     }
 
     template <class Getter, class Setter = AssignInPlace>
-    void StaticProperty(std::string_view name, Getter getter, Setter setter = {}) {
-        Add<void>(name, false, getter, setter);
+    AboutLine StaticProperty(std::string_view name, Getter getter, Setter setter = {}) {
+        return Add<void>(name, false, getter, setter);
     }
 
     template <class Getter>
-    void StaticReadOnly(std::string_view name, Getter getter) {
-        Add<void>(name, false, getter, NoSetter());
+    AboutLine StaticReadOnly(std::string_view name, Getter getter) {
+        return Add<void>(name, false, getter, NoSetter());
     }
 
     template <class Value>
-    void Constant(std::string_view name, Value value) {
-        StaticReadOnly(name, [value] { return value; });
+    AboutLine Constant(std::string_view name, Value value) {
+        return StaticReadOnly(name, [value] { return value; });
     }
 
-    void Enumerator(std::string_view name, auto value) { AddEnumerator(name, static_cast<int64_t>(value)); }
+    AboutLine Enumerator(std::string_view name, auto value) {
+        return AddEnumerator(name, static_cast<int64_t>(value));
+    }
 
     /// Those that count up from 0.
     void Enumerators(std::initializer_list<std::string_view> names) {
@@ -82,37 +104,37 @@ public:
     }
 
     template <class Function, class... Defaults>
-    void Method(std::string_view signature, Function function, Defaults... defaults) {
-        AddMethod(signature, false, Make<T>(function, defaults...));
+    AboutLine Method(std::string_view signature, Function function, Defaults... defaults) {
+        return AddMethod(signature, false, Make<T>(function, defaults...));
     }
 
     /// Also for the operators of a record, under the name of their metamethod: "__add(a, b)".
     template <class Function, class... Defaults>
-    void Static(std::string_view signature, Function function, Defaults... defaults) {
-        AddMethod(signature, true, Make<void>(function, defaults...));
+    AboutLine Static(std::string_view signature, Function function, Defaults... defaults) {
+        return AddMethod(signature, true, Make<void>(function, defaults...));
     }
 
     /// A method that the class of the function's first parameter gets.
     template <class Function, class... Defaults>
-    void Extension(std::string_view signature, Function function, Defaults... defaults) {
+    AboutLine Extension(std::string_view signature, Function function, Defaults... defaults) {
         using Target = std::remove_cvref_t<decltype(FirstOf(typename ParametersOf<Function>::List()))>;
-        AddMethod(signature, false, Make<Target>(function, defaults...)).extends = &ClassOf<Target>;
+        return AddMethod(signature, false, Make<Target>(function, defaults...), &ClassOf<Target>);
     }
 
     /// What calling the class table does. The function answers a record, or an object that is owned.
     template <class Function, class... Defaults>
-    void Constructor(std::string_view signature, Function function, Defaults... defaults) {
-        AddConstructor(signature, Make<void>(function, defaults...));
+    AboutLine Constructor(std::string_view signature, Function function, Defaults... defaults) {
+        return AddConstructor(signature, Make<void>(function, defaults...));
     }
 
     /// An `Event` member that scripts subscribe to as `object:name("+", fn)`, and leave with "-".
     template <class EventType, class Owner>
-    void Subscription(std::string_view name, EventType Owner::*event) {
+    AboutLine Subscription(std::string_view name, EventType Owner::*event) {
         const auto change = [event](T& self, std::string_view operation,
                                     typename EventType::Listener listener) {
             (self.*event).Subscribe(operation, std::move(listener));
         };
-        AddMethod(std::string(name) + "(operation, listener)", false, Make<T>(change)).isEvent = true;
+        return AddMethod(std::string(name) + "(operation, listener)", false, Make<T>(change), nullptr, true);
     }
 
     /// For `NOX_DESCRIBE`.
@@ -148,9 +170,10 @@ private:
     }
 
     template <class Self, class Getter, class Setter>
-    void Add(std::string_view name, bool isField, Getter getter, Setter setter) {
-        AddProperty(name, std::is_void_v<Self>, isField,
-                    std::unique_ptr<nox::Property>(new PropertyThunk<Self, Getter, Setter>(getter, setter)));
+    AboutLine Add(std::string_view name, bool isField, Getter getter, Setter setter) {
+        return AddProperty(
+            name, std::is_void_v<Self>, isField,
+            std::unique_ptr<nox::Property>(new PropertyThunk<Self, Getter, Setter>(getter, setter)));
     }
 };
 

@@ -23,13 +23,23 @@ Argument ReadArgument(const JsonValue& json, References& references) {
 } // namespace
 
 NOX_DESCRIBE(EventBase, "Engine.Event") {
-    c.Method("AddListener(listener)", &EventBase::AddScriptListener);
-    c.Method("RemoveListener(listener)", &EventBase::RemoveScriptListener);
-    c.Method("RemoveAllListeners()", &EventBase::RemoveAllListeners);
+    c.About("A list of listeners that a member of a component calls; each listener gets the values that this "
+            "event passes, which its owner's text names.");
+    c.Method("AddListener(listener)", &EventBase::AddScriptListener)
+        .About("Adds a function that each Invoke calls after those already there; the same function added "
+               "twice is called twice.");
+    c.Method("RemoveListener(listener)", &EventBase::RemoveScriptListener)
+        .About(
+            "Removes the last adding of this function, if any; nil or a function never added does nothing.");
+    c.Method("RemoveAllListeners()", &EventBase::RemoveAllListeners)
+        .About("Removes the listeners that scripts added; those wired in the scene file stay.");
     c.Method("Invoke(first, second)",
              [](const EventBase& self, const LuaValue& first, const LuaValue& second) {
                  self.InvokeFromScript({first, second});
-             });
+             })
+        .About("Calls every listener, in order, with as many of first and second as this event passes "
+               "(converted to its types; extra ones are ignored); an error in a listener ends the call and "
+               "reaches the caller.");
 }
 
 void EventBase::Read(const JsonValue& json, References& references) {

@@ -125,7 +125,7 @@ struct LuaType<T> {
 /// A class is given by its name or by its class table.
 template <>
 struct LuaType<Class> {
-    static std::string Name() { return "class"; }
+    static std::string Name() { return "string"; }
     static bool Matches(lua_State* L, int index);
     static const Class& Get(lua_State* L, int index);
 };

@@ -6,9 +6,13 @@
 namespace nox {
 
 NOX_DESCRIBE(LuaEnvironment, "Engine.LuaEnvironment") {
-    c.ReadOnly("globals", &LuaEnvironment::Globals);
-    c.Method("DoString(chunk, chunkName, env)", &LuaEnvironment::DoString, "chunk", LuaTable());
-    c.Method("Housekeep()", &LuaEnvironment::Housekeep);
+    c.About("A Lua state with the host's loaders; worker states each have their own.");
+    c.ReadOnly("globals", &LuaEnvironment::Globals).About("The global table of the state.");
+    c.Method("DoString(chunk, chunkName, env)", &LuaEnvironment::DoString, "chunk", LuaTable())
+        .About("Runs a chunk of Lua source named chunkName in error messages, with env as its global table "
+               "when given; an error in it is raised to the caller.");
+    c.Method("Housekeep()", &LuaEnvironment::Housekeep)
+        .About("Releases the Lua values that the host has let go of; it is not a garbage collection.");
 }
 
 LuaEnvironment::LuaEnvironment(const ClassRegistry& classes) : _state(std::make_shared<LuaState>()) {

@@ -5,7 +5,10 @@
 namespace nox {
 
 NOX_DESCRIBE(Object, "Engine.Object") {
-    c.Static("IsAlive(object)", [](const Object* object) { return object != nullptr; });
+    c.About("What every host object is; a destroyed one reads as nil.");
+    c.Static("IsAlive(object)", [](const Object* object) {
+         return object != nullptr;
+     }).About("Whether the object is there and not destroyed.");
 }
 
 const Class& Object::GetClass() const {

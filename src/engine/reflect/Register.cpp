@@ -11,31 +11,55 @@
 namespace nox {
 
 NOX_DESCRIBE(Log, "Engine.Log") {
-    c.Static("Info(message)", [](const Printed& message) { Log::Info(message.text); });
-    c.Static("Warning(message)", [](const Printed& message) { Log::Warning(message.text); });
-    c.Static("Error(message)", [](const Printed& message) { Log::Error(message.text); });
+    c.About("Writes to the host's log.");
+    c.Static("Info(message)", [](const Printed& message) {
+         Log::Info(message.text);
+     }).About("Logs the value, after tostring, as information; nil logs an empty line.");
+    c.Static("Warning(message)", [](const Printed& message) {
+         Log::Warning(message.text);
+     }).About("Logs the value, after tostring, as a warning.");
+    c.Static("Error(message)", [](const Printed& message) {
+         Log::Error(message.text);
+     }).About("Logs the value, after tostring, as an error.");
 }
 
 NOX_DESCRIBE(Time, "Engine.Time") {
-    c.StaticReadOnly("time", &Time::Now);
-    c.StaticReadOnly("deltaTime", &Time::Delta);
-    c.StaticReadOnly("unscaledTime", &Time::UnscaledNow);
-    c.StaticReadOnly("unscaledDeltaTime", &Time::UnscaledDelta);
-    c.Constant("fixedDeltaTime", Time::FIXED_DELTA);
-    c.StaticProperty("timeScale", &Time::Scale, &Time::SetScale);
-    c.StaticReadOnly("frameCount", &Time::FrameCount);
+    c.About("The clocks, in seconds; they move once a frame.");
+    c.StaticReadOnly("time", &Time::Now).About("Game time since the start; it runs at timeScale.");
+    c.StaticReadOnly("deltaTime", &Time::Delta).About("The game time that the last frame took.");
+    c.StaticReadOnly("unscaledTime", &Time::UnscaledNow)
+        .About("Real time since the start, which timeScale does not change.");
+    c.StaticReadOnly("unscaledDeltaTime", &Time::UnscaledDelta)
+        .About("The real time that the last frame took.");
+    c.Constant("fixedDeltaTime", Time::FIXED_DELTA).About("The game time of one fixed step: 0.02.");
+    c.StaticProperty("timeScale", &Time::Scale, &Time::SetScale)
+        .About("How fast game time runs: 1 is real time and 0 stops it; a change takes effect with the next "
+               "frame.");
+    c.StaticReadOnly("frameCount", &Time::FrameCount)
+        .About("The number of the running frame: 1 for the first, 0 before it.");
 }
 
 NOX_DESCRIBE(Settings, "Engine.Settings") {
+    c.About("Values kept by key across runs, in a file that every change replaces at once.");
     using Key = const std::string&;
     const auto getInt = [](Key key, int fallback) { return Settings::Instance().GetInt(key, fallback); };
     const auto getText = [](Key key, Key fallback) { return Settings::Instance().GetText(key, fallback); };
-    c.Static("Has(key)", [](Key key) { return Settings::Instance().Has(key); });
-    c.Static("GetInt(key, fallback)", getInt, 0);
-    c.Static("GetText(key, fallback)", getText, "");
-    c.Static("SetInt(key, value)", [](Key key, int value) { Settings::Instance().SetInt(key, value); });
-    c.Static("SetText(key, value)", [](Key key, Key value) { Settings::Instance().SetText(key, value); });
-    c.Static("Delete(key)", [](Key key) { Settings::Instance().Delete(key); });
+    c.Static("Has(key)", [](Key key) {
+         return Settings::Instance().Has(key);
+     }).About("Whether a value is kept under key.");
+    c.Static("GetInt(key, fallback)", getInt, 0)
+        .About("The integer kept under key, or fallback when there is none or it is text.");
+    c.Static("GetText(key, fallback)", getText, "")
+        .About("The text kept under key, or fallback when there is none or it is a number.");
+    c.Static("SetInt(key, value)", [](Key key, int value) {
+         Settings::Instance().SetInt(key, value);
+     }).About("Keeps the integer under key and saves.");
+    c.Static("SetText(key, value)", [](Key key, Key value) {
+         Settings::Instance().SetText(key, value);
+     }).About("Keeps the text under key and saves.");
+    c.Static("Delete(key)", [](Key key) {
+         Settings::Instance().Delete(key);
+     }).About("Forgets the value under key and saves.");
 }
 
 void RegisterReflect(ClassRegistry& classes) {

@@ -10,28 +10,38 @@
 namespace nox {
 
 NOX_DESCRIBE(CameraClear, "Engine.CameraClear") {
-    c.Enumerator("Color", CameraClear::Color);
-    c.Enumerator("Depth", CameraClear::Depth);
-    c.Enumerator("Nothing", CameraClear::Nothing);
+    c.About("What a camera wipes from its target before it draws.");
+    c.Enumerator("Color", CameraClear::Color).About("The colour and the depth, to its background.");
+    c.Enumerator("Depth", CameraClear::Depth).About("Only the depth.");
+    c.Enumerator("Nothing", CameraClear::Nothing).About("Nothing: it draws over what is there.");
 }
 
 NOX_DESCRIBE(Camera, "Engine.Camera") {
-    c.StaticReadOnly("main", &Camera::Main);
-    c.Field("isMain", &Camera::isMain);
-    c.Field("order", &Camera::order);
-    c.Field("clears", &Camera::clears);
-    c.Field("background", &Camera::background);
-    c.Field("layerMask", &Camera::layerMask);
-    c.Field("isOrthographic", &Camera::isOrthographic);
-    c.Field("orthographicSize", &Camera::orthographicSize);
-    c.Field("fieldOfView", &Camera::fieldOfView);
-    c.Field("nearPlane", &Camera::nearPlane);
-    c.Field("farPlane", &Camera::farPlane);
-    c.Field("target", &Camera::target);
-    c.Method("Render()", &Camera::Render);
-    c.Method("WorldToScreen(worldPoint)", &Camera::WorldToScreen);
-    c.Method("ScreenToWorld(screenPoint)", &Camera::ScreenToWorld);
-    c.Method("ScreenToRay(screenPoint)", &Camera::ScreenToRay);
+    c.About("Draws the world as seen along its z axis, every frame, onto the screen or into a texture; a "
+            "screen point is in pixels of that target from its bottom left.");
+    c.StaticReadOnly("main", &Camera::Main)
+        .About("The first enabled camera that draws onto the screen and has isMain; nil when there is none.");
+    c.Field("isMain", &Camera::isMain).About("Whether it may be Camera.main.");
+    c.Field("order", &Camera::order).About("The lower is drawn first.");
+    c.Field("clears", &Camera::clears).About("What it wipes before it draws, a CameraClear.");
+    c.Field("background", &Camera::background).About("The colour that it clears to.");
+    c.Field("layerMask", &Camera::layerMask).About("A bit for each layer that it sees; -1 sees all.");
+    c.Field("isOrthographic", &Camera::isOrthographic).About("Whether it draws without perspective.");
+    c.Field("orthographicSize", &Camera::orthographicSize)
+        .About("Half the height of an orthographic view, in world units.");
+    c.Field("fieldOfView", &Camera::fieldOfView)
+        .About("The vertical angle of a perspective view, in degrees.");
+    c.Field("nearPlane", &Camera::nearPlane).About("The nearest distance that it draws, in world units.");
+    c.Field("farPlane", &Camera::farPlane).About("The farthest distance that it draws, in world units.");
+    c.Field("target", &Camera::target).About("The texture that it draws into; nil means the screen.");
+    c.Method("Render()", &Camera::Render)
+        .About("Draws into the target texture now, even while disabled; it is an error when there is none.");
+    c.Method("WorldToScreen(worldPoint)", &Camera::WorldToScreen)
+        .About("The screen point of a world point, with its distance in front of the camera as z.");
+    c.Method("ScreenToWorld(screenPoint)", &Camera::ScreenToWorld)
+        .About("The world point at a screen point, at the distance given as its z.");
+    c.Method("ScreenToRay(screenPoint)", &Camera::ScreenToRay)
+        .About("The ray from the near plane through a screen point.");
 }
 
 Camera* Camera::Main() {

@@ -21,7 +21,9 @@ constexpr float BOLD_STROKE = 0.035f;
 
 } // namespace
 
-NOX_DESCRIBE(Font, "Engine.Font") {}
+NOX_DESCRIBE(Font, "Engine.Font") {
+    c.About("A .ttf, .otf or .ttc file, for labels.");
+}
 
 AssetMaker Font::Decode(AssetFile file) {
     return [font = std::make_shared<Font>(std::move(file))](const AssetSource&) { return font; };

@@ -14,9 +14,10 @@ constexpr float MAX_WIDENING = 2;
 } // namespace
 
 NOX_DESCRIBE(LineView, "Engine.LineView") {
-    c.Field("points", &LineView::points);
-    c.Field("width", &LineView::width);
-    c.Field("color", &LineView::color);
+    c.About("A ribbon through points of the world that faces the camera; the texture's x runs along it.");
+    c.Field("points", &LineView::points).About("The points that it passes through, in world space.");
+    c.Field("width", &LineView::width).About("Its width, in world units.");
+    c.Field("color", &LineView::color).About("The colour that multiplies its texture.");
 }
 
 void LineView::Draw(Painter& painter) {

@@ -19,20 +19,25 @@ std::shared_ptr<Shader> ReadShader(const JsonValue& json, const AssetSource& ass
 } // namespace
 
 NOX_DESCRIBE(Material, "Engine.Material") {
+    c.About(
+        "A .mat file: a shader, and values for its uniforms by name; a change shows wherever it is used. A "
+        "number, a vector and a colour are each kept as four numbers, and one never set reads as zeroes.");
     c.Constructor("(shader)", [](std::shared_ptr<Shader> shader) {
-        return std::make_shared<Material>(std::move(shader));
-    });
-    c.ReadOnly("shader", &Material::shader);
-    c.Method("Clone()", &Material::Clone);
-    c.Method("Has(property)", &Material::Has);
-    c.Method("GetFloat(property)", &Material::GetFloat);
-    c.Method("SetFloat(property, value)", &Material::SetFloat);
-    c.Method("GetVector(property)", &Material::GetVector);
-    c.Method("SetVector(property, value)", &Material::SetVector);
-    c.Method("GetColor(property)", &Material::GetColor);
-    c.Method("SetColor(property, value)", &Material::SetColor);
-    c.Method("GetTexture(property)", &Material::GetTexture);
-    c.Method("SetTexture(property, texture)", &Material::SetTexture);
+         return std::make_shared<Material>(std::move(shader));
+     }).About("A material of the shader; nil stands for the default shader.");
+    c.ReadOnly("shader", &Material::shader).About("The shader that it draws with; nil for the default one.");
+    c.Method("Clone()", &Material::Clone).About("A copy that changes apart from this one.");
+    c.Method("Has(property)", &Material::Has).About("Whether the shader has a uniform of that name.");
+    c.Method("GetFloat(property)", &Material::GetFloat).About("The first number of the uniform.");
+    c.Method("SetFloat(property, value)", &Material::SetFloat).About("Sets the uniform to the number.");
+    c.Method("GetVector(property)", &Material::GetVector).About("The uniform as four numbers.");
+    c.Method("SetVector(property, value)", &Material::SetVector).About("Sets the uniform to four numbers.");
+    c.Method("GetColor(property)", &Material::GetColor).About("The uniform as a colour.");
+    c.Method("SetColor(property, value)", &Material::SetColor).About("Sets the uniform to a colour.");
+    c.Method("GetTexture(property)", &Material::GetTexture)
+        .About("The texture of the sampler of that name; nil when none is set.");
+    c.Method("SetTexture(property, texture)", &Material::SetTexture)
+        .About("Sets the texture of the sampler of that name; nil removes it.");
 }
 
 AssetMaker Material::Decode(AssetFile file) {

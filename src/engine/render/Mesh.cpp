@@ -40,7 +40,10 @@ std::array<Vertex, 3> ReadTriangle(const tinyobj::attrib_t& lists, std::span<con
 } // namespace
 
 NOX_DESCRIBE(Mesh, "Engine.Mesh") {
-    c.ReadOnly("triangleCount", [](const Mesh& self) { return self.triangles.Read().indices.size() / 3; });
+    c.About("An .obj file: all its faces as one mesh.");
+    c.ReadOnly("triangleCount", [](const Mesh& self) {
+         return self.triangles.Read().indices.size() / 3;
+     }).About("How many triangles it has.");
 }
 
 AssetMaker Mesh::Decode(AssetFile file) {

@@ -23,27 +23,40 @@ Vector3 DrawDirection(float spread) {
 } // namespace
 
 NOX_DESCRIBE(ParticleEmitter, "Engine.ParticleEmitter") {
-    c.Field("sprite", &ParticleEmitter::sprite);
-    c.Field("playsOnEnable", &ParticleEmitter::playsOnEnable);
-    c.Field("duration", &ParticleEmitter::duration);
-    c.Field("loops", &ParticleEmitter::loops);
-    c.Field("burst", &ParticleEmitter::burst);
-    c.Field("rate", &ParticleEmitter::rate);
-    c.Field("maxParticles", &ParticleEmitter::maxParticles);
-    c.Field("radius", &ParticleEmitter::radius);
-    c.Field("spread", &ParticleEmitter::spread);
-    c.Field("lifetimeRange", &ParticleEmitter::lifetimeRange);
-    c.Field("speedRange", &ParticleEmitter::speedRange);
-    c.Field("sizeRange", &ParticleEmitter::sizeRange);
-    c.Field("spinRange", &ParticleEmitter::spinRange);
-    c.Field("gravity", &ParticleEmitter::gravity);
-    c.Field("endScale", &ParticleEmitter::endScale);
-    c.Field("startColor", &ParticleEmitter::startColor);
-    c.Field("endColor", &ParticleEmitter::endColor);
-    c.ReadOnly("isEmitting", &ParticleEmitter::IsEmitting);
-    c.ReadOnly("particleCount", &ParticleEmitter::ParticleCount);
-    c.Method("Play()", &ParticleEmitter::Play);
-    c.Method("Stop()", &ParticleEmitter::Stop);
+    c.About("Sends out sprites that face the viewer; they fly in the object's own space on game time. A "
+            "range is a least and a greatest value, between which each particle draws its own.");
+    c.Field("sprite", &ParticleEmitter::sprite)
+        .About("The picture of each particle; nil means the material's main texture.");
+    c.Field("playsOnEnable", &ParticleEmitter::playsOnEnable)
+        .About("Whether it starts emitting when it is enabled.");
+    c.Field("duration", &ParticleEmitter::duration).About("The seconds of one round of emitting.");
+    c.Field("loops", &ParticleEmitter::loops)
+        .About("Whether a round follows the last for as long as it emits.");
+    c.Field("burst", &ParticleEmitter::burst).About("How many come at the start of each round.");
+    c.Field("rate", &ParticleEmitter::rate).About("How many come in a second.");
+    c.Field("maxParticles", &ParticleEmitter::maxParticles).About("The most that are out at once.");
+    c.Field("radius", &ParticleEmitter::radius)
+        .About("They start within this distance of the origin, in the x-y plane.");
+    c.Field("spread", &ParticleEmitter::spread)
+        .About("The angle of the fan along which they leave, in degrees, around the y axis.");
+    c.Field("lifetimeRange", &ParticleEmitter::lifetimeRange)
+        .About("The range of a particle's life, in seconds.");
+    c.Field("speedRange", &ParticleEmitter::speedRange)
+        .About("The range of a particle's speed, in units a second.");
+    c.Field("sizeRange", &ParticleEmitter::sizeRange)
+        .About("The range of a particle's first size, in units.");
+    c.Field("spinRange", &ParticleEmitter::spinRange)
+        .About("The range of a particle's spin, in degrees a second.");
+    c.Field("gravity", &ParticleEmitter::gravity)
+        .About("What is added to a particle's velocity each second.");
+    c.Field("endScale", &ParticleEmitter::endScale)
+        .About("A particle's size at the end of its life, as a multiple of its first.");
+    c.Field("startColor", &ParticleEmitter::startColor).About("A particle's colour when it leaves.");
+    c.Field("endColor", &ParticleEmitter::endColor).About("A particle's colour at the end of its life.");
+    c.ReadOnly("isEmitting", &ParticleEmitter::IsEmitting).About("Whether a round is running.");
+    c.ReadOnly("particleCount", &ParticleEmitter::ParticleCount).About("How many particles are out.");
+    c.Method("Play()", &ParticleEmitter::Play).About("Starts a round, unless one is running.");
+    c.Method("Stop()", &ParticleEmitter::Stop).About("Stops emitting; the particles that are out live on.");
 }
 
 void ParticleEmitter::Play() {

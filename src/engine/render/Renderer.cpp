@@ -24,11 +24,23 @@ constexpr float OVERLAY_DEPTH = 1e5f;
 } // namespace
 
 NOX_DESCRIBE(Renderer, "Engine.Renderer") {
-    c.Static("Capture()", [] { return std::make_shared<Texture>(Renderer::Instance().Capture()); });
-    c.StaticReadOnly("drawCallCount", [] { return Renderer::Instance().DrawCallCount(); });
-    c.StaticReadOnly("bufferScale", [] { return Renderer::Instance().BufferScale(); });
-    c.StaticReadOnly("qualityLevel", [] { return Renderer::Instance().QualityLevel(); });
-    c.StaticReadOnly("verticalBlanks", [] { return Renderer::Instance().VerticalBlanks(); });
+    c.About("Draws the frame: the cameras that have a target texture, then those of the screen, then the "
+            "overlay.");
+    c.Static("Capture()", [] {
+         return std::make_shared<Texture>(Renderer::Instance().Capture());
+     }).About("A texture of the screen, drawn from the scene as it is now.");
+    c.StaticReadOnly("drawCallCount", [] {
+         return Renderer::Instance().DrawCallCount();
+     }).About("How many draw calls the last screen took.");
+    c.StaticReadOnly("bufferScale", [] { return Renderer::Instance().BufferScale(); })
+        .About("The share of the screen's resolution at which its cameras draw, across and down; the overlay "
+               "stays sharp.");
+    c.StaticReadOnly("qualityLevel", [] {
+         return Renderer::Instance().QualityLevel();
+     }).About("The quality level; 0 and 1 filter textures more cheaply.");
+    c.StaticReadOnly("verticalBlanks", [] {
+         return Renderer::Instance().VerticalBlanks();
+     }).About("The refreshes of the display for each frame, from 0 to 4; 0 does not wait for any.");
 }
 
 Renderer& Renderer::Instance() {

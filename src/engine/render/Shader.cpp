@@ -92,7 +92,9 @@ std::string InfoLogOf(GLuint name, decltype(glGetShaderInfoLog)& read) {
 } // namespace
 
 NOX_DESCRIBE(Shader, "Engine.Shader") {
-    c.Static("FindBuiltIn(name)", &Shader::FindBuiltIn);
+    c.About("A .shader file: the program that a material draws with.");
+    c.Static("FindBuiltIn(name)", &Shader::FindBuiltIn)
+        .About("The built-in shader \"Default\", \"Additive\" or \"Lit\"; nil for any other name.");
 }
 
 AssetMaker Shader::Decode(AssetFile file) {

@@ -14,32 +14,41 @@ bool LiesWithin(const Rect& rect, const Texture& texture) {
 } // namespace
 
 NOX_DESCRIBE(Insets, "Engine.Insets") {
+    c.About(
+        "Distances inwards from the four edges of a rectangle; copied when it crosses into or out of Lua.");
     c.Constructor("(left, bottom, right, top)", [](float left, float bottom, float right, float top) {
-        return Insets{left, bottom, right, top};
-    });
-    c.Field("left", &Insets::left);
-    c.Field("bottom", &Insets::bottom);
-    c.Field("right", &Insets::right);
-    c.Field("top", &Insets::top);
+         return Insets{left, bottom, right, top};
+     }).About("Makes one.");
+    c.Field("left", &Insets::left).About("From the left edge.");
+    c.Field("bottom", &Insets::bottom).About("From the bottom edge.");
+    c.Field("right", &Insets::right).About("From the right edge.");
+    c.Field("top", &Insets::top).About("From the top edge.");
 }
 
 NOX_DESCRIBE(Sprite, "Engine.Sprite") {
+    c.About("A rectangle of a texture, in pixels from its bottom-left corner.");
     const auto make = [](std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit,
                          Insets border) {
         return std::make_shared<Sprite>(std::move(texture), rect, pivot, pixelsPerUnit, border);
     };
     c.Constructor("(texture, rect, pivot, pixelsPerUnit, border)", make, Vector2(0.5f),
-                  Sprite::USUAL_PIXELS_PER_UNIT, Insets());
-    c.ReadOnly("texture", &Sprite::texture);
-    c.ReadOnly("rect", &Sprite::rect);
-    c.ReadOnly("pivot", &Sprite::pivot);
-    c.ReadOnly("pixelsPerUnit", &Sprite::pixelsPerUnit);
-    c.ReadOnly("border", &Sprite::border);
+                  Sprite::USUAL_PIXELS_PER_UNIT, Insets())
+        .About("A sprite of that rectangle of the texture, with its pivot as shares of it (the centre unless "
+               "given), its pixels per unit of a canvas and the border that a sliced image keeps; a "
+               "rectangle outside the texture is an error.");
+    c.ReadOnly("texture", &Sprite::texture).About("The texture that it is part of.");
+    c.ReadOnly("rect", &Sprite::rect).About("Its rectangle in the texture, in pixels from the bottom left.");
+    c.ReadOnly("pivot", &Sprite::pivot)
+        .About("The point that it is placed by, from (0, 0) at its bottom left to (1, 1).");
+    c.ReadOnly("pixelsPerUnit", &Sprite::pixelsPerUnit)
+        .About("The pixels of it that cover one unit of a canvas.");
+    c.ReadOnly("border", &Sprite::border).About("What a sliced image does not stretch, in pixels.");
 }
 
 NOX_DESCRIBE(Atlas, "Engine.Atlas") {
-    c.Method("GetSprite(name)", &Atlas::GetSprite);
-    c.Method("GetSprites()", &Atlas::GetSprites);
+    c.About("An .atlas file: named sprites of one texture.");
+    c.Method("GetSprite(name)", &Atlas::GetSprite).About("The sprite of that name; nil when there is none.");
+    c.Method("GetSprites()", &Atlas::GetSprites).About("All its sprites, by name.");
 }
 
 Sprite::Sprite(std::shared_ptr<Texture> source, Rect area, Vector2 pivotShare, float unitPixels, Insets edges)

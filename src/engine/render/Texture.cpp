@@ -21,22 +21,32 @@ void SetWrapping(bool repeats) {
 } // namespace
 
 NOX_DESCRIBE(Texture, "Engine.Texture") {
-    c.Static("Decode(bytes)", [](std::string_view bytes) {
-        return std::make_shared<Texture>(Picture::Decode(bytes, "the bytes"));
-    });
-    c.ReadOnly("width", &Texture::Width);
-    c.ReadOnly("height", &Texture::Height);
-    c.Property("repeats", &Texture::repeats);
-    c.Method("EncodePng()", [](Texture& self) { return self.ReadPixels().EncodePng(); });
-    c.Method("Destroy()", &Texture::Destroy);
+    c.About("A .png or .jpg file, or any other picture to draw with.");
+    c.Static("Decode(bytes)",
+             [](std::string_view bytes) {
+                 return std::make_shared<Texture>(Picture::Decode(bytes, "the bytes"));
+             })
+        .About("A texture of the PNG or JPEG picture in the text of bytes; bytes that are neither are an "
+               "error.");
+    c.ReadOnly("width", &Texture::Width).About("Its width, in pixels.");
+    c.ReadOnly("height", &Texture::Height).About("Its height, in pixels.");
+    c.Property("repeats", &Texture::repeats)
+        .About("Whether coordinates beyond the edges wrap round, or stay at the edge.");
+    c.Method("EncodePng()", [](Texture& self) {
+         return self.ReadPixels().EncodePng();
+     }).About("Its pixels as the bytes of a PNG file.");
+    c.Method("Destroy()", &Texture::Destroy)
+        .About("Frees the pixels at once, whoever holds the texture; what uses it is not drawn any more.");
 }
 
 NOX_DESCRIBE(RenderTexture, "Engine.RenderTexture") {
+    c.About("A texture that cameras draw into; it begins clear.");
     const auto make = [](int width, int height, int depthBits) {
         return std::make_shared<RenderTexture>(width, height, depthBits);
     };
-    c.Constructor("(width, height, depthBits)", make, 0);
-    c.ReadOnly("depthBits", &RenderTexture::DepthBits);
+    c.Constructor("(width, height, depthBits)", make, 0)
+        .About("Makes one of that size in pixels, with a depth buffer of depthBits, or none for 0.");
+    c.ReadOnly("depthBits", &RenderTexture::DepthBits).About("The bits of its depth buffer; 0 for none.");
 }
 
 AssetMaker Texture::Decode(AssetFile file) {

@@ -8,18 +8,25 @@
 namespace nox {
 
 NOX_DESCRIBE(WorldRenderer, "Engine.WorldRenderer") {
-    c.Field("material", &WorldRenderer::material);
-    c.Field("sortingOrder", &WorldRenderer::sortingOrder);
-    c.Method("OwnMaterial()", &WorldRenderer::OwnMaterial);
+    c.About("The base of what cameras see in the world.");
+    c.Field("material", &WorldRenderer::material)
+        .About("The material that it draws with; nil means the default one.");
+    c.Field("sortingOrder", &WorldRenderer::sortingOrder)
+        .About("Among blended things the higher is drawn later, whatever their distance.");
+    c.Method("OwnMaterial()", &WorldRenderer::OwnMaterial)
+        .About("Its material, after replacing it by a copy that nothing else uses, so that a change shows "
+               "only here.");
 }
 
 NOX_DESCRIBE(MeshView, "Engine.MeshView") {
-    c.Field("mesh", &MeshView::mesh);
+    c.About("Draws a mesh at its object.");
+    c.Field("mesh", &MeshView::mesh).About("The mesh that it draws; nil draws nothing.");
 }
 
 NOX_DESCRIBE(SpriteView, "Engine.SpriteView") {
-    c.Field("sprite", &SpriteView::sprite);
-    c.Field("color", &SpriteView::color);
+    c.About("Draws a sprite in its object's x-y plane, with its pivot at the origin.");
+    c.Field("sprite", &SpriteView::sprite).About("The sprite that it draws; nil draws nothing.");
+    c.Field("color", &SpriteView::color).About("The colour that multiplies the sprite's.");
 }
 
 const std::shared_ptr<Material>& WorldRenderer::OwnMaterial() {

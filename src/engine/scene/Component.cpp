@@ -9,14 +9,23 @@
 namespace nox {
 
 NOX_DESCRIBE(Component, "Engine.Component") {
-    c.Field("enabled", &Component::IsEnabled, &Component::SetEnabled);
-    c.ReadOnly("isActiveAndEnabled", &Component::IsActiveAndEnabled);
-    c.ReadOnly("sceneObject", &Component::GetSceneObject);
-    c.ReadOnly("transform", &Component::GetTransform);
-    c.ReadOnly("name", [](const Component& self) { return self.GetSceneObject().name; });
-    c.Method("GetComponent(type)", [](const Component& self, const Class& type) {
-        return self.GetSceneObject().FindComponent(type);
-    });
+    c.About(
+        "A piece of behaviour on a scene object; AddComponent makes one, and a destroyed one reads as nil.");
+    c.Field("enabled", &Component::IsEnabled, &Component::SetEnabled)
+        .About("Whether it runs; a disabled component gets no frame callbacks and no input.");
+    c.ReadOnly("isActiveAndEnabled", &Component::IsActiveAndEnabled)
+        .About(
+            "True between its enabling and disabling: it is enabled and its object is active in the scene.");
+    c.ReadOnly("sceneObject", &Component::GetSceneObject).About("The object that it is on.");
+    c.ReadOnly("transform", &Component::GetTransform).About("The transform of its object.");
+    c.ReadOnly("name", [](const Component& self) {
+         return self.GetSceneObject().name;
+     }).About("The name of its object.");
+    c.Method(
+         "GetComponent(type)",
+         [](const Component& self, const Class& type) { return self.GetSceneObject().FindComponent(type); })
+        .About("The first component of its object that is of the class named by type (\"Button\", or a class "
+               "table), a subclass included; nil when there is none.");
 }
 
 Transform& Component::GetTransform() const {

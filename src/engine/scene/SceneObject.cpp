@@ -50,6 +50,8 @@ std::unique_ptr<T> Take(std::vector<std::unique_ptr<T>>& list, const T& item) {
 } // namespace
 
 NOX_DESCRIBE(SceneObject, "Engine.SceneObject") {
+    c.About(
+        "A named node of the scene that owns its components and its children; a destroyed one reads as nil.");
     const auto create = [](std::string name, Transform* parent) -> SceneObject& {
         return SceneObject::Create(std::move(name), ObjectOf(parent));
     };
@@ -59,26 +61,50 @@ NOX_DESCRIBE(SceneObject, "Engine.SceneObject") {
     const auto addComponent = [](SceneObject& self, const Class& type) -> Component& {
         return self.AddComponent(type);
     };
-    c.Constructor("(name, parent)", create, "SceneObject", nullptr);
-    c.Static("Instantiate(original, parent)", instantiate, nullptr);
-    c.Static("Destroy(target)", &SceneObject::Destroy);
-    c.Static("Find(path)", &SceneObject::Find);
-    c.Property("name", &SceneObject::name);
-    c.Property("layer", &SceneObject::layer);
-    c.ReadOnly("path", &SceneObject::Path);
-    c.ReadOnly("transform", &SceneObject::GetTransform);
-    c.ReadOnly("active", &SceneObject::IsActive);
-    c.ReadOnly("activeInScene", &SceneObject::IsActiveInScene);
-    c.Method("SetActive(flag)", &SceneObject::SetActive);
-    c.Method("KeepAcrossScenes()", &SceneObject::KeepAcrossScenes);
-    c.Method("FindChild(path)", &SceneObject::FindChild);
-    c.Method("AddComponent(type)", addComponent);
-    c.Method("GetComponent(type)", &SceneObject::FindComponent);
-    c.Method("GetComponentsInChildren(type, includesInactive)", &SceneObject::FindComponentsInChildren,
-             false);
+    c.Constructor("(name, parent)", create, "SceneObject", nullptr)
+        .About("Makes an empty object in the scene, named \"SceneObject\" unless given, under the parent "
+               "transform or as a root when it is nil.");
+    c.Static("Instantiate(original, parent)", instantiate, nullptr)
+        .About(
+            "Copies an object or a template into the scene, named after it with \"(Clone)\", under the "
+            "parent transform or as a root when nil; references within the copied tree lead to the copies.");
+    c.Static("Destroy(target)", &SceneObject::Destroy)
+        .About("Destroys an object with its children, or one component; nil or a dead one does nothing. "
+               "Handles read nil at once.");
+    c.Static("Find(path)", &SceneObject::Find)
+        .About("The first object, active or not, whose path ends with path (\"Canvas/Bar\"); a \"/\" in "
+               "front anchors it at a root. Nil when there is none.");
+    c.Property("name", &SceneObject::name).About("Its name, which paths are made of.");
+    c.Property("layer", &SceneObject::layer)
+        .About("Its layer, 0 to 31, which cameras and ray casts select by mask.");
+    c.ReadOnly("path", &SceneObject::Path).About("The names from its root down to it, joined by \"/\".");
+    c.ReadOnly("transform", &SceneObject::GetTransform).About("Where it stands in its parent.");
+    c.ReadOnly("active", &SceneObject::IsActive).About("Its own active flag, whatever its parents'.");
+    c.ReadOnly("activeInScene", &SceneObject::IsActiveInScene)
+        .About("True when it is in the scene and it and all its ancestors are active.");
+    c.Method("SetActive(flag)", &SceneObject::SetActive)
+        .About("Sets its own active flag; its components are enabled or disabled as that changes "
+               "activeInScene.");
+    c.Method("KeepAcrossScenes()", &SceneObject::KeepAcrossScenes)
+        .About("Keeps its root when another scene is loaded.");
+    c.Method("FindChild(path)", &SceneObject::FindChild)
+        .About("A descendant, active or not, by its names from here down (\"Bar/Fill\"); nil when there is "
+               "none.");
+    c.Method("AddComponent(type)", addComponent)
+        .About("Adds a new component of the class named by type (\"Button\", or a class table) and answers "
+               "it; a Transform subclass replaces the transform.");
+    c.Method("GetComponent(type)", &SceneObject::FindComponent)
+        .About("The first of its components that is of the class named by type (\"Button\", or a class "
+               "table), a subclass included; nil when there is none.");
+    c.Method("GetComponentsInChildren(type, includesInactive)", &SceneObject::FindComponentsInChildren, false)
+        .About("The components of the class named by type on it and its descendants, depth first; those of "
+               "inactive objects only when includesInactive is true.");
 }
 
-NOX_DESCRIBE(ObjectTemplate, "Engine.ObjectTemplate") {}
+NOX_DESCRIBE(ObjectTemplate, "Engine.ObjectTemplate") {
+    c.About("The root of a .prefab file, as an asset: a dormant tree that SceneObject.Instantiate copies "
+            "into the scene.");
+}
 
 SceneObject::SceneObject(std::string objectName) : name(std::move(objectName)) {
     _transform = &static_cast<Transform&>(*_components.emplace_back(std::make_unique<Transform>()));

@@ -6,8 +6,9 @@
 namespace nox {
 
 NOX_DESCRIBE(Screen, "Engine.Screen") {
-    c.StaticReadOnly("width", [] { return Screen::Instance().width; });
-    c.StaticReadOnly("height", [] { return Screen::Instance().height; });
+    c.About("What the game is drawn on.");
+    c.StaticReadOnly("width", [] { return Screen::Instance().width; }).About("Its width, in pixels.");
+    c.StaticReadOnly("height", [] { return Screen::Instance().height; }).About("Its height, in pixels.");
 }
 
 Screen& Screen::Instance() {

@@ -23,25 +23,42 @@ Transform& ChildAt(const Transform& self, size_t index) {
 } // namespace
 
 NOX_DESCRIBE(Transform, "Engine.Transform") {
-    c.Field("localPosition", &Transform::LocalPosition, &Transform::SetLocalPosition);
-    c.Field("localRotation", &Transform::LocalRotation, &Transform::SetLocalRotation);
-    c.Field("localScale", &Transform::LocalScale, &Transform::SetLocalScale);
-    c.Property("localEulerAngles", &Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles);
-    c.Property("position", &Transform::Position, &Transform::SetPosition);
-    c.Property("rotation", &Transform::Rotation, &Transform::SetRotation);
+    c.About("Where a scene object stands in its parent; every object has exactly one.");
+    c.Field("localPosition", &Transform::LocalPosition, &Transform::SetLocalPosition)
+        .About("Its position in its parent's space.");
+    c.Field("localRotation", &Transform::LocalRotation, &Transform::SetLocalRotation)
+        .About("Its rotation in its parent's space.");
+    c.Field("localScale", &Transform::LocalScale, &Transform::SetLocalScale)
+        .About("Its scale along its own axes.");
+    c.Property("localEulerAngles", &Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles)
+        .About("Its local rotation as angles about x, y and z, in degrees.");
+    c.Property("position", &Transform::Position, &Transform::SetPosition).About("Its position in the world.");
+    c.Property("rotation", &Transform::Rotation, &Transform::SetRotation).About("Its rotation in the world.");
     c.Property("parent", &Transform::Parent,
-               [](Transform& self, Transform* parent) { self.SetParent(parent); });
-    c.Method("SetParent(parent, keepsWorldPlace)", &Transform::SetParent, true);
-    c.Method("ToWorld(localPoint)", &Transform::ToWorld);
-    c.Method("ToLocal(worldPoint)", &Transform::ToLocal);
-    c.ReadOnly("childCount", [](const Transform& self) { return self.GetSceneObject().ChildCount(); });
-    c.Method("GetChild(index)", &ChildAt);
-    c.Method("Find(path)", [](const Transform& self, std::string_view path) {
-        return TransformOf(self.GetSceneObject().FindChild(path));
-    });
+               [](Transform& self, Transform* parent) { self.SetParent(parent); })
+        .About("Its parent's transform, or nil for a root; setting it keeps its place in the world, and nil "
+               "makes it a root.");
+    c.Method("SetParent(parent, keepsWorldPlace)", &Transform::SetParent, true)
+        .About("Moves it under the parent, or to the roots for nil, keeping its place in the world unless "
+               "keepsWorldPlace is false, when it keeps its local values.");
+    c.Method("ToWorld(localPoint)", &Transform::ToWorld).About("The world position of a point in its space.");
+    c.Method("ToLocal(worldPoint)", &Transform::ToLocal)
+        .About("The point in its space of a world position; an axis scaled to nothing gives 0.");
+    c.ReadOnly("childCount", [](const Transform& self) {
+         return self.GetSceneObject().ChildCount();
+     }).About("How many children its object has.");
+    c.Method("GetChild(index)", &ChildAt)
+        .About("The transform of the child at index, counted from 0; an index past the last is an error.");
+    c.Method("Find(path)",
+             [](const Transform& self, std::string_view path) {
+                 return TransformOf(self.GetSceneObject().FindChild(path));
+             })
+        .About("The transform of a descendant by its names from here down (\"Bar/Fill\"); nil when there is "
+               "none.");
     c.Property(
-        "siblingIndex", [](const Transform& self) { return self.GetSceneObject().SiblingIndex(); },
-        [](Transform& self, size_t index) { self.GetSceneObject().SetSiblingIndex(index); });
+         "siblingIndex", [](const Transform& self) { return self.GetSceneObject().SiblingIndex(); },
+         [](Transform& self, size_t index) { self.GetSceneObject().SetSiblingIndex(index); })
+        .About("Its place among its parent's children, from 0; an index past the end makes it the last.");
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {

@@ -27,20 +27,27 @@ std::string EscapeUrlPath(std::string_view path) {
 }
 
 NOX_DESCRIBE(HttpRequest, "Engine.HttpRequest") {
+    c.About("One HTTP GET request; whatever goes wrong shows in it, and is not logged.");
     c.Constructor(
-        "HttpRequest(url, timeout)",
-        [](std::string url, int timeout) {
-            return HttpRequest::Make({std::move(url), timeout});
-        },
-        0);
-    c.Method("Send()", &HttpRequest::Send);
-    c.ReadOnly("url", [](const HttpRequest& self) { return self.query.url; });
-    c.ReadOnly("isDone", &HttpRequest::IsDone);
-    c.ReadOnly("progress", &HttpRequest::Progress);
-    c.ReadOnly("isSuccess", &HttpRequest::IsSuccess);
-    c.ReadOnly("error", &HttpRequest::ErrorText);
-    c.ReadOnly("bytes", &HttpRequest::Bytes);
-    c.ReadOnly("text", &HttpRequest::Text);
+         "HttpRequest(url, timeout)",
+         [](std::string url, int timeout) {
+             return HttpRequest::Make({std::move(url), timeout});
+         },
+         0)
+        .About("A request of the address, given up after timeout seconds, or never for 0.");
+    c.Method("Send()", &HttpRequest::Send)
+        .About("Sends it and returns at once; sending it twice is an error.");
+    c.ReadOnly("url", [](const HttpRequest& self) { return self.query.url; }).About("The address.");
+    c.ReadOnly("isDone", &HttpRequest::IsDone).About("Whether it has ended, well or not.");
+    c.ReadOnly("progress", &HttpRequest::Progress)
+        .About("The share of the body that has arrived, from 0 to 1; 0 until the end when the server does "
+               "not say how long it is.");
+    c.ReadOnly("isSuccess", &HttpRequest::IsSuccess)
+        .About("Whether it has ended with a status from 200 to 299.");
+    c.ReadOnly("error", &HttpRequest::ErrorText)
+        .About("Why it failed; empty while it runs and after a success.");
+    c.ReadOnly("bytes", &HttpRequest::Bytes).About("The body as it came.");
+    c.ReadOnly("text", &HttpRequest::Text).About("The body, less a byte-order mark.");
 }
 
 std::shared_ptr<HttpRequest> HttpRequest::Make(HttpQuery query) {
