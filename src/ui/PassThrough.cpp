@@ -42,8 +42,8 @@ void UIPassEvent::OnPointerClick(PointerEvent& event) {
 }
 
 void UIPassEvent::OnPointerDown(PointerEvent& event) {
-    _press = event.Copy();
     _pressed = PassBelow(InputKind::PointerDown, event);
+    _press = event.Copy();
     // A listener beneath may have taken the overlay away.
     if (!IsActiveAndEnabled())
         ReleaseBelow();
@@ -52,6 +52,9 @@ void UIPassEvent::OnPointerDown(PointerEvent& event) {
 }
 
 void UIPassEvent::OnPointerUp(PointerEvent& event) {
+    // The start of a drag has released beneath already, and the real release would count twice there.
+    if (!std::exchange(_press, nullptr))
+        return;
     _pressed = nullptr;
     PassBelow(InputKind::PointerUp, event);
 }
@@ -69,7 +72,12 @@ void UIPassEvent::OnBeginDrag(PointerEvent& event) {
     if (!isDrag)
         return;
     _drag = event.Copy();
-    PassBelow(InputKind::BeginDrag, event);
+    // What begins the drag beneath has it go on and end there, even when a listener there takes the
+    // overlay away.
+    if (SceneObject* below = Beneath(InputKind::BeginDrag, event)) {
+        cacheTarget = below;
+        UiEvents::Send(below, InputKind::BeginDrag, event);
+    }
 }
 
 void UIPassEvent::OnDrag(PointerEvent& event) {
@@ -89,8 +97,9 @@ void UIPassEvent::OnScroll(PointerEvent& event) {
 }
 
 void UIPassEvent::ReleaseBelow() {
-    if (const Handle<SceneObject> pressed = std::exchange(_pressed, nullptr))
-        UiEvents::Send(pressed.Get(), InputKind::PointerUp, *_press);
+    const std::shared_ptr<PointerEvent> press = std::exchange(_press, nullptr);
+    if (const Handle<SceneObject> pressed = std::exchange(_pressed, nullptr); pressed && press)
+        UiEvents::Send(pressed.Get(), InputKind::PointerUp, *press);
 }
 
 /// The end of a press or a drag will not arrive now, and the element beneath would wait for it for ever.
@@ -102,18 +111,19 @@ void UIPassEvent::OnDisable() {
 }
 
 SceneObject* UIPassEvent::PassBelow(InputKind kind, InputEvent& event) {
-    const auto* pointer = dynamic_cast<PointerEvent*>(&event);
-    if (!pointer)
-        return nullptr;
-    const Handle<SceneObject> own = pointer->hitObject ? pointer->hitObject : pointer->draggedObject;
-    const std::vector<UiHit> hits = RaycastUi(pointer->position);
+    auto* pointer = dynamic_cast<PointerEvent*>(&event);
+    SceneObject* handler = pointer ? Beneath(kind, *pointer) : nullptr;
+    UiEvents::Send(handler, kind, event);
+    return handler;
+}
+
+SceneObject* UIPassEvent::Beneath(InputKind kind, const PointerEvent& event) {
+    const Handle<SceneObject> own = event.hitObject ? event.hitObject : event.draggedObject;
+    const std::vector<UiHit> hits = RaycastUi(event.position);
     // Every hit is a graphic that blocks those behind it, so the first other one decides.
     const auto below = std::ranges::find_if(hits, [&](const UiHit& hit) { return hit.object != own; });
     SceneObject* handler = below == hits.end() ? nullptr : UiEvents::FindHandler(below->object.Get(), kind);
-    if (!handler || handler->GetComponent<UIPassEvent>())
-        return nullptr;
-    UiEvents::Send(handler, kind, event);
-    return handler;
+    return handler && !handler->GetComponent<UIPassEvent>() ? handler : nullptr;
 }
 
 void PassClick::OnPointerClick(PointerEvent& event) {

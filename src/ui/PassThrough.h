@@ -33,17 +33,19 @@ public:
 private:
     /// Answers the object that got the event. Only a pointer's events have a place to be passed to.
     static SceneObject* PassBelow(InputKind kind, InputEvent& event);
+    /// What would get the event beneath; null when nothing would.
+    static SceneObject* Beneath(InputKind kind, const PointerEvent& event);
 
     void OnDisable() override;
 
     void ReleaseBelow();
 
     bool isDrag = false;
-    /// What took the last potential drag.
+    /// What took the last potential drag, or began the drag under way.
     Handle<SceneObject> cacheTarget;
     /// As the drag that has been passed on began.
     std::shared_ptr<PointerEvent> _drag;
-    /// What has had a press and no release yet, and that press.
+    /// What has had a press and no release yet, and that press, which is null once it has been released.
     Handle<SceneObject> _pressed;
     std::shared_ptr<PointerEvent> _press;
 };
