@@ -42,8 +42,8 @@ void UIPassEvent::OnPointerClick(PointerEvent& event) {
 }
 
 void UIPassEvent::OnPointerDown(PointerEvent& event) {
-    _pressed = PassBelow(InputKind::PointerDown, event);
-    _press = event.Copy();
+    Handle<SceneObject> pressed = PassBelow(InputKind::PointerDown, event);
+    _presses[event.pointerId] = {std::move(pressed), event.Copy()};
     // A listener beneath may have taken the overlay away.
     if (!IsActiveAndEnabled())
         ReleaseBelow();
@@ -53,10 +53,8 @@ void UIPassEvent::OnPointerDown(PointerEvent& event) {
 
 void UIPassEvent::OnPointerUp(PointerEvent& event) {
     // The start of a drag has released beneath already, and the real release would count twice there.
-    if (!std::exchange(_press, nullptr))
-        return;
-    _pressed = nullptr;
-    PassBelow(InputKind::PointerUp, event);
+    if (_presses.erase(event.pointerId) > 0)
+        PassBelow(InputKind::PointerUp, event);
 }
 
 void UIPassEvent::OnInitializePotentialDrag(PointerEvent& event) {
@@ -97,9 +95,8 @@ void UIPassEvent::OnScroll(PointerEvent& event) {
 }
 
 void UIPassEvent::ReleaseBelow() {
-    const std::shared_ptr<PointerEvent> press = std::exchange(_press, nullptr);
-    if (const Handle<SceneObject> pressed = std::exchange(_pressed, nullptr); pressed && press)
-        UiEvents::Send(pressed.Get(), InputKind::PointerUp, *press);
+    for (const auto& [pointerId, press] : std::exchange(_presses, {}))
+        UiEvents::Send(press.target.Get(), InputKind::PointerUp, *press.event);
 }
 
 /// The end of a press or a drag will not arrive now, and the element beneath would wait for it for ever.

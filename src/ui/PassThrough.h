@@ -2,6 +2,8 @@
 
 #include "ui/UIEvent.h"
 
+#include <map>
+
 namespace nox {
 
 /// Watches the clicks and drags on an overlay, and hands the pointer's events on to the element beneath.
@@ -45,9 +47,13 @@ private:
     Handle<SceneObject> cacheTarget;
     /// As the drag that has been passed on began.
     std::shared_ptr<PointerEvent> _drag;
-    /// What has had a press and no release yet, and that press, which is null once it has been released.
-    Handle<SceneObject> _pressed;
-    std::shared_ptr<PointerEvent> _press;
+    /// A press that has been passed on, and has had no release yet.
+    struct Press {
+        Handle<SceneObject> target;
+        std::shared_ptr<PointerEvent> event;
+    };
+    /// By pointer.
+    std::map<int, Press> _presses;
 };
 
 /// Sends a click on to the first three elements under the pointer, and turns on their parents' toggles.

@@ -189,9 +189,14 @@ TEST(UIPassEventTest, AHubBeneathSeesTapsAndSwipesAsItDoesWithoutTheOverlay) {
         swipe(20);
         swipe(0);
         swipe(0);
+        for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+            for (const int finger : {0, 1})
+                game.Finger(finger, phase, MIDDLE);
+        }
+        game.Step(20);
         EXPECT_EQ(Join(game.TakeTrace(), " "),
                   "onDown onBeginDrag onEndDrag onUp onClick | onDown onBeginDrag onEndDrag | "
-                  "onDown onUp onClick | onDown onUp onClick |")
+                  "onDown onUp onClick | onDown onUp onClick | onDown onDown onDoubleClick")
             << overlay;
     }
 }
