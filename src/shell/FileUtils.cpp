@@ -199,12 +199,12 @@ void FileUtils::DeleteFile(const std::string& filePath) {
 }
 
 void FileUtils::CreateFileDirectory(const std::string& filePath) {
-    if (const fs::path folder = fs::path(filePath).parent_path(); !folder.empty())
+    if (const fs::path folder = FilePath(filePath).parent_path(); !folder.empty())
         fs::create_directories(folder);
 }
 
 void FileUtils::CreateDirectory(const std::string& directory) {
-    fs::create_directories(directory);
+    fs::create_directories(FilePath(directory));
 }
 
 void FileUtils::DeleteDirectory(const std::string& directory) {
@@ -214,7 +214,7 @@ void FileUtils::DeleteDirectory(const std::string& directory) {
 }
 
 int64_t FileUtils::GetFileSize(const std::string& filePath) {
-    return static_cast<int64_t>(fs::file_size(filePath));
+    return static_cast<int64_t>(fs::file_size(FilePath(filePath)));
 }
 
 void FileUtils::GetDirectorFileNum(const std::string& path, float& count) {
@@ -223,13 +223,17 @@ void FileUtils::GetDirectorFileNum(const std::string& path, float& count) {
 }
 
 std::optional<std::string> FileUtils::ReadAllBytesSafely(const std::optional<std::string>& filePath) {
-    if (!filePath || !IsFile(*filePath))
+    if (!filePath)
         return std::nullopt;
-    // A file that is not ours to change may still be ours to read.
-    std::error_code ignored;
-    fs::permissions(*filePath, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add,
-                    ignored);
-    return ReadSafely(*filePath, [&] { return ReadWholeFile(*filePath); });
+    return ReadSafely(*filePath, [&]() -> std::optional<std::string> {
+        if (!IsFile(*filePath))
+            return std::nullopt;
+        // A file that is not ours to change may still be ours to read.
+        std::error_code ignored;
+        fs::permissions(*filePath, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add,
+                        ignored);
+        return ReadWholeFile(*filePath);
+    });
 }
 
 std::optional<std::string> FileUtils::ReadBytesFromRes(const std::string& filePath) {

@@ -51,8 +51,8 @@ void UIPassEvent::OnPointerClick(PointerEvent& event) {
 }
 
 void UIPassEvent::OnPointerDown(PointerEvent& event) {
-    _press = event.Copy();
-    _pressed = PassBelow(InputKind::PointerDown, event);
+    Handle<SceneObject> pressed = PassBelow(InputKind::PointerDown, event);
+    _presses[event.pointerId] = {std::move(pressed), event.Copy()};
     // A listener beneath may have taken the overlay away.
     if (!IsActiveAndEnabled())
         ReleaseBelow();
@@ -61,8 +61,9 @@ void UIPassEvent::OnPointerDown(PointerEvent& event) {
 }
 
 void UIPassEvent::OnPointerUp(PointerEvent& event) {
-    _pressed = nullptr;
-    PassBelow(InputKind::PointerUp, event);
+    // The start of a drag has released beneath already, and the real release would count twice there.
+    if (_presses.erase(event.pointerId) > 0)
+        PassBelow(InputKind::PointerUp, event);
 }
 
 void UIPassEvent::OnInitializePotentialDrag(PointerEvent& event) {
@@ -78,7 +79,12 @@ void UIPassEvent::OnBeginDrag(PointerEvent& event) {
     if (!isDrag)
         return;
     _drag = event.Copy();
-    PassBelow(InputKind::BeginDrag, event);
+    // What begins the drag beneath has it go on and end there, even when a listener there takes the
+    // overlay away.
+    if (SceneObject* below = Beneath(InputKind::BeginDrag, event)) {
+        cacheTarget = below;
+        UiEvents::Send(below, InputKind::BeginDrag, event);
+    }
 }
 
 void UIPassEvent::OnDrag(PointerEvent& event) {
@@ -98,8 +104,8 @@ void UIPassEvent::OnScroll(PointerEvent& event) {
 }
 
 void UIPassEvent::ReleaseBelow() {
-    if (const Handle<SceneObject> pressed = std::exchange(_pressed, nullptr))
-        UiEvents::Send(pressed.Get(), InputKind::PointerUp, *_press);
+    for (const auto& [pointerId, press] : std::exchange(_presses, {}))
+        UiEvents::Send(press.target.Get(), InputKind::PointerUp, *press.event);
 }
 
 /// The end of a press or a drag will not arrive now, and the element beneath would wait for it for ever.
@@ -111,18 +117,19 @@ void UIPassEvent::OnDisable() {
 }
 
 SceneObject* UIPassEvent::PassBelow(InputKind kind, InputEvent& event) {
-    const auto* pointer = dynamic_cast<PointerEvent*>(&event);
-    if (!pointer)
-        return nullptr;
-    const Handle<SceneObject> own = pointer->hitObject ? pointer->hitObject : pointer->draggedObject;
-    const std::vector<UiHit> hits = RaycastUi(pointer->position);
+    auto* pointer = dynamic_cast<PointerEvent*>(&event);
+    SceneObject* handler = pointer ? Beneath(kind, *pointer) : nullptr;
+    UiEvents::Send(handler, kind, event);
+    return handler;
+}
+
+SceneObject* UIPassEvent::Beneath(InputKind kind, const PointerEvent& event) {
+    const Handle<SceneObject> own = event.hitObject ? event.hitObject : event.draggedObject;
+    const std::vector<UiHit> hits = RaycastUi(event.position);
     // Every hit is a graphic that blocks those behind it, so the first other one decides.
     const auto below = std::ranges::find_if(hits, [&](const UiHit& hit) { return hit.object != own; });
     SceneObject* handler = below == hits.end() ? nullptr : UiEvents::FindHandler(below->object.Get(), kind);
-    if (!handler || handler->GetComponent<UIPassEvent>())
-        return nullptr;
-    UiEvents::Send(handler, kind, event);
-    return handler;
+    return handler && !handler->GetComponent<UIPassEvent>() ? handler : nullptr;
 }
 
 void PassClick::OnPointerClick(PointerEvent& event) {

@@ -2,6 +2,8 @@
 
 #include "ui/UIEvent.h"
 
+#include <map>
+
 namespace nox {
 
 /// Watches the clicks and drags on an overlay, and hands the pointer's events on to the element beneath.
@@ -33,19 +35,25 @@ public:
 private:
     /// Answers the object that got the event. Only a pointer's events have a place to be passed to.
     static SceneObject* PassBelow(InputKind kind, InputEvent& event);
+    /// What would get the event beneath; null when nothing would.
+    static SceneObject* Beneath(InputKind kind, const PointerEvent& event);
 
     void OnDisable() override;
 
     void ReleaseBelow();
 
     bool isDrag = false;
-    /// What took the last potential drag.
+    /// What took the last potential drag, or began the drag under way.
     Handle<SceneObject> cacheTarget;
     /// As the drag that has been passed on began.
     std::shared_ptr<PointerEvent> _drag;
-    /// What has had a press and no release yet, and that press.
-    Handle<SceneObject> _pressed;
-    std::shared_ptr<PointerEvent> _press;
+    /// A press that has been passed on, and has had no release yet.
+    struct Press {
+        Handle<SceneObject> target;
+        std::shared_ptr<PointerEvent> event;
+    };
+    /// By pointer.
+    std::map<int, Press> _presses;
 };
 
 /// Sends a click on to the first three elements under the pointer, and turns on their parents' toggles.

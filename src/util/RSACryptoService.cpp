@@ -8,6 +8,7 @@
 #include <openssl/core_names.h>
 #include <openssl/evp.h>
 #include <openssl/param_build.h>
+#include <openssl/params.h>
 #include <openssl/rsa.h>
 
 namespace nox {
@@ -88,6 +89,24 @@ std::shared_ptr<EVP_PKEY> Import(const std::vector<std::string_view>& numbers) {
     return {key, EVP_PKEY_free};
 }
 
+#ifdef OSSL_ASYM_CIPHER_PARAM_IMPLICIT_REJECTION
+constexpr const char* IMPLICIT_REJECTION = OSSL_ASYM_CIPHER_PARAM_IMPLICIT_REJECTION;
+#else
+constexpr const char* IMPLICIT_REJECTION = "implicit-rejection";
+#endif
+
+/// Newer libraries answer a block that a wrong key has garbled with random bytes unless they are told not
+/// to, and a build against older headers may run on one of them, so the library is asked what it can set.
+void RefuseGarbledBlocks(EVP_PKEY_CTX* context) {
+    const OSSL_PARAM* settable = EVP_PKEY_CTX_settable_params(context);
+    if (!settable || !OSSL_PARAM_locate_const(settable, IMPLICIT_REJECTION))
+        return;
+    unsigned int isOn = 0;
+    const OSSL_PARAM parameters[] = {OSSL_PARAM_construct_uint(IMPLICIT_REJECTION, &isOn),
+                                     OSSL_PARAM_construct_end()};
+    RequireSuccess(EVP_PKEY_CTX_set_params(context, parameters) > 0, "decipher with RSA");
+}
+
 /// Runs the cipher over `input`, a block at a time; over one empty block when there is no input.
 std::string RunBlocks(EVP_PKEY* key, std::string_view input, bool enciphers) {
     const auto keySize = static_cast<size_t>(EVP_PKEY_get_size(key));
@@ -101,6 +120,8 @@ std::string RunBlocks(EVP_PKEY* key, std::string_view input, bool enciphers) {
                        (enciphers ? EVP_PKEY_encrypt_init : EVP_PKEY_decrypt_init)(context.get()) > 0 &&
                        EVP_PKEY_CTX_set_rsa_padding(context.get(), RSA_PKCS1_PADDING) > 0,
                    action);
+    if (!enciphers)
+        RefuseGarbledBlocks(context.get());
     std::string output;
     std::string room(keySize, '\0');
     do {

@@ -1,4 +1,5 @@
 #include "engine/base/Files.h"
+#include "engine/content/Bundle.h"
 #include "support/TestGame.h"
 
 #include <filesystem>
@@ -43,6 +44,41 @@ TEST_F(FileUtilsTest, FilesAreWrittenReadAndCounted) {
     for (const char* chunk : {"F.GetFileSize(d .. 'none')", "F.GetDirectorFileNum(d .. 'none', 0)",
                               "F.CopyFilesToDirectory(d .. 'a', '*', d .. 'none')"})
         EXPECT_THAT(game.ErrorOf(chunk), HasSubstr(data + "/none"));
+}
+
+// The system ends a name at a zero byte, so these once acted on "keep.txt" and "keepdir".
+TEST_F(FileUtilsTest, APathWithAZeroByteNeverActsOnAShorterPath) {
+    WriteFiles(data,
+               {{"keep.txt", "kept"}, {"keepdir/cache/f", "kept"}, {"a.bundle", Bundle::Pack({{"f", ""}})}});
+    game.Run("file, folder = d .. 'keep.txt\\0.tmp', d .. 'keepdir\\0/cache'");
+    const std::pair<const char*, const char*> cases[] = {
+        {"F.DeleteFile(file)", "FileUtils.DeleteFile: "},
+        {"F.DeleteDirectory(folder)", "FileUtils.DeleteDirectory: "},
+        {"F.Exists(file)", "FileUtils.Exists: "},
+        {"F.ReadFile(file)", "FileUtils.ReadFile: "},
+        {"F.GetFileSize(file)", "FileUtils.GetFileSize: "},
+        {"F.CreateFile(file, '')", "FileUtils.CreateFile: "},
+        {"F.CreateDirectory(folder .. '/new')", "FileUtils.CreateDirectory: "},
+        {"F.CreateFileDirectory(folder .. '/new/f')", "FileUtils.CreateFileDirectory: "},
+        {"F.MoveFilesToDirectory(folder, '*', d)", "FileUtils.MoveFilesToDirectory: "},
+        {"Host.Util.ClearDirectory(folder)", "Util.ClearDirectory: "},
+        {"Host.Util.Md5File(file)", "Util.Md5File: "},
+    };
+    for (const auto& [chunk, member] : cases) {
+        EXPECT_THAT(game.ErrorOf(chunk),
+                    AllOf(HasSubstr(member), HasSubstr("keep"), HasSubstr("a zero byte")))
+            << chunk;
+    }
+    EXPECT_EQ(ReadFiles(data + "/keepdir"), (Files{{"cache/f", "kept"}}));
+    EXPECT_EQ(ReadWholeFile(data + "/keep.txt"), "kept");
+
+    // These turn a file's errors into none.
+    EXPECT_EQ(
+        game.Eval("F.ReadAllBytesSafely(file), Host.ResManager.Instance:LoadBundle(d .. 'a.bundle\\0x')"),
+        "nil nil");
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("ReadAllBytesSafely failed! path = " + data +
+                                                         "/keep.txt" + std::string("\0.tmp with err", 14))));
+    EXPECT_THAT(game.TakeInfos(), Contains(HasSubstr("a zero byte")));
 }
 
 TEST_F(FileUtilsTest, AWriteThatFailsKeepsTheOldContent) {

@@ -1,6 +1,11 @@
 #include "support/Pixels.h"
 
+#include "engine/base/Error.h"
+#include "engine/base/Files.h"
 #include "engine/render/Renderer.h"
+#include "support/TempFolder.h"
+
+#include <SDL_image.h>
 
 #include <fmt/core.h>
 
@@ -32,6 +37,16 @@ std::string PngOf(const std::vector<std::string>& rows, int scale) {
             picture.At(x, y) = palette.at(row.at(static_cast<size_t>(x / scale)));
     }
     return picture.EncodePng();
+}
+
+std::string JpegOf(const std::vector<std::string>& rows) {
+    const std::string png = PngOf(rows, 16);
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+        IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1), SDL_FreeSurface);
+    const TempFolder folder;
+    if (!surface || IMG_SaveJPG(surface.get(), (folder / "picture.jpg").c_str(), 100) != 0)
+        throw Error("cannot write a JPEG file: {}", SDL_GetError());
+    return ReadWholeFile(folder / "picture.jpg");
 }
 
 Rect InkOf(const Picture& picture) {

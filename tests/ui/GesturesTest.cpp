@@ -1,4 +1,5 @@
 #include "engine/base/Text.h"
+#include "engine/canvas/UiEvents.h"
 #include "support/Widgets.h"
 
 namespace nox::test {
@@ -166,6 +167,38 @@ TEST(UIPassEventTest, ADragScrollsTheViewBeneathAndEndsThereEvenWhenTheOverlayGo
     game.Run("E.SceneObject.Destroy(find('It'))");
     game.Release();
     EXPECT_EQ(game.TakeTrace().back(), "OnEndDrag");
+}
+
+// A hub beneath once had its drag ended nowhere, and then dropped every later click, and it took a quick
+// swipe for two releases.
+TEST(UIPassEventTest, AHubBeneathSeesTapsAndSwipesAsItDoesWithoutTheOverlay) {
+    for (const std::string& overlay : {std::string(), "," + Plate("Overlay", R"({"type": "UIPassEvent"})")}) {
+        WidgetGame game(Plate("It") + overlay);
+        game.Run("it = Host.EventTriggerListener.Get(find('It'))");
+        Watch(game, "onDown onUp onClick onDoubleClick onBeginDrag onEndDrag");
+        const auto swipe = [&](int moves) {
+            Vector2 position = MIDDLE;
+            game.Finger(0, TouchPhase::Began, position);
+            for (int move = 0; move < moves; ++move)
+                game.Finger(0, TouchPhase::Moved, position += Vector2(UiEvents::DRAG_THRESHOLD, 0));
+            game.Finger(0, TouchPhase::Ended, position);
+            game.Step(20);
+            game.Run("record('|')");
+        };
+        swipe(2);
+        swipe(20);
+        swipe(0);
+        swipe(0);
+        for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+            for (const int finger : {0, 1})
+                game.Finger(finger, phase, MIDDLE);
+        }
+        game.Step(20);
+        EXPECT_EQ(Join(game.TakeTrace(), " "),
+                  "onDown onBeginDrag onEndDrag onUp onClick | onDown onBeginDrag onEndDrag | "
+                  "onDown onUp onClick | onDown onUp onClick | onDown onDown onDoubleClick")
+            << overlay;
+    }
 }
 
 TEST(PassClickTest, ReachesThreeHitsAndTheirTogglesWithoutLoopingThroughAnother) {

@@ -101,6 +101,17 @@ TEST_F(CipherTest, RsaTalksToTheOpensslCommandInBlocks) {
               " ");
 }
 
+// Newer libraries answer a wrong key with random bytes unless told not to.
+TEST_F(CipherTest, AWrongPrivateKeyGivesEmptyText) {
+    OpenSsl("genrsa -traditional -out other.pem 1024");
+    MakeKeys();
+    game.Run("U.SetRSAPublicKey(public); U.SetRSAPrivateKey(Host.FileUtils.ReadFile('other.pem'))");
+    for (const char* text : {"'hello'", "('x'):rep(300)"}) {
+        EXPECT_EQ(game.Eval(fmt::format("#U.RSADecrypt(U.RSAEncrypt({}))", text)), "0") << text;
+        EXPECT_THAT(game.TakeInfos(), Contains(HasSubstr("cannot decipher with RSA"))) << text;
+    }
+}
+
 TEST_F(CipherTest, AGarbledKeyIsAnErrorOrNoKey) {
     MakeKeys();
     game.Run(R"(

@@ -1,6 +1,7 @@
 #include "engine/base/Files.h"
 
 #include "engine/base/Error.h"
+#include "engine/base/Text.h"
 
 #include <unistd.h>
 
@@ -27,27 +28,34 @@ Error LastError(std::string_view action, const std::string& path) {
 
 } // namespace
 
+fs::path FilePath(std::string_view text) {
+    if (text.find('\0') != text.npos)
+        throw ArgumentError("\"{}\" is not a file name: it holds a zero byte",
+                            ReplaceAll(text, {"\0", 1}, "\\0"));
+    return text;
+}
+
 bool IsFile(const std::string& path) {
     std::error_code ignored;
-    return fs::is_regular_file(path, ignored);
+    return fs::is_regular_file(FilePath(path), ignored);
 }
 
 bool IsFolder(const std::string& path) {
     std::error_code ignored;
-    return fs::is_directory(path, ignored);
+    return fs::is_directory(FilePath(path), ignored);
 }
 
 std::string ReadWholeFile(const std::string& path) {
     std::string bytes;
     std::error_code noSize;
-    if (const auto size = fs::file_size(path, noSize); !noSize)
+    if (const auto size = fs::file_size(FilePath(path), noSize); !noSize)
         bytes.reserve(size);
     ReadInBlocks(path, [&](std::string_view block) { bytes += block; });
     return bytes;
 }
 
 void ReadInBlocks(const std::string& path, const std::function<void(std::string_view)>& take) {
-    const File file(std::fopen(path.c_str(), "rbe"));
+    const File file(std::fopen(FilePath(path).c_str(), "rbe"));
     if (!file)
         throw LastError("read", path);
     std::array<char, 65536> block;
@@ -58,9 +66,9 @@ void ReadInBlocks(const std::string& path, const std::function<void(std::string_
 }
 
 void WriteWholeFile(const std::string& path, std::string_view bytes) {
-    if (path.empty() || path.find('\0') != path.npos)
-        throw ArgumentError("cannot write \"{}\": that is not a file name", path.c_str());
-    if (const fs::path folder = fs::path(path).parent_path(); !folder.empty())
+    if (path.empty())
+        throw ArgumentError("cannot write \"\": that is not a file name");
+    if (const fs::path folder = FilePath(path).parent_path(); !folder.empty())
         fs::create_directories(folder);
     const std::string partial = path + std::string(PARTIAL_FILE_SUFFIX);
     const File file(std::fopen(partial.c_str(), "wbe"));
@@ -77,7 +85,7 @@ void WriteWholeFile(const std::string& path, std::string_view bytes) {
 }
 
 void MoveFile(const std::string& from, const std::string& to) {
-    if (std::rename(from.c_str(), to.c_str()) == 0)
+    if (std::rename(FilePath(from).c_str(), FilePath(to).c_str()) == 0)
         return;
     if (errno != EXDEV)
         throw LastError(fmt::format("move {} to", from), to);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,10 @@ namespace nox {
 
 /// Ends the name of a file that `WriteWholeFile` has not finished, as a killed process may leave one.
 inline constexpr std::string_view PARTIAL_FILE_SUFFIX = ".partial";
+
+/// The path that `text` names. The system would end a name at a zero byte, and so act on a shorter path,
+/// so such a name is refused with an `ArgumentError`. Every operation here takes its path through this.
+std::filesystem::path FilePath(std::string_view text);
 
 bool IsFile(const std::string& path);
 bool IsFolder(const std::string& path);

@@ -1,5 +1,6 @@
 #include "engine/content/Bundle.h"
 
+#include "engine/base/Files.h"
 #include "engine/content/Content.h"
 #include "engine/reflect/ClassBuilder.h"
 
@@ -82,7 +83,7 @@ std::string Bundle::Pack(const std::map<std::string, std::string>& files) {
 
 Bundle::Bundle(std::string path) : _path(std::move(path)), _archive(nullptr, zip_discard) {
     int code = 0;
-    _archive.reset(zip_open(_path.c_str(), ZIP_RDONLY, &code));
+    _archive.reset(zip_open(FilePath(_path).c_str(), ZIP_RDONLY, &code));
     if (!_archive)
         throw Error("cannot open the bundle {}: {}", _path, TextOfError(code));
 }

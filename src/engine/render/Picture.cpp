@@ -43,6 +43,43 @@ Stream AppendingTo(std::string& bytes) {
     return stream;
 }
 
+uint32_t BigEndianAt(std::string_view bytes, size_t at, size_t size) {
+    uint32_t value = 0;
+    for (size_t i = at; i < at + size; ++i)
+        value = value << 8 | static_cast<uint8_t>(bytes[i]);
+    return value;
+}
+
+/// The longer side that a PNG's header declares; 0 when there is no whole header.
+uint32_t LongerSideOfPng(std::string_view bytes) {
+    constexpr size_t WIDTH_AT = 16;
+    if (bytes.size() < WIDTH_AT + 8 || bytes.substr(12, 4) != "IHDR")
+        return 0;
+    return std::max(BigEndianAt(bytes, WIDTH_AT, 4), BigEndianAt(bytes, WIDTH_AT + 4, 4));
+}
+
+/// The longer side of a JPEG's frame header, which comes before its first scan; 0 when there is none.
+uint32_t LongerSideOfJpeg(std::string_view bytes) {
+    const auto isFrame = [](uint8_t marker) {
+        return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    };
+    for (size_t at = 2; at + 4 <= bytes.size() && static_cast<uint8_t>(bytes[at]) == 0xFF;) {
+        const auto marker = static_cast<uint8_t>(bytes[at + 1]);
+        if (marker == 0xFF || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
+            at += marker == 0xFF ? 1 : 2;
+        } else if (marker == 0xD9 || marker == 0xDA) {
+            break;
+        } else if (!isFrame(marker)) {
+            at += 2 + BigEndianAt(bytes, at + 2, 2);
+        } else if (at + 9 <= bytes.size()) {
+            return std::max(BigEndianAt(bytes, at + 5, 2), BigEndianAt(bytes, at + 7, 2));
+        } else {
+            break;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 ByteColor ByteColor::From(Color color) {
@@ -60,10 +97,13 @@ Picture Picture::Decode(std::string_view bytes, std::string_view source) {
     StartCodecs();
     const Stream stream(SDL_RWFromConstMem(bytes.data(), Truncate(static_cast<double>(bytes.size()))),
                         SDL_RWclose);
-    if (!stream || !(IMG_isPNG(stream.get()) || IMG_isJPG(stream.get())))
+    const bool isPng = stream && IMG_isPNG(stream.get());
+    if (!isPng && !(stream && IMG_isJPG(stream.get())))
         throw Error("{}: not a PNG or JPEG picture", source);
-    const Surface decoded(IMG_Load_RW(stream.get(), 0), SDL_FreeSurface);
-    if (decoded && std::max(decoded->w, decoded->h) > MAX_SIDE)
+    // Read from the header, so that a picture too large is refused before room is made for its pixels.
+    const int64_t declared = isPng ? LongerSideOfPng(bytes) : LongerSideOfJpeg(bytes);
+    const Surface decoded(declared <= MAX_SIDE ? IMG_Load_RW(stream.get(), 0) : nullptr, SDL_FreeSurface);
+    if (std::max<int64_t>({declared, decoded ? decoded->w : 0, decoded ? decoded->h : 0}) > MAX_SIDE)
         throw Error("{}: a picture may have {} pixels a side at most", source, MAX_SIDE);
     const Surface surface = Convert(decoded, SDL_PIXELFORMAT_RGBA32);
     if (!surface)

@@ -6,23 +6,9 @@
 #include "engine/render/WorldRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "support/Stage.h"
-#include "support/TempFolder.h"
-
-#include <SDL_image.h>
 
 namespace nox::test {
 namespace {
-
-/// `PngOf` as a JPEG file. Squares of 16 pixels keep the colours exact through the compression.
-std::string JpegOf(const std::vector<std::string>& rows) {
-    const std::string png = PngOf(rows, 16);
-    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
-        IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1), SDL_FreeSurface);
-    const TempFolder folder;
-    if (!surface || IMG_SaveJPG(surface.get(), (folder / "picture.jpg").c_str(), 100) != 0)
-        throw Error("cannot write a JPEG file: {}", SDL_GetError());
-    return ReadWholeFile(folder / "picture.jpg");
-}
 
 const Files ART = {
     {"content/art/flag.png", PngOf({"rg", "bw"}, 8)},
