@@ -102,8 +102,12 @@ Picture Picture::Decode(std::string_view bytes, std::string_view source) {
         throw Error("{}: not a PNG or JPEG picture", source);
     // Read from the header, so that a picture too large is refused before room is made for its pixels.
     const int64_t declared = isPng ? LongerSideOfPng(bytes) : LongerSideOfJpeg(bytes);
-    const Surface decoded(declared <= MAX_SIDE ? IMG_Load_RW(stream.get(), 0) : nullptr, SDL_FreeSurface);
-    if (std::max<int64_t>({declared, decoded ? decoded->w : 0, decoded ? decoded->h : 0}) > MAX_SIDE)
+    // Such a picture was once refused as damaged, when its pixels did not follow; logs and tools know it so.
+    if (declared > MAX_SIDE)
+        throw Error("{}: the picture is damaged (a picture may have {} pixels a side at most)", source,
+                    MAX_SIDE);
+    const Surface decoded(IMG_Load_RW(stream.get(), 0), SDL_FreeSurface);
+    if (decoded && std::max(decoded->w, decoded->h) > MAX_SIDE)
         throw Error("{}: a picture may have {} pixels a side at most", source, MAX_SIDE);
     const Surface surface = Convert(decoded, SDL_PIXELFORMAT_RGBA32);
     if (!surface)

@@ -94,7 +94,7 @@ TEST(PictureTest, APictureThatDeclaresAHugeSizeIsRefusedBeforeRoomIsMadeForItsPi
     });
     EXPECT_LT(growth, 8) << "MiB";
 
-    const std::string refusal = "a picture may have 8192 pixels a side at most";
+    const std::string refusal = "the picture is damaged (a picture may have 8192 pixels a side at most)";
     EXPECT_EQ(game.Eval("image.sprite, sprites:getNames().huge"), "nil nil");
     EXPECT_THAT(game.TakeTrace(), ElementsAre("nil", AllOf(HasSubstr("false"), HasSubstr(refusal))));
     EXPECT_THAT(game.TakeInfos(), Contains(HasSubstr("huge.atlas: texture: huge.png: " + refusal)));
