@@ -30,7 +30,7 @@ public:
     void postFile(std::string url, std::string filepath, std::string name, int onSuc, int onFail, int timeout,
                   const Header& header);
     /// `destFolder` is the path of the file. When it cannot be written, that is logged and neither function
-    /// is called.
+    /// is called. A server that sends nothing for 30 seconds fails the download.
     void downLoadFile(std::string url, std::string destFolder, OnDownload onSuc, OnFail onFail = {});
 
     // The routines that those start.
