@@ -24,6 +24,7 @@ public:
     /// Gives up after 10 seconds. `onFail` gets the error text, a line feed and the response text.
     void get(std::string url, OnText onSuc, OnText onFail = {});
     void get(std::string url, OnText onSuc, OnFail onFail, int timeout, const Header& header);
+    /// The body is `data` as valid UTF-8, a bad sequence as U+FFFD.
     void post(std::string url, std::string data, OnText onSuc, OnFail onFail, int timeout,
               const Header& header);
     /// Uploads the file in a form. The outcome goes to the log only.

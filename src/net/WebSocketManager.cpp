@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Services.h"
+#include "engine/base/Text.h"
 #include "engine/reflect/ClassBuilder.h"
 #include "engine/web/WebSocket.h"
 #include "net/ResponsePacket.h"
@@ -36,7 +37,7 @@ NOX_DESCRIBE(WebSocketManager, "WebSocketManager") {
     c.Method("IsConnected()", &WebSocketManager::IsConnected);
     c.Method("State()", &WebSocketManager::State);
     c.Method("SendTars(servantName, funcName, jsonData, context)", &WebSocketManager::SendTars);
-    c.Method("SendAsync(msg)", &WebSocketManager::Send);
+    c.Method("SendAsync(msg)", &WebSocketManager::SendAsync);
     // Scripts call these, but the connection pings and delivers by itself.
     for (const char* signature : {"Ping()", "Pong()", "Update()"})
         c.Method(signature, [](WebSocketManager&) {});
@@ -84,12 +85,16 @@ int32_t WebSocketManager::SendTars(OptionalText servantName, OptionalText funcNa
     request.FuncName() = funcName.value_or("");
     request.setTarsPacketType(Const::PACKET_TYPE_TARSNORMAL);
     request.setTarsVersion(DECODE_TYPE_JSON);
-    request.setTarsBuffer(ToByteArray(*jsonData));
+    request.setTarsBuffer(ToByteArray(ToValidUtf8(*jsonData)));
     request.setTarsContext(ParseContext(context.value_or("")));
 
     Send(request.Encode());
     _cacheSendPackets.emplace(id, std::move(request));
     return id;
+}
+
+void WebSocketManager::SendAsync(std::string_view msg) {
+    Send(ToValidUtf8(msg));
 }
 
 void WebSocketManager::Send(std::string msg) {

@@ -64,6 +64,11 @@ TEST_F(HttpManagerThreadTest, APostIsItsBytesAndNoHeaderOfTheScripts) {
     EXPECT_THAT(request.head, AllOf(Not(HasSubstr("Token")), Not(HasSubstr("Content-Type"))));
 }
 
+TEST_F(HttpManagerThreadTest, APostBodyGoesOutAsValidUtf8) {
+    EXPECT_EQ(Answer(R"(http:post(url .. '/hello', 'a\xff\xc3b', ok, fail))"), "ok 你好");
+    EXPECT_EQ(server.TakeRequests().at(0).body, "a\uFFFD\uFFFDb");
+}
+
 TEST_F(HttpManagerThreadTest, ASilentServerHoldsUpNoOtherRequestAndNoQuit) {
     server.SetReply("/silent", {.body = "never", .stallAfter = 0});
     game.Run("http:get(url .. '/silent', ok, fail, 0, nil)");

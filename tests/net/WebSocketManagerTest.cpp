@@ -96,6 +96,17 @@ TEST_F(WebSocketManagerThreadTest, RequestsGoOutAsTheServerExpectsThem) {
     server.Await("pinged");
 }
 
+// Names were made valid, but a stray byte of a payload or a message went out as it was.
+TEST_F(WebSocketManagerThreadTest, WhatTheScriptsSendGoesOutAsValidUtf8) {
+    Connect(server.Url());
+    game.Run(R"(ask('hex', 'a\xff\xc3b'))");
+    EXPECT_THAT(Await(1), ElementsAre(HasSubstr("61efbfbdefbfbd62")));
+
+    Connect(server.Url() + "/raw");
+    game.Run(R"(ws:SendAsync('a\xff\xc3b'))");
+    server.Await(R"(got b'a\xef\xbf\xbd\xef\xbf\xbdb')");
+}
+
 TEST_F(WebSocketManagerThreadTest, ARequestIsCountedEvenIfRefusedAndWaitsEvenIfUnsent) {
     EXPECT_THAT(game.ErrorOf("ws:SendTars('', 'f', '{}')"), HasSubstr("servantName can not is null"));
     EXPECT_THAT(game.ErrorOf("ws:SendTars('S', nil, '{}')"), HasSubstr("funcName can not is null"));
