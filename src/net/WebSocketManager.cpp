@@ -14,6 +14,15 @@ constexpr std::chrono::milliseconds PING_INTERVAL{3000};
 constexpr int32_t PACKET_TYPE_TAG = 2;
 constexpr int32_t PUSH_REQUEST_ID = -1;
 
+/// The payload as valid UTF-8: its own bytes when they are, since they may be most of the frame.
+std::string_view PayloadText(const ByteArray& payload, std::string& repaired) {
+    const std::string_view bytes = AsView(payload);
+    if (IsValidUtf8(bytes))
+        return bytes;
+    repaired = ToValidUtf8(bytes);
+    return repaired;
+}
+
 TextPairs ParseContext(std::string_view context) {
     const std::vector<std::string> pieces = Split(context, ',');
     TextPairs pairs;
@@ -135,22 +144,25 @@ void WebSocketManager::OnBinary(std::string_view frame) {
 
 void WebSocketManager::ReceiveReply(std::string_view frame) {
     ResponsePacket reply;
-    reply.Decode(frame);
+    reply.Decode(frame, 0, Fields::Delivered);
     const auto entry = _cacheSendPackets.extract(reply.iRequestId);
     if (!entry) {
         Log::Error("返回协议找不到对应的请求协议 requestId: {}", reply.iRequestId);
         return;
     }
     TarsUniPacket& request = entry.mapped();
-    _recbCb(request.ServantName(), request.FuncName(), ToValidUtf8(AsView(reply.sBuffer)),
+    std::string repaired;
+    _recbCb(request.ServantName(), request.FuncName(), PayloadText(reply.sBuffer, repaired),
             Const::PACKET_TYPE_TARSNORMAL, reply.iRequestId);
 }
 
 void WebSocketManager::ReceivePush(std::string_view frame, int32_t packetType) {
     TarsUniPacket push;
-    push.Decode(frame);
-    if (push.getTarsVersion() == DECODE_TYPE_JSON)
-        _recbCb("", push.FuncName(), ToValidUtf8(AsView(push.getTarsBuffer())), packetType, PUSH_REQUEST_ID);
+    push.Decode(frame, 0, Fields::Delivered);
+    if (push.getTarsVersion() != DECODE_TYPE_JSON)
+        return;
+    std::string repaired;
+    _recbCb("", push.FuncName(), PayloadText(push.getTarsBuffer(), repaired), packetType, PUSH_REQUEST_ID);
 }
 
 } // namespace nox
