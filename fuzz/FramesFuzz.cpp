@@ -1,4 +1,5 @@
-// Whatever the game server sends either decodes or is an `Error`, and what decodes can be sent again.
+// Whatever the game server sends either decodes or is an `Error`, and what decodes can be sent again. The
+// channel's decoding, which builds only what it delivers, refuses just what the whole one refuses.
 
 #include "net/ResponsePacket.h"
 #include "net/UniPacket.h"
@@ -36,13 +37,23 @@ bool Succeeds(const Action& action) {
 
 void TryReply(std::string_view frame) {
     ResponsePacket reply;
-    if (Succeeds([&] { reply.Decode(frame); }))
+    ResponsePacket delivered;
+    const bool decodes = Succeeds([&] { reply.Decode(frame); });
+    if (decodes)
         reply.getTarsResultCode();
+    if (Succeeds([&] { delivered.Decode(frame, 0, Fields::Delivered); }) != decodes ||
+        delivered.iRequestId != reply.iRequestId || delivered.sBuffer != reply.sBuffer)
+        std::abort();
 }
 
 void TryPush(std::string_view frame) {
     TarsUniPacket push;
-    if (!Succeeds([&] { push.Decode(frame); }) || push.ServantName().empty() || push.FuncName().empty())
+    TarsUniPacket delivered;
+    const bool decodes = Succeeds([&] { push.Decode(frame); });
+    if (Succeeds([&] { delivered.Decode(frame, 0, Fields::Delivered); }) != decodes ||
+        delivered.FuncName() != push.FuncName() || delivered.getTarsBuffer() != push.getTarsBuffer())
+        std::abort();
+    if (!decodes || push.ServantName().empty() || push.FuncName().empty())
         return;
     TarsUniPacket again;
     again.Decode(push.Encode());

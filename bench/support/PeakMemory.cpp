@@ -21,25 +21,35 @@ end)lua";
 
 } // namespace
 
-void MeasurePeakMemory(benchmark::State& state, test::Files files, bool draws) {
-    const test::TempFolder folder;
-    files["content/src/main.lua"] = MAIN;
+void PackGame(const test::TempFolder& folder, test::Files files, const std::string& main) {
+    files["content/src/main.lua"] = main;
     test::WriteFiles(folder / "source", test::GameSource(std::move(files)));
     Pack(folder / "source", folder / "out");
+}
+
+std::optional<std::string> RunGame(const test::TempFolder& folder, bool draws) {
+    std::vector<std::string> command = {"/usr/bin/env",
+                                        "SDL_VIDEODRIVER=offscreen",
+                                        "LIBGL_ALWAYS_SOFTWARE=1",
+                                        test::ExecutablePath(),
+                                        "run",
+                                        folder / "out/game",
+                                        "--data",
+                                        folder / "data"};
+    if (!draws)
+        command.emplace_back("--headless");
+    test::Process run(command);
+    if (run.Wait() != 0)
+        return run.Output();
+    return std::nullopt;
+}
+
+void MeasurePeakMemory(benchmark::State& state, test::Files files, bool draws) {
+    const test::TempFolder folder;
+    PackGame(folder, std::move(files), MAIN);
     for ([[maybe_unused]] auto iteration : state) {
-        std::vector<std::string> command = {"/usr/bin/env",
-                                            "SDL_VIDEODRIVER=offscreen",
-                                            "LIBGL_ALWAYS_SOFTWARE=1",
-                                            test::ExecutablePath(),
-                                            "run",
-                                            folder / "out/game",
-                                            "--data",
-                                            folder / "data"};
-        if (!draws)
-            command.emplace_back("--headless");
-        test::Process run(command);
-        if (run.Wait() != 0)
-            return state.SkipWithError(run.Output().c_str());
+        if (const auto failure = RunGame(folder, draws))
+            return state.SkipWithError(failure->c_str());
         state.counters["MiB"] = std::stod(ReadWholeFile(folder / "data/peak")) / 1024;
     }
 }

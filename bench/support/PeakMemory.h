@@ -4,11 +4,21 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
+#include <string>
+
 namespace nox::bench {
 
 /// Runs the real executable headless for a second of game time, on the game of `files`, and sets the counter
 /// "MiB" to the most memory it held. The game's `main` is supplied here. With `draws`, every frame is drawn
 /// as it is in a window, but off screen.
 void MeasurePeakMemory(benchmark::State& state, test::Files files, bool draws = false);
+
+/// Packs the game of `files`, whose `main` module is `main`, into `folder`.
+void PackGame(const test::TempFolder& folder, test::Files files, const std::string& main);
+
+/// Runs the real executable on the game that `PackGame` left in `folder`, with its data there too. Answers
+/// what the run wrote when it fails.
+std::optional<std::string> RunGame(const test::TempFolder& folder, bool draws = false);
 
 } // namespace nox::bench

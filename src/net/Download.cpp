@@ -28,7 +28,7 @@ std::string FailureText(const HttpRequest& request) {
 
 RoutineOf<std::shared_ptr<HttpRequest>> Download(std::string url, std::string path,
                                                  Callback<void(float)> onProgress) {
-    const auto request = HttpRequest::Make({url});
+    const auto request = HttpRequest::Make({.url = url, .stallLimit = Service<DownloadLimits>().stall});
     co_await HttpRequest::Perform(request, onProgress);
     if (!request->IsSuccess()) {
         Log::Error("{} url {}", FailureText(*request), url);

@@ -3,6 +3,7 @@
 #include "engine/base/Error.h"
 #include "net/tars/Const.h"
 #include "net/tars/QTrace.h"
+#include "net/tars/TarsInputStream.h"
 
 #include <algorithm>
 #include <sstream>
@@ -15,6 +16,13 @@ std::string_view FieldsOfFrame(std::string_view buffer, size_t index) {
     // The length word is never checked. The game server relies on that.
     buffer.remove_prefix(LENGTH_WORD_SIZE);
     return buffer.substr(std::min(index, buffer.size()));
+}
+
+void ReadPairs(TarsInputStream& is, TextPairs& pairs, int32_t tag, bool isRequire, Fields fields) {
+    if (fields == Fields::All)
+        pairs = is.readMap(pairs, tag, isRequire);
+    else
+        is.skipMap<TextPairs>(tag, isRequire);
 }
 
 int32_t ResultCodeIn(const TextPairs& status) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "engine/reflect/ClassBuilder.h"
 #include "engine/scene/Background.h"
 #include "engine/scene/ScriptRoutine.h"
@@ -104,7 +105,7 @@ Routine HttpManager::_get(std::string url, OnText onSuc, OnFail onFail, int time
 }
 
 Routine HttpManager::_post(std::string url, std::string data, OnText onSuc, OnFail onFail, int timeout) {
-    return Report(HttpRequest::Make({std::move(url), timeout, std::move(data)}), std::move(onSuc),
+    return Report(HttpRequest::Make({std::move(url), timeout, ToValidUtf8(data)}), std::move(onSuc),
                   std::move(onFail));
 }
 

@@ -24,13 +24,14 @@ public:
     /// Gives up after 10 seconds. `onFail` gets the error text, a line feed and the response text.
     void get(std::string url, OnText onSuc, OnText onFail = {});
     void get(std::string url, OnText onSuc, OnFail onFail, int timeout, const Header& header);
+    /// The body is `data` as valid UTF-8, a bad sequence as U+FFFD.
     void post(std::string url, std::string data, OnText onSuc, OnFail onFail, int timeout,
               const Header& header);
     /// Uploads the file in a form. The outcome goes to the log only.
     void postFile(std::string url, std::string filepath, std::string name, int onSuc, int onFail, int timeout,
                   const Header& header);
     /// `destFolder` is the path of the file. When it cannot be written, that is logged and neither function
-    /// is called.
+    /// is called. A server that sends nothing for 30 seconds fails the download.
     void downLoadFile(std::string url, std::string destFolder, OnDownload onSuc, OnFail onFail = {});
 
     // The routines that those start.

@@ -26,18 +26,21 @@ void RequestPacket::WriteTo(TarsOutputStream& _os) const {
     _os.Write(status, 10);
 }
 
-void RequestPacket::ReadFrom(TarsInputStream& _is) {
+void RequestPacket::ReadFrom(TarsInputStream& _is, Fields fields) {
     QTrace::OnFailure("RequestPacket", "ReadFrom", [&] {
         iVersion = _is.Read(iVersion, 1, true);
         cPacketType = _is.Read(cPacketType, 2, true);
         iMessageType = _is.Read(iMessageType, 3, true);
         iRequestId = _is.Read(iRequestId, 4, true);
-        sServantName = *_is.readString(5, true);
+        if (fields == Fields::All)
+            sServantName = *_is.readString(5, true);
+        else
+            _is.skipString(5, true);
         sFuncName = *_is.readString(6, true);
         sBuffer = *_is.Read(sBuffer, 7, true);
         iTimeout = _is.Read(iTimeout, 8, true);
-        context = _is.readMap(context, 9, true);
-        status = _is.readMap(status, 10, true);
+        ReadPairs(_is, context, 9, true, fields);
+        ReadPairs(_is, status, 10, true, fields);
     });
 }
 

@@ -14,7 +14,9 @@ public:
                   TextPairs contextPairs, TextPairs statusPairs);
 
     void WriteTo(TarsOutputStream& _os) const override;
-    void ReadFrom(TarsInputStream& _is) override;
+    void ReadFrom(TarsInputStream& _is) override { ReadFrom(_is, Fields::All); }
+    /// `Delivered` leaves the servant name, the context and the status empty.
+    void ReadFrom(TarsInputStream& _is, Fields fields);
 
     int16_t iVersion = 0;
     uint8_t cPacketType = 0;

@@ -13,9 +13,9 @@ ResponsePacket::ResponsePacket(int16_t version, uint8_t packetType, int32_t requ
       sBuffer(std::move(buffer)), status(std::move(statusPairs)), sResultDesc(std::move(resultDesc)),
       context(std::move(contextPairs)) {}
 
-void ResponsePacket::Decode(std::string_view buffer, size_t Index) {
+void ResponsePacket::Decode(std::string_view buffer, size_t Index, Fields fields) {
     TarsInputStream is(FieldsOfFrame(buffer, Index));
-    QTrace::OnFailure("ResponsePacket", "Decode", [&] { ReadFrom(is); });
+    QTrace::OnFailure("ResponsePacket", "Decode", [&] { ReadFrom(is, fields); });
 }
 
 void ResponsePacket::WriteTo(TarsOutputStream& _os) const {
@@ -30,7 +30,7 @@ void ResponsePacket::WriteTo(TarsOutputStream& _os) const {
     _os.Write(context, 9);
 }
 
-void ResponsePacket::ReadFrom(TarsInputStream& _is) {
+void ResponsePacket::ReadFrom(TarsInputStream& _is, Fields fields) {
     QTrace::OnFailure("ResponsePacket", "ReadFrom", [&] {
         iVersion = _is.Read(iVersion, 1, true);
         cPacketType = _is.Read(cPacketType, 2, true);
@@ -38,9 +38,12 @@ void ResponsePacket::ReadFrom(TarsInputStream& _is) {
         iMessageType = _is.Read(iMessageType, 4, true);
         iRet = _is.Read(iRet, 5, true);
         sBuffer = *_is.Read(sBuffer, 6, true);
-        status = _is.readMap(status, 7, true);
-        sResultDesc = _is.readString(8, false);
-        context = _is.readMap(context, 9, false);
+        ReadPairs(_is, status, 7, true, fields);
+        if (fields == Fields::All)
+            sResultDesc = _is.readString(8, false);
+        else
+            _is.skipString(8, false);
+        ReadPairs(_is, context, 9, false, fields);
     });
 }
 

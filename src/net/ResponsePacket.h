@@ -16,10 +16,12 @@ public:
                    TextPairs statusPairs);
 
     /// Reads the frame that begins at `Index`.
-    void Decode(std::string_view buffer, size_t Index = 0);
+    void Decode(std::string_view buffer, size_t Index = 0, Fields fields = Fields::All);
 
     void WriteTo(TarsOutputStream& _os) const override;
-    void ReadFrom(TarsInputStream& _is) override;
+    void ReadFrom(TarsInputStream& _is) override { ReadFrom(_is, Fields::All); }
+    /// `Delivered` leaves the status, the description and the context as they were.
+    void ReadFrom(TarsInputStream& _is, Fields fields);
 
     int16_t& Version() { return iVersion; }
     uint8_t& PacketType() { return cPacketType; }

@@ -30,9 +30,9 @@ std::string UniPacket::Encode() const {
     return frame;
 }
 
-void UniPacket::Decode(std::string_view buffer, size_t Index) {
+void UniPacket::Decode(std::string_view buffer, size_t Index, Fields fields) {
     TarsInputStream is = NewReader(FieldsOfFrame(buffer, Index));
-    QTrace::OnFailure(TypeName(), "Decode", [&] { ReadFrom(is); });
+    QTrace::OnFailure(TypeName(), "Decode", [&] { _package.ReadFrom(is, fields); });
     Version = _package.iVersion;
 }
 

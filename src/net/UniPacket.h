@@ -25,7 +25,7 @@ public:
     /// The whole frame. Throws `ArgumentError` without a servant name or a function name.
     std::string Encode() const;
     /// Reads the frame that begins at `Index`.
-    void Decode(std::string_view buffer, size_t Index = 0);
+    void Decode(std::string_view buffer, size_t Index = 0, Fields fields = Fields::All);
 
     /// The fields of a reply, without a length word, whose payload is the version-2 attributes.
     std::string CreateOldRespEncode() const;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Services.h"
+#include "engine/base/Text.h"
 #include "engine/reflect/ClassBuilder.h"
 #include "engine/web/WebSocket.h"
 #include "net/ResponsePacket.h"
@@ -12,6 +13,15 @@ namespace {
 constexpr std::chrono::milliseconds PING_INTERVAL{3000};
 constexpr int32_t PACKET_TYPE_TAG = 2;
 constexpr int32_t PUSH_REQUEST_ID = -1;
+
+/// The payload as valid UTF-8: its own bytes when they are, since they may be most of the frame.
+std::string_view PayloadText(const ByteArray& payload, std::string& repaired) {
+    const std::string_view bytes = AsView(payload);
+    if (IsValidUtf8(bytes))
+        return bytes;
+    repaired = ToValidUtf8(bytes);
+    return repaired;
+}
 
 TextPairs ParseContext(std::string_view context) {
     const std::vector<std::string> pieces = Split(context, ',');
@@ -51,8 +61,8 @@ NOX_DESCRIBE(WebSocketManager, "WebSocketManager") {
     c.Method("SendTars(servantName, funcName, jsonData, context)", &WebSocketManager::SendTars)
         .About("Sends a request with the JSON payload and answers its id, even when there is no open "
                "connection; context is keys and values in turn, separated by commas.");
-    c.Method("SendAsync(msg)", &WebSocketManager::Send)
-        .About("Sends one binary message of these very bytes, if the connection is open.");
+    c.Method("SendAsync(msg)", &WebSocketManager::SendAsync)
+        .About("Sends the text, made valid UTF-8, as one binary message, if the connection is open.");
     // Scripts call these, but the connection pings and delivers by itself.
     for (const char* signature : {"Ping()", "Pong()", "Update()"})
         c.Method(signature, [](WebSocketManager&) {
@@ -101,12 +111,16 @@ int32_t WebSocketManager::SendTars(OptionalText servantName, OptionalText funcNa
     request.FuncName() = funcName.value_or("");
     request.setTarsPacketType(Const::PACKET_TYPE_TARSNORMAL);
     request.setTarsVersion(DECODE_TYPE_JSON);
-    request.setTarsBuffer(ToByteArray(*jsonData));
+    request.setTarsBuffer(ToByteArray(ToValidUtf8(*jsonData)));
     request.setTarsContext(ParseContext(context.value_or("")));
 
     Send(request.Encode());
     _cacheSendPackets.emplace(id, std::move(request));
     return id;
+}
+
+void WebSocketManager::SendAsync(std::string_view msg) {
+    Send(ToValidUtf8(msg));
 }
 
 void WebSocketManager::Send(std::string msg) {
@@ -147,22 +161,25 @@ void WebSocketManager::OnBinary(std::string_view frame) {
 
 void WebSocketManager::ReceiveReply(std::string_view frame) {
     ResponsePacket reply;
-    reply.Decode(frame);
+    reply.Decode(frame, 0, Fields::Delivered);
     const auto entry = _cacheSendPackets.extract(reply.iRequestId);
     if (!entry) {
         Log::Error("返回协议找不到对应的请求协议 requestId: {}", reply.iRequestId);
         return;
     }
     TarsUniPacket& request = entry.mapped();
-    _recbCb(request.ServantName(), request.FuncName(), ToValidUtf8(AsView(reply.sBuffer)),
+    std::string repaired;
+    _recbCb(request.ServantName(), request.FuncName(), PayloadText(reply.sBuffer, repaired),
             Const::PACKET_TYPE_TARSNORMAL, reply.iRequestId);
 }
 
 void WebSocketManager::ReceivePush(std::string_view frame, int32_t packetType) {
     TarsUniPacket push;
-    push.Decode(frame);
-    if (push.getTarsVersion() == DECODE_TYPE_JSON)
-        _recbCb("", push.FuncName(), ToValidUtf8(AsView(push.getTarsBuffer())), packetType, PUSH_REQUEST_ID);
+    push.Decode(frame, 0, Fields::Delivered);
+    if (push.getTarsVersion() != DECODE_TYPE_JSON)
+        return;
+    std::string repaired;
+    _recbCb("", push.FuncName(), PayloadText(push.getTarsBuffer(), repaired), packetType, PUSH_REQUEST_ID);
 }
 
 } // namespace nox

@@ -41,9 +41,11 @@ public:
     int32_t State() const;
 
     /// Answers the request's id, even when there is no open connection to send it on. `context` is keys and
-    /// values in turn, separated by commas.
+    /// values in turn, separated by commas. Each text goes out as valid UTF-8, a bad sequence as U+FFFD.
     int32_t SendTars(OptionalText servantName, OptionalText funcName, OptionalText jsonData,
                      OptionalText context = {});
+    /// One binary message of the text as valid UTF-8, if the connection is open.
+    void SendAsync(std::string_view msg);
     /// One binary message of these very bytes, if the connection is open.
     void Send(std::string msg);
 

@@ -5,6 +5,7 @@
 #include "engine/base/Settings.h"
 #include "engine/content/Catalogs.h"
 #include "engine/content/Package.h"
+#include "net/Download.h"
 #include "support/HttpServer.h"
 #include "support/Release.h"
 #include "support/TestGame.h"
@@ -19,6 +20,7 @@ namespace nox::test {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::StartsWith;
 using testing::UnorderedElementsAre;
 
 const std::string HASH = "catalog_0.8.8.hash";
@@ -201,6 +203,24 @@ TEST_F(AddrHotUpdateThreadTest, EveryFailureLeavesTheOldVersionPlaying) {
             EXPECT_EQ(PlayingAfterRestart(), "111");
         }
     }
+}
+
+// A server that accepted the connection and then fell silent held the run, and so its folder, for ever.
+TEST_F(AddrHotUpdateThreadTest, AStalledDownloadEndsTheRunAndFreesItsFolderForARetry) {
+    Service<DownloadLimits>().stall = std::chrono::milliseconds(500);
+    const std::pair<const char*, std::string> stalls[] = {
+        {FOREGROUND, HASH}, {FOREGROUND, text}, {SILENT, text}};
+    for (const auto& [flow, file] : stalls) {
+        SCOPED_TRACE(fmt::format("{}: {}", flow, file));
+        server.ClearReplies();
+        Serve(file, {.body = next.Read(file), .isSilent = true});
+        EXPECT_EQ(Run(flow), "none");
+        EXPECT_THAT(game.TakeErrors(), ElementsAre(StartsWith("nothing arrived for 0.5 s\n url ")));
+        EXPECT_EQ(IsFolder(Data("hot_temp")), flow == SILENT);
+    }
+    server.ClearReplies();
+    EXPECT_EQ(Run(FOREGROUND), "complete");
+    EXPECT_EQ(PlayingAfterRestart(), "222");
 }
 
 TEST_F(AddrHotUpdateThreadTest, ARollBackForgetsLoadsThatFailedUnderTheNewCatalog) {

@@ -1,5 +1,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/ScopeExit.h"
+#include "engine/base/Services.h"
+#include "net/Download.h"
 #include "support/HttpServer.h"
 #include "support/Process.h"
 #include "support/TestGame.h"
@@ -9,6 +11,7 @@
 namespace nox::test {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::StartsWith;
 
 class HttpManagerThreadTest : public testing::Test {
@@ -59,6 +62,11 @@ TEST_F(HttpManagerThreadTest, APostIsItsBytesAndNoHeaderOfTheScripts) {
     const ReceivedRequest request = server.TakeRequests().at(0);
     EXPECT_EQ(request.method + request.body, std::string("POST名\0=1", 10));
     EXPECT_THAT(request.head, AllOf(Not(HasSubstr("Token")), Not(HasSubstr("Content-Type"))));
+}
+
+TEST_F(HttpManagerThreadTest, APostBodyGoesOutAsValidUtf8) {
+    EXPECT_EQ(Answer(R"(http:post(url .. '/hello', 'a\xff\xc3b', ok, fail))"), "ok 你好");
+    EXPECT_EQ(server.TakeRequests().at(0).body, "a\uFFFD\uFFFDb");
 }
 
 TEST_F(HttpManagerThreadTest, ASilentServerHoldsUpNoOtherRequestAndNoQuit) {
@@ -139,6 +147,26 @@ TEST_F(HttpManagerThreadTest, ADownloadReplacesTheFileOnlyWhenItIsWhole) {
     game.Run("download('/hello', '/new/file/below')");
     EXPECT_THAT(NextLines(&LogCapture::TakeErrors), ElementsAre(HasSubstr("/new/file")));
     EXPECT_THAT(game.TakeTrace(), IsEmpty());
+}
+
+// A download has no time-out, so a server that fell silent held it, and whatever waited on it, for ever.
+TEST_F(HttpManagerThreadTest, ADownloadFailsWhenNothingArrivesForAWhileButNotWhenItIsSlow) {
+    Service<DownloadLimits>().stall = 500ms;
+    const std::string slow(25, 's');
+    server.SetReply("/silent", {.body = "never", .isSilent = true});
+    server.SetReply("/headless", {.body = "never", .stallAfter = 2});
+    server.SetReply("/slow", {.body = slow, .byteInterval = 40ms});
+    game.Run(R"(function download(from)
+        http:downLoadFile(url .. from, data .. from, function(result) record(result.text) end, fail)
+    end)");
+    EXPECT_EQ(Answer("download('/slow')"), slow);
+    const std::pair<const char*, const char*> stalls[] = {{"/silent", ""}, {"/headless", "ne"}};
+    for (const auto& [path, received] : stalls) {
+        EXPECT_EQ(Answer(fmt::format("download('{}')", path)), "fail");
+        EXPECT_THAT(game.TakeErrors(), ElementsAre(fmt::format("nothing arrived for 0.5 s\n{} url {}",
+                                                               received, server.Url(path))));
+        EXPECT_FALSE(IsFile(game.DataFolder() + path));
+    }
 }
 
 TEST_F(HttpManagerThreadTest, ProgressIsLoggedEachFrameUntilTheRequestIsDone) {

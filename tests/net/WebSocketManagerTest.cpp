@@ -1,5 +1,7 @@
+#include "engine/base/Files.h"
 #include "engine/base/ScopeExit.h"
 #include "engine/lua/Chunk.h"
+#include "support/Frames.h"
 #include "support/GameServer.h"
 #include "support/TestGame.h"
 
@@ -96,6 +98,17 @@ TEST_F(WebSocketManagerThreadTest, RequestsGoOutAsTheServerExpectsThem) {
     server.Await("pinged");
 }
 
+// Names were made valid, but a stray byte of a payload or a message went out as it was.
+TEST_F(WebSocketManagerThreadTest, WhatTheScriptsSendGoesOutAsValidUtf8) {
+    Connect(server.Url());
+    game.Run(R"(ask('hex', 'a\xff\xc3b'))");
+    EXPECT_THAT(Await(1), ElementsAre(HasSubstr("61efbfbdefbfbd62")));
+
+    Connect(server.Url() + "/raw");
+    game.Run(R"(ws:SendAsync('a\xff\xc3b'))");
+    server.Await(R"(got b'a\xef\xbf\xbd\xef\xbf\xbdb')");
+}
+
 TEST_F(WebSocketManagerThreadTest, ARequestIsCountedEvenIfRefusedAndWaitsEvenIfUnsent) {
     EXPECT_THAT(game.ErrorOf("ws:SendTars('', 'f', '{}')"), HasSubstr("servantName can not is null"));
     EXPECT_THAT(game.ErrorOf("ws:SendTars('S', nil, '{}')"), HasSubstr("funcName can not is null"));
@@ -127,6 +140,24 @@ TEST_F(WebSocketManagerThreadTest, ABadMessageCostsAtMostOneErrorLine) {
         EXPECT_THAT(Drain(), IsEmpty()) << arguments;
         EXPECT_EQ(game.TakeErrors(), error ? Lines{error} : Lines()) << arguments;
     }
+}
+
+// A push whose context held 200,000 small entries raised the peak by 25 times its size, for maps that the
+// channel then dropped.
+TEST_F(WebSocketManagerThreadTest, AFrameCostsAtMostFourTimesItsSize) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers hold freed memory back";
+#endif
+    const TempFolder folder;
+    const std::string frame = PushFrame("{}", ManySmallEntries(200'000));
+    WriteWholeFile(folder / "frame", frame);
+    Connect(server.Url());
+    game.Run("ws:SetRecvCb(function(_, name, payload) record(name, payload) end); collectgarbage('collect')");
+    ResetPeakMemory();
+    const double steady = MemoryFigure("VmRSS");
+    game.Run("ask('file', " + ChunkText(folder / "frame") + ")");
+    EXPECT_THAT(Await(1), ElementsAre("push {}"));
+    EXPECT_LE((MemoryFigure("VmHWM") - steady) * 1024, 4.0 * static_cast<double>(frame.size()));
 }
 
 TEST_F(WebSocketManagerThreadTest, AnErrorInAScriptsFunctionIsLoggedAndEventsGoOn) {

@@ -43,6 +43,8 @@ async def obey(client, frame):
             print(request.payload.decode(), flush=True)
         case "binary":
             await client.send(bytes.fromhex(request.payload.decode()))
+        case "file":
+            await client.send(pathlib.Path(request.payload.decode()).read_bytes())
         case "text":
             await client.send(request.payload.decode())
         case "wire":

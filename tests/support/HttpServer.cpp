@@ -153,18 +153,30 @@ HttpReply HttpServer::ReplyTo(const ReceivedRequest& request) {
 }
 
 bool HttpServer::Send(int connection, const HttpReply& reply) {
+    if (reply.isSilent)
+        AwaitResume();
     const std::string_view body = reply.body;
-    const std::string_view first =
-        body.substr(0, reply.cutAfter.value_or(reply.stallAfter.value_or(body.npos)));
+    const size_t whole = reply.byteInterval > std::chrono::milliseconds(0) ? 0 : body.npos;
+    const std::string_view first = body.substr(0, reply.cutAfter.value_or(reply.stallAfter.value_or(whole)));
     const std::string head =
         fmt::format("HTTP/1.1 {} \r\nContent-Length: {}\r\n{}\r\n", reply.status, body.size(), reply.headers);
     if (!SendAll(connection, head) || !SendAll(connection, first) || reply.cutAfter)
         return false;
-    if (reply.stallAfter) {
-        std::unique_lock lock(_mutex);
-        _resumed.wait(lock, [this] { return _isResumed; });
+    if (reply.stallAfter)
+        AwaitResume();
+    if (reply.byteInterval == std::chrono::milliseconds(0))
+        return SendAll(connection, body.substr(first.size()));
+    for (const char byte : body.substr(first.size())) {
+        std::this_thread::sleep_for(reply.byteInterval);
+        if (!SendAll(connection, {&byte, 1}))
+            return false;
     }
-    return SendAll(connection, body.substr(first.size()));
+    return true;
+}
+
+void HttpServer::AwaitResume() {
+    std::unique_lock lock(_mutex);
+    _resumed.wait(lock, [this] { return _isResumed; });
 }
 
 } // namespace nox::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -19,6 +20,10 @@ struct HttpReply {
     std::optional<size_t> stallAfter;
     /// Sends this many bytes of the body, and closes the connection.
     std::optional<size_t> cutAfter;
+    /// Sends nothing at all, not even the head, until `Resume`.
+    bool isSilent = false;
+    /// Sends the body a byte at a time, this far apart.
+    std::chrono::milliseconds byteInterval{0};
 };
 
 struct ReceivedRequest {
@@ -55,6 +60,7 @@ private:
     void Converse(int connection);
     HttpReply ReplyTo(const ReceivedRequest& request);
     bool Send(int connection, const HttpReply& reply);
+    void AwaitResume();
 
     const std::string _folder;
     int _listener = -1;

@@ -74,6 +74,10 @@ std::string ToValidUtf8(std::string_view bytes) {
     return text;
 }
 
+bool IsValidUtf8(std::string_view bytes) {
+    return utf8::is_valid(bytes.begin(), bytes.end());
+}
+
 bool MatchesWildcard(std::string_view text, std::string_view pattern) {
     const auto skipCharacter = [](std::string_view& rest) {
         do

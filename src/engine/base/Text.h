@@ -25,6 +25,7 @@ std::u16string ToUtf16(std::string_view text);
 std::string ToUtf8(std::u16string_view units);
 /// `bytes` read as UTF-8, with U+FFFD in place of each ill-formed sequence.
 std::string ToValidUtf8(std::string_view bytes);
+bool IsValidUtf8(std::string_view bytes);
 
 /// In `pattern`, "*" stands for any run of characters and "?" for one.
 bool MatchesWildcard(std::string_view text, std::string_view pattern);

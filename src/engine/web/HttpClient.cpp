@@ -15,6 +15,9 @@
 namespace nox {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
 constexpr const char* PROTOCOLS = "http,https";
 constexpr const char* CANCELLED = "the request was cancelled";
 constexpr long MAX_REDIRECTS = 20;
@@ -22,7 +25,7 @@ constexpr long RECEIVE_BUFFER_SIZE = 256 << 10;
 // The length that a server announces is believed only this far.
 constexpr curl_off_t MAX_RESERVED_SIZE = 256 << 20;
 // How long an abandoned transfer on a silent connection can linger.
-constexpr int BUSY_POLL_MILLISECONDS = 1000;
+constexpr milliseconds BUSY_POLL{1000};
 
 /// A transfer as libcurl runs it. Its end answers the request.
 class Exchange {
@@ -52,6 +55,29 @@ public:
 
     CURL* Handle() const { return _handle.get(); }
     bool IsAbandoned() const { return _transfer->isAbandoned; }
+
+    /// How long until the transfer stalls, counted from the last byte that had arrived by `now`, head or
+    /// body. Only a transfer with a stall limit ever does.
+    milliseconds TimeToStall(Clock::time_point now) {
+        const milliseconds limit = _transfer->query.stallLimit;
+        if (limit <= milliseconds(0))
+            return milliseconds::max();
+        curl_off_t body = 0;
+        long head = 0;
+        curl_easy_getinfo(Handle(), CURLINFO_SIZE_DOWNLOAD_T, &body);
+        curl_easy_getinfo(Handle(), CURLINFO_HEADER_SIZE, &head);
+        if (const curl_off_t received = body + head; received != _received) {
+            _received = received;
+            _lastArrival = now;
+        }
+        return std::chrono::ceil<milliseconds>(_lastArrival + limit - now);
+    }
+
+    /// Ends the transfer as a cut connection would.
+    void Stall() {
+        _response.error = fmt::format("nothing arrived for {:g} s",
+                                      std::chrono::duration<double>(_transfer->query.stallLimit).count());
+    }
 
     void Finish(CURLcode result) {
         long status = 0;
@@ -108,6 +134,8 @@ private:
 
     std::shared_ptr<HttpTransfer> _transfer;
     HttpResponse _response{CANCELLED};
+    curl_off_t _received = 0;
+    Clock::time_point _lastArrival = Clock::now();
     std::array<char, CURL_ERROR_SIZE> _detail{};
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headers{nullptr, curl_slist_free_all};
     std::unique_ptr<curl_mime, void (*)(curl_mime*)> _form{nullptr, curl_mime_free};
@@ -151,15 +179,28 @@ public:
             _running.at(message->easy_handle)->Finish(message->data.result);
             Remove(message->easy_handle);
         }
-        for (auto next = _running.begin(); next != _running.end();) {
-            if (const Exchange& exchange = *next++->second; exchange.IsAbandoned())
-                Remove(exchange.Handle());
-        }
-        curl_multi_poll(_multi.get(), nullptr, 0, _running.empty() ? INT_MAX : BUSY_POLL_MILLISECONDS,
-                        nullptr);
+        curl_multi_poll(_multi.get(), nullptr, 0, static_cast<int>(DropIdle().count()), nullptr);
     }
 
 private:
+    /// Removes the abandoned transfers and ends the stalled ones. Answers how long the thread may then sleep.
+    milliseconds DropIdle() {
+        const Clock::time_point now = Clock::now();
+        milliseconds sleep = _running.empty() ? milliseconds(INT_MAX) : BUSY_POLL;
+        for (auto next = _running.begin(); next != _running.end();) {
+            Exchange& exchange = *next++->second;
+            if (exchange.IsAbandoned()) {
+                Remove(exchange.Handle());
+            } else if (const milliseconds left = exchange.TimeToStall(now); left > milliseconds(0)) {
+                sleep = std::min(sleep, left);
+            } else {
+                exchange.Stall();
+                Remove(exchange.Handle());
+            }
+        }
+        return sleep;
+    }
+
     void Remove(CURL* handle) {
         curl_multi_remove_handle(_multi.get(), handle);
         _running.erase(handle);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -26,6 +27,9 @@ struct HttpQuery {
     /// Sent as it is, without a content type.
     std::optional<std::string> body;
     std::vector<FormSection> form;
+    /// Fails the request as a cut connection would, once no byte has arrived for this long in real time;
+    /// 0 means never.
+    std::chrono::milliseconds stallLimit{0};
 };
 
 struct HttpResponse {

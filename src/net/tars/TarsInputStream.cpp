@@ -254,6 +254,11 @@ std::optional<std::string> TarsInputStream::readString(int32_t tag, bool isRequi
     return type ? std::optional(ByteConverter::Bytes2String(TakeTextBytes(*type))) : std::nullopt;
 }
 
+void TarsInputStream::skipString(int32_t tag, bool isRequire) {
+    if (const std::optional<TarsStructType> type = Find(tag, isRequire))
+        TakeTextBytes(*type);
+}
+
 std::optional<std::string> TarsInputStream::readByteString(std::optional<std::string> s, int32_t tag,
                                                            bool isRequire) {
     const std::optional<TarsStructType> type = Find(tag, isRequire);

@@ -111,16 +111,24 @@ public:
     template <MapKind Map>
     Map readMap(int32_t tag, bool isRequire) {
         Map map;
-        if (!Find(tag, isRequire, TarsStructType::MAP))
-            return map;
-        const Nesting nesting(*this);
-        for (int32_t left = ReadCount(); left > 0; --left) {
+        ReadEntries(tag, isRequire, [&] {
             auto key = read(BasicClassTypeUtil::CreateObject<typename Map::key_type>(), 0, true);
             auto value = ReadElement(BasicClassTypeUtil::CreateObject<typename Map::mapped_type>(), 1);
             if (key)
                 map.Set(std::move(*key), std::move(value));
-        }
+        });
         return map;
+    }
+
+    // These refuse just what the readers refuse, but keep nothing: the texts in a field are not even copied.
+    // A few bytes of a map can stand for many times as much memory.
+    void skipString(int32_t tag, bool isRequire);
+    template <MapKind Map>
+    void skipMap(int32_t tag, bool isRequire) {
+        ReadEntries(tag, isRequire, [this] {
+            Check<typename Map::key_type>(0);
+            Check<typename Map::mapped_type>(1);
+        });
     }
 
     template <MapKind Map>
@@ -202,6 +210,25 @@ private:
     void ReadFields(TarsStruct& o);
     TarsValue ReadValue(const TarsValue& prototype, int32_t tag, bool isRequire);
     void SkipElements(int fieldsEach);
+
+    /// Calls `entry` for each entry of the map field, which reads the entry.
+    template <class Entry>
+    void ReadEntries(int32_t tag, bool isRequire, const Entry& entry) {
+        if (!Find(tag, isRequire, TarsStructType::MAP))
+            return;
+        const Nesting nesting(*this);
+        for (int32_t left = ReadCount(); left > 0; --left)
+            entry();
+    }
+
+    /// Reads a required element of this kind, and drops it.
+    template <class T>
+    void Check(int32_t tag) {
+        if constexpr (TextKind<T>)
+            skipString(tag, true);
+        else
+            read(BasicClassTypeUtil::CreateObject<T>(), tag, true);
+    }
 
     template <class T>
     T ReadElement(const T& prototype, int32_t tag) {

@@ -99,6 +99,38 @@ TEST(TarsInputStreamTest, MalformedInputSaysWhatIsWrong) {
     EXPECT_EQ(SkipError("08027fffffff 0c"), "read file to end");
 }
 
+// What decodes must not depend on whether a frame's maps and texts are kept or only checked.
+TEST(TarsInputStreamTest, CheckingAFieldRefusesJustWhatReadingItRefuses) {
+    using Pairs = TarsMap<std::string, std::string>;
+    using Take = void (*)(TarsInputStream&);
+    const Take readMap = [](TarsInputStream& is) { is.readMap<Pairs>(1, true); };
+    const Take skipMap = [](TarsInputStream& is) { is.skipMap<Pairs>(1, true); };
+    const Take readString = [](TarsInputStream& is) { is.readString(1, true); };
+    const Take skipString = [](TarsInputStream& is) { is.skipString(1, true); };
+    const std::tuple<const char*, bool, const char*> cases[] = {
+        {"180002 060161 160162 060163 0c 1601ff 2007", true, "7"},
+        {"180002 060161 160162", true, "require field not exist."},
+        {"180001 060161 2007", true, "require field not exist."},
+        {"180001 0001 160162", true, "type mismatch."},
+        {"1800ff", true, "size invalid: -1"},
+        {"1601ff", true, "type mismatch."},
+        {"17000000026162 2007", false, "7"},
+        {"17ffffffff", false, "string too long: -1"},
+        {"18000c", false, "type mismatch."},
+        {"2007", false, "require field not exist."},
+    };
+    const auto outcome = [](const std::string& bytes, Take take) {
+        TarsInputStream is(bytes);
+        const std::string error = MessageOf([&] { take(is); });
+        return error.empty() ? std::to_string(is.Read(-1, 2, false)) : error;
+    };
+    for (const auto& [hex, isMap, expected] : cases) {
+        const std::string bytes = FromHex(hex);
+        EXPECT_EQ(outcome(bytes, isMap ? readMap : readString), expected) << hex;
+        EXPECT_EQ(outcome(bytes, isMap ? skipMap : skipString), expected) << hex;
+    }
+}
+
 TEST(TarsInputStreamTest, AStructureSkipsTheFieldsThatItDoesNotKnow) {
     const std::string bytes =
         FromHex("0a 0007 210001 3200000001 430000000000000001 5400000000 650000000000000000"
