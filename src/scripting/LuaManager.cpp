@@ -185,7 +185,7 @@ void LuaManager::Contain(const Call& call, const std::string& chunkName, const L
     try {
         call();
     } catch (const ScriptError& error) {
-        RunErrorHandler(error.what(), chunkName, env);
+        RunErrorHandler(error.Text(), chunkName, env);
         Log::Error(error.what());
     }
 }
@@ -233,8 +233,8 @@ void LuaManager::CallEveryFrame(const FloatParam& function, float dt) {
     try {
         function(dt);
     } catch (const ScriptError& error) {
-        if (std::exchange(updateErrorStr, error.what()) != error.what())
-            RunErrorHandler(error.what(), "chunk", {});
+        if (std::exchange(updateErrorStr, error.Text()) != error.Text())
+            RunErrorHandler(error.Text(), "chunk", {});
         Log::Error(error.what());
     }
 }

@@ -32,11 +32,20 @@ TEST_F(LuaManagerTest, AnyTextCrossesAChunkUnchanged) {
     lua.Emit("evt_text", ChunkText(text));
     EXPECT_THAT(game.TakeTrace(), ElementsAre("evt_text " + text));
 
-    std::erase(text, '\0');
-    lua.DoString("error(" + ChunkText(text) + ", 0)");
-    const Lines errors = game.TakeErrors();
-    ASSERT_THAT(errors, ElementsAre(testing::StartsWith(text + "\nstack traceback:")));
-    EXPECT_EQ(game.Eval("handled"), errors[0]);
+    // The handler gets a zero byte as it is, from the channel and from a frame; the log shows it escaped.
+    const std::string logged = ReplaceAll(text, std::string(1, '\0'), "\\0");
+    game.Run("message = " + ChunkText(text));
+    for (const std::string chunk :
+         {"lua:DoString('error(message, 0)')", "function nox.update() error(message, 0) end"}) {
+        game.Run(chunk);
+        game.Step();
+        const Lines errors = game.TakeErrors();
+        ASSERT_THAT(errors, ElementsAre(testing::StartsWith(logged + "\nstack traceback:")));
+        EXPECT_EQ(game.Eval("handled:sub(1, #message) == message, #handled - #message"),
+                  "true " + std::to_string(errors[0].size() - logged.size()));
+        game.Run("nox.update = nil");
+    }
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("handler", "handler"));
 }
 
 TEST_F(LuaManagerTest, TheChannelContainsErrorsButNotThoseOfTheHandler) {

@@ -39,6 +39,21 @@ void PushToLua(lua_State* L, T&& value) {
 /// What messages call the value at `index`: its Lua type, or the class of a host object.
 std::string DescribeLuaValue(lua_State* L, int index);
 
+/// Replaces the stack by the message "<where>who: <what the error says>".
+void PushFailure(lua_State* L, std::string_view who, const std::exception& error);
+
+/// For a function that Lua calls: what `body` answers, or its exception raised as a Lua error, whose
+/// message Lua built as C++ would otherwise lose.
+template <class Body>
+int RaiseFailures(lua_State* L, std::string_view who, const Body& body) {
+    try {
+        return body();
+    } catch (const std::exception& error) {
+        PushFailure(L, who, error);
+    }
+    return lua_error(L);
+}
+
 /// The value at `index` as a T. Throws when it is something else.
 template <class T>
 decltype(auto) GetFromLua(lua_State* L, int index) {

@@ -31,18 +31,10 @@ const ClassRegistry& ClassesOf(lua_State* L) {
     return classes;
 }
 
-/// The one place where a failure of the host becomes a script error.
+/// Where a failure of the host becomes a script error that names the member.
 template <class Body>
 int Thunk(lua_State* L, const Member& member, const Body& body) {
-    try {
-        return body();
-    } catch (const std::exception& error) {
-        lua_settop(L, 0);
-        luaL_where(L, 1);
-        PushToLua(L, fmt::format("{}: {}", member.fullName, error.what()));
-    }
-    lua_concat(L, 2);
-    return lua_error(L);
+    return RaiseFailures(L, member.fullName, body);
 }
 
 std::string DescribeArgument(lua_State* L, int index) {
