@@ -84,10 +84,41 @@ const Parameter* FindMisfit(lua_State* L, const Overload& overload, int index) {
     throw ArgumentError("takes {}, got ({})", Join(forms, " or "), Join(given, ", "));
 }
 
-inline int Dispatch(lua_State* L, const Method& method, void* self, int first) {
+bool Fits(lua_State* L, const Overload& overload, int first) {
+    return lua_gettop(L) < first + static_cast<int>(overload.parameters.size()) &&
+           !FindMisfit(L, overload, first);
+}
+
+/// Whether no float goes to an integer parameter, and no integer to a float one.
+bool KeepsNumberKinds(lua_State* L, const Overload& overload, int index) {
+    for (const Parameter& parameter : overload.parameters) {
+        if (parameter.number != NumberKind::None && lua_type(L, index) == LUA_TNUMBER &&
+            (parameter.number == NumberKind::Integer) != static_cast<bool>(lua_isinteger(L, index)))
+            return false;
+        ++index;
+    }
+    return true;
+}
+
+const Overload* ChooseOverload(lua_State* L, const Method& method, int first) {
+    const Overload* fitting = nullptr;
     for (const auto& overload : method.overloads) {
-        if (const int resultCount = overload->TryCall(L, self, first); resultCount >= 0)
+        if (!Fits(L, *overload, first))
+            continue;
+        if (KeepsNumberKinds(L, *overload, first))
+            return overload.get();
+        if (!fitting)
+            fitting = overload.get();
+    }
+    return fitting;
+}
+
+inline int Dispatch(lua_State* L, const Method& method, void* self, int first) {
+    if (method.overloads.size() == 1) {
+        if (const int resultCount = method.overloads.front()->TryCall(L, self, first); resultCount >= 0)
             return resultCount;
+    } else if (const Overload* chosen = ChooseOverload(L, method, first)) {
+        return chosen->TryCall(L, self, first);
     }
     RefuseArguments(L, method, first);
 }

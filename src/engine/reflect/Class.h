@@ -22,11 +22,15 @@ class CloneMap;
 class JsonValue;
 class References;
 
+/// Which kind of Lua number a parameter takes, for telling overloads apart that differ only there.
+enum class NumberKind : uint8_t { None, Integer, Float };
+
 struct Parameter {
     std::string name;
     std::string (*typeName)() = nullptr;
     bool (*fits)(lua_State* L, int index) = nullptr;
     bool hasDefault = false;
+    NumberKind number = NumberKind::None;
 };
 
 /// One form of a method.
@@ -54,7 +58,8 @@ struct Member {
 };
 
 struct Method : Member {
-    /// The first that fits is called.
+    /// The first that fits is called, but one that takes each number as the kind it is, 1.0 as a float and 1
+    /// as an integer, comes before it.
     std::vector<std::unique_ptr<const Overload>> overloads;
     /// For an extension method, the class that gets it.
     const Class& (*extends)() = nullptr;

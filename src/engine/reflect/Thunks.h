@@ -64,6 +64,19 @@ inline constexpr bool IS_BY_REFERENCE =
     std::is_lvalue_reference_v<Param> && !std::is_const_v<std::remove_reference_t<Param>> &&
     !ObjectType<std::remove_reference_t<Param>>;
 
+/// Which kind of number a parameter of type T takes.
+template <class T>
+constexpr NumberKind NumberKindOf() {
+    if constexpr (IS_INSTANCE_OF<T, std::optional>)
+        return NumberKindOf<typename T::value_type>();
+    else if constexpr (std::is_floating_point_v<T>)
+        return NumberKind::Float;
+    else if constexpr (std::is_enum_v<T> || (std::is_integral_v<T> && !std::same_as<T, bool>))
+        return NumberKind::Integer;
+    else
+        return NumberKind::None;
+}
+
 template <class Self, class Function, class ParamList, class Indices, class... Defaults>
 class OverloadThunk;
 
@@ -73,7 +86,8 @@ class OverloadThunk<Self, Function, TypeList<Params...>, std::index_sequence<I..
 public:
     explicit OverloadThunk(Function function, Defaults... defaults)
         : _function(function), _defaults(defaults...) {
-        parameters = {{{}, &TypeOf<Params>::Name, &Fits<Params, I>, I >= REQUIRED}...};
+        parameters = {
+            {{}, &TypeOf<Params>::Name, &Fits<Params, I>, I >= REQUIRED, NumberKindOf<Bare<Params>>()}...};
     }
 
     int TryCall(lua_State* L, void* self, int first) const override {

@@ -15,8 +15,10 @@ protected:
 
 TEST_F(BindingTest, CallsChooseAnOverloadAndFillInDefaults) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Probe.Kind(2), Probe.Kind(2.0), Probe.Kind(2.5), Probe.Kind(2^40)",
-         "integer integer number number"},
+        // A whole float picks the float form, but converts where only an integer fits.
+        {"Probe.Kind(2), Probe.Kind(2.0), Probe.Kind(2.5), Probe.Kind(2^40), Probe.Kind(1 << 40)",
+         "integer number number number number"},
+        {"Probe.Halve(7.0, 10.0)", "3 11"},
         {"Probe.Kind({'a', 'b'}), Probe.Kind(E.Vector2(), p)", "texts pair"},
         {"p:Add(), p:Add(nil), p:Add(10)", "1 2 12"},
         {"Probe.Halve(7, 10)", "3 11"},
