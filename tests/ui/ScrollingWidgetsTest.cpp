@@ -290,6 +290,14 @@ TEST_F(LobbyScrollRectTest, OneBarCanMakeTheOtherNecessaryAndAReplacedBarLetsGo)
     EXPECT_EQ(Scrolled("x"), 0);
     game.Run("it.horizontalScrollbar.value = 1");
     EXPECT_NEAR(Scrolled("x"), -325, 0.01);
+
+    // A bar set while the view is disabled is listened to at once; one that was set before is not.
+    game.Run(R"(it.enabled = false; y = it.content.anchoredPosition.y; it.verticalScrollbar.value = 0.25
+        it.horizontalScrollbar = bar(); it.horizontalScrollbar.value = 0.5)");
+    EXPECT_NEAR(Scrolled("x"), -162.5, 0.01);
+    EXPECT_EQ(game.Eval("it.content.anchoredPosition.y == y"), "true");
+    game.Run("it.enabled = true; it.horizontalScrollbar.value = 1");
+    EXPECT_NEAR(Scrolled("x"), -325, 0.01);
 }
 
 } // namespace

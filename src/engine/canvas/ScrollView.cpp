@@ -201,6 +201,8 @@ void ScrollView::OnEnable() {
 
 void ScrollView::OnDisable() {
     UiComponent::OnDisable();
+    for (Bar& bar : _bars)
+        ListenTo(bar, nullptr);
     OnPartsChanged();
     _isDragging = _isScrolling = _hasRebuiltLayout = false;
     velocity = {};
