@@ -43,6 +43,8 @@ std::vector<std::string> MembersOf(const Class& type, const std::vector<const Cl
     AddMethod(lines, type.Name(), type.Constructor());
     for (const auto& [name, value] : type.Enumerators())
         lines.push_back(fmt::format("{}.{} = {}", type.Name(), name, value));
+    for (const auto nested : type.NestedTypes())
+        lines.push_back(fmt::format("{}.{} = Host.{}", type.Name(), nested().Name(), nested().FullName()));
     for (const auto& property : type.Properties()) {
         const char* note = property->isField ? "  -- field" : property->isWritable ? "" : "  -- read only";
         lines.push_back(fmt::format("{}.{}: {}{}", property->isStatic ? type.Name() : "", property->name,

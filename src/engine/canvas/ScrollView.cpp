@@ -66,6 +66,8 @@ NOX_DESCRIBE(ScrollView, "Engine.ScrollView") {
     c.Field("decelerationRate", &ScrollView::decelerationRate);
     c.Field("scrollSensitivity", &ScrollView::scrollSensitivity);
     c.Field("onValueChanged", &ScrollView::onValueChanged);
+    c.NestedType<MovementType>();
+    c.NestedType<ScrollbarVisibility>();
     ScrollView::DescribeAxis(c, 0, "horizontal");
     ScrollView::DescribeAxis(c, 1, "vertical");
     c.Property("velocity", &ScrollView::velocity);

@@ -304,6 +304,38 @@ void EnterNamespace(lua_State* L, const std::string& name) {
     lua_remove(L, -2);
 }
 
+void PushHostTable(lua_State* L, const Class& description) {
+    lua_pushglobaltable(L);
+    for (const std::string& name : Split("Host." + description.FullName(), '.')) {
+        PushToLua(L, name);
+        lua_rawget(L, -2);
+        lua_remove(L, -2);
+    }
+}
+
+/// Puts the class tables of the types nested in a class, or in its bases, among its static members.
+void AddNestedTypes(lua_State* L, const ClassRegistry& classes, const Class& description) {
+    std::vector<const Class*> nestedTypes;
+    for (const Class* owner = &description; owner; owner = owner->Base()) {
+        for (const auto nested : owner->NestedTypes()) {
+            if (classes.Find(nested().FullName()) == &nested())
+                nestedTypes.push_back(&nested());
+        }
+    }
+    if (nestedTypes.empty())
+        return;
+    luaL_checkstack(L, 8, nullptr);
+    PushHostTable(L, description);
+    lua_getmetatable(L, -1);
+    lua_getfield(L, -1, "__index");
+    lua_getupvalue(L, -1, 1);
+    for (const Class* nested : nestedTypes) {
+        PushHostTable(L, *nested);
+        lua_setfield(L, -2, nested->Name().c_str());
+    }
+    lua_pop(L, 4);
+}
+
 } // namespace
 
 void InstallHost(lua_State* L, const ClassRegistry& classes) {
@@ -324,6 +356,8 @@ void InstallHost(lua_State* L, const ClassRegistry& classes) {
         lua_rawset(L, -3);
         lua_pop(L, 1);
     }
+    for (const Class* description : sorted)
+        AddNestedTypes(L, classes, *description);
 }
 
 void PushMetatable(lua_State* L, const Class& description) {

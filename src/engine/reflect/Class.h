@@ -114,6 +114,8 @@ public:
     const std::vector<std::unique_ptr<Method>>& Methods() const { return _methods; }
     const std::vector<std::unique_ptr<Property>>& Properties() const { return _properties; }
     const std::vector<std::pair<std::string, int64_t>>& Enumerators() const { return _enumerators; }
+    /// The enumerations declared inside this class, which scripts find in its class table as well.
+    const std::vector<const Class& (*)()>& NestedTypes() const { return _nestedTypes; }
     /// What calling the class table runs; it has no overloads when scripts cannot construct the class.
     const Method& Constructor() const { return _constructor; }
 
@@ -144,6 +146,7 @@ private:
     std::vector<std::unique_ptr<Method>> _methods;
     std::vector<std::unique_ptr<Property>> _properties;
     std::vector<std::pair<std::string, int64_t>> _enumerators;
+    std::vector<const Class& (*)()> _nestedTypes;
 };
 
 } // namespace nox

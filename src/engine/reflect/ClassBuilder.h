@@ -19,6 +19,7 @@ protected:
     void AddProperty(std::string_view name, bool isStatic, bool isField,
                      std::unique_ptr<nox::Property> property);
     void AddEnumerator(std::string_view name, int64_t value);
+    void AddNestedType(const Class& (*nested)()) { _class._nestedTypes.push_back(nested); }
 
     Class _class;
 };
@@ -79,6 +80,12 @@ public:
     void Enumerators(std::initializer_list<std::string_view> names) {
         for (int64_t value = 0; const std::string_view name : names)
             AddEnumerator(name, value++);
+    }
+
+    /// An enumeration that belongs to the class: scripts find it in the class table too, under its own name.
+    template <EnumType Nested>
+    void NestedType() {
+        AddNestedType(&ClassOf<Nested>);
     }
 
     template <class Function, class... Defaults>

@@ -26,6 +26,10 @@ TEST_F(BindingTest, CallsChooseAnOverloadAndFillInDefaults) {
         {"p.sceneObject == o, o:GetComponent(Probe) == p, o:GetComponent('Component') == o.transform",
          "true true true"},
         {"Probe.Mood.Angry, p.noSuchMember, Probe.noSuchMember, rawget(_G, 'LuaManager')", "5 nil nil nil"},
+        // An enumeration that a class declares is there under the class and its subclasses, and where it was.
+        {"Host.LobbyScrollRect.MovementType.Clamped, E.ScrollView.ScrollbarVisibility.AutoHide, "
+         "Host.LobbyScrollRect.ScrollbarVisibility == E.ScrollbarVisibility, E.MovementType.Elastic",
+         "2 1 true 1"},
         {"E.Vector3(1, 2, 3) * 2 - -E.Vector3.one, E.Vector2(1, 2) == E.Vector2(1, 2)",
          "Vector3(3.0, 5.0, 7.0) true"},
         {"E.Vector2() == E.Vector3(), o, getmetatable(o)", "false SceneObject(Hero) SceneObject"},
