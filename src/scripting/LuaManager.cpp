@@ -196,7 +196,11 @@ void LuaManager::DoString(std::string_view chunk, const std::string& chunkName, 
 }
 
 void LuaManager::Emit(std::string_view event, std::string_view argument) {
-    DoString(fmt::format("nox.emit({}{}{})", ChunkText(event), argument.empty() ? "" : ",", argument));
+    DoString(EventChunk(event, argument));
+}
+
+std::string LuaManager::EventChunk(std::string_view event, std::string_view argument) {
+    return fmt::format("nox.emit({}{}{})", ChunkText(event), argument.empty() ? "" : ",", argument);
 }
 
 void LuaManager::DoFile(std::string_view name) {

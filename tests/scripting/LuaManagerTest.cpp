@@ -1,5 +1,6 @@
 #include "scripting/LuaManager.h"
 
+#include "assets/ResManager.h"
 #include "engine/lua/Chunk.h"
 #include "support/Probe.h"
 
@@ -46,6 +47,35 @@ TEST_F(LuaManagerTest, AnyTextCrossesAChunkUnchanged) {
         game.Run("nox.update = nil");
     }
     EXPECT_THAT(game.TakeTrace(), ElementsAre("handler", "handler"));
+}
+
+TEST_F(LuaManagerTest, EventChunksStandAsScriptsExpectThemAndCarryTheirValues) {
+    game.Run(R"(function nox.emit(name, data)
+        if type(data) == 'table' then record(name, data.name, data.key, data.val) else record(name, data) end
+    end)");
+    const struct {
+        std::string chunk;
+        const char* text;
+        const char* trace;
+    } cases[] = {
+        {LuaManager::EventChunk("evt_onApplicationQuit"), "nox.emit('evt_onApplicationQuit')",
+         "evt_onApplicationQuit nil"},
+        {LuaManager::EventChunk("evt_onApplicationPause", ChunkBool(true)),
+         "nox.emit('evt_onApplicationPause',true)", "evt_onApplicationPause true"},
+        {LuaManager::EventChunk("evt_RewardedVideoOpened", ChunkText("it's")),
+         R"(nox.emit('evt_RewardedVideoOpened','it\'s'))", "evt_RewardedVideoOpened it's"},
+        {ResManager::SceneProgressChunk(0.9f, "Lobby"),
+         "nox.emit('evt_load_percent', {val=0.9, name='scene', key='Lobby'})",
+         "evt_load_percent scene Lobby 0.9"},
+        {ResManager::SceneProgressChunk(1, "it's"),
+         R"(nox.emit('evt_load_percent', {val=1, name='scene', key='it\'s'}))",
+         "evt_load_percent scene it's 1"},
+    };
+    for (const auto& [chunk, text, trace] : cases) {
+        EXPECT_EQ(chunk, text);
+        lua.DoString(chunk);
+        EXPECT_THAT(game.TakeTrace(), ElementsAre(trace)) << text;
+    }
 }
 
 TEST_F(LuaManagerTest, TheChannelContainsErrorsButNotThoseOfTheHandler) {
