@@ -14,7 +14,8 @@ NOX_DESCRIBE(SecondAdHelper, "SecondAdHelper") {
     const auto alwaysCapped = [](SecondAdHelper&, IgnoredText) { return true; };
 
     c.StaticReadOnly("Instance", &SecondAdHelper::Instance);
-    c.StaticReadOnly("customs", [] { return SecondAdHelper::Instance().customs; });
+    c.StaticReadOnly(
+        "customs", []() -> auto& { return SecondAdHelper::Instance().customs; });
     c.Method("InitHelper()", nothing);
     c.Static("SetDynamicUserId(userId)", [](IgnoredText) {});
     c.Static("SetUserId(userId)", [](IgnoredText) {});

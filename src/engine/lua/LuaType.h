@@ -176,38 +176,4 @@ private:
     }
 };
 
-template <class T>
-concept MapType = requires {
-    typename T::key_type;
-    typename T::mapped_type;
-};
-
-/// Maps cross as copies: tables by key.
-template <MapType Map>
-struct LuaType<Map> {
-    using Key = typename Map::key_type;
-    using Value = typename Map::mapped_type;
-
-    static std::string Name() { return "{[" + LuaType<Key>::Name() + "]: " + LuaType<Value>::Name() + '}'; }
-    static bool Matches(lua_State* L, int index) { return lua_istable(L, index); }
-
-    static Map Get(lua_State* L, int index) {
-        luaL_checkstack(L, 8, nullptr);
-        Map map;
-        for (lua_pushnil(L); lua_next(L, index); lua_pop(L, 1))
-            map.emplace(GetFromLua<Key>(L, lua_gettop(L) - 1), GetFromLua<Value>(L, lua_gettop(L)));
-        return map;
-    }
-
-    static void Push(lua_State* L, Map map) {
-        luaL_checkstack(L, 8, nullptr);
-        lua_createtable(L, 0, static_cast<int>(map.size()));
-        for (const auto& [key, value] : map) {
-            LuaType<Key>::Push(L, key);
-            LuaType<Value>::Push(L, value);
-            lua_rawset(L, -3);
-        }
-    }
-};
-
 } // namespace nox

@@ -148,6 +148,16 @@ void* SelfFor(lua_State* L, const Property& property) {
     return property.isStatic ? nullptr : SelfOf(L, BoundClass(L));
 }
 
+void* LocateMap(lua_State* L, const void* context, int owner) {
+    const auto& property = *static_cast<const Property*>(context);
+    if (property.isStatic)
+        return property.MapIn(nullptr);
+    const Box* box = Box::At(L, owner);
+    if (!box || !box->Self())
+        throw Error("the {} has been destroyed", box ? box->description->Name() : "owner");
+    return property.MapIn(box->Self());
+}
+
 int GetMember(lua_State* L) {
     if (lua_gettop(L) != 2)
         return 0;
@@ -155,7 +165,11 @@ int GetMember(lua_State* L) {
         return 1;
     const auto& property = PointerAt<Property>(L, 2);
     return Thunk(L, property, [&] {
-        property.Push(L, SelfFor(L, property));
+        void* self = SelfFor(L, property);
+        if (property.mapAccess)
+            PushLiveMap(L, *property.mapAccess, LocateMap, &property, 1, property.fullName.c_str());
+        else
+            property.Push(L, self);
         return 1;
     });
 }

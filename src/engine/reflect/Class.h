@@ -21,6 +21,7 @@ namespace nox {
 class CloneMap;
 class JsonValue;
 class References;
+struct MapAccess;
 
 /// Which kind of Lua number a parameter takes, for telling overloads apart that differ only there.
 enum class NumberKind : uint8_t { None, Integer, Float };
@@ -75,6 +76,8 @@ struct Property : Member {
     virtual void Read(void* self, const JsonValue& json, References& references) const = 0;
     virtual void Copy(void* from, void* to, const CloneMap& clones) const = 0;
     virtual std::string TypeName() const = 0;
+    /// The object's own map, for a property with `mapAccess`.
+    virtual void* MapIn(void* /*self*/) const { return nullptr; }
 
     /// For animation by name. They do nothing unless `channelCount` is above 0.
     virtual Channels GetChannels(void* self) const = 0;
@@ -85,6 +88,8 @@ struct Property : Member {
     bool isWritable = false;
     /// Part of the object's state, so a clone gets it.
     bool isField = false;
+    /// Set when the value is a map that the getter answers in place: scripts then change that map itself.
+    const MapAccess* mapAccess = nullptr;
 };
 
 /// The description of a class, a record or an enumeration.

@@ -191,6 +191,8 @@ public:
     PropertyThunk(Getter getter, Setter setter) : _getter(getter), _setter(setter) {
         isWritable = IS_WRITABLE;
         channelCount = IS_ANIMATABLE ? CHANNEL_COUNT<Value> : 0;
+        if constexpr (IS_LIVE_MAP)
+            mapAccess = &map_view::AccessOf<Value>();
     }
 
     void Push(lua_State* L, void* self) const override { PushToLua(L, InvokeOn<Self>(self, _getter)); }
@@ -240,8 +242,18 @@ public:
 
     std::string TypeName() const override { return LuaType<Value>::Name(); }
 
+    void* MapIn([[maybe_unused]] void* self) const override {
+        if constexpr (IS_LIVE_MAP)
+            return &InvokeOn<Self>(self, _getter);
+        return nullptr;
+    }
+
 private:
-    using Value = std::remove_cvref_t<decltype(InvokeOn<Self>(nullptr, std::declval<Getter>()))>;
+    using Got = decltype(InvokeOn<Self>(nullptr, std::declval<Getter>()));
+    using Value = std::remove_cvref_t<Got>;
+
+    static constexpr bool IS_LIVE_MAP =
+        MapType<Value> && std::is_lvalue_reference_v<Got> && !std::is_const_v<std::remove_reference_t<Got>>;
 
     static constexpr bool IS_WRITABLE = !std::same_as<Setter, NoSetter>;
     static constexpr bool IS_IN_PLACE = std::same_as<Setter, AssignInPlace>;
