@@ -181,6 +181,10 @@ private:
         for (const auto& overload : type.Constructor().overloads)
             fmt::print("---@overload fun({}){}\n", Parameters(*overload, false), Results(*overload));
         fmt::print("{} = {{}}\n", PathOf(type));
+        for (const Class* owner = &type; owner; owner = owner->Base()) {
+            for (const auto nested : owner->NestedTypes())
+                fmt::print("{}.{} = {}\n", PathOf(type), nested().Name(), PathOf(nested()));
+        }
         for (const auto& method : type.Methods()) {
             if (!method->name.starts_with("__") && !method->extends)
                 PrintMethod(type, *method);
@@ -272,6 +276,8 @@ void AddStatics(CheckedTable& table, const Class& type) {
     }
     for (const auto& [name, value] : type.Enumerators())
         table.fields[name];
+    for (const auto nested : type.NestedTypes())
+        AddStatics(table.fields[nested().Name()], nested());
 }
 
 } // namespace

@@ -818,6 +818,8 @@ Host.LightningCellMode = {
 ---@field flexibleHeight number Read only. Always -1: the view asks nothing of a layout.
 ---@field layoutPriority integer Read only. Always -1.
 Host.LobbyScrollRect = {}
+Host.LobbyScrollRect.MovementType = Host.Engine.MovementType
+Host.LobbyScrollRect.ScrollbarVisibility = Host.Engine.ScrollbarVisibility
 
 ---Sets onDragEvent.
 ---@param callback (fun(arg1: string))?
@@ -1447,6 +1449,8 @@ function Host.RSACryptoService:Decrypt(cipherText) end
 ---A plain scroll view, under the name that the ranking screens give it.
 ---@class RankScrollRect: Engine.ScrollView
 Host.RankScrollRect = {}
+Host.RankScrollRect.MovementType = Host.Engine.MovementType
+Host.RankScrollRect.ScrollbarVisibility = Host.Engine.ScrollbarVisibility
 
 ---A copy of a template with a camera of its own, which draws it into a texture.
 ---@class RenderGoInUIElement: Engine.Object
@@ -2427,6 +2431,8 @@ function Host.UiManager.ResizeBuffers(widthScale, heightScale) end
 ---@class UiScrollRectExtend: Engine.ScrollView
 ---@field dargEnd (fun())? The function called, with no arguments, at the end of each drag; nil for none.
 Host.UiScrollRectExtend = {}
+Host.UiScrollRectExtend.MovementType = Host.Engine.MovementType
+Host.UiScrollRectExtend.ScrollbarVisibility = Host.Engine.ScrollbarVisibility
 
 ---Sets dargEnd.
 ---@param cb (fun())?
@@ -2958,7 +2964,7 @@ function Host.WebSocketManager:State() end
 ---@return integer
 function Host.WebSocketManager:SendTars(servantName, funcName, jsonData, context) end
 
----Sends one binary message of these very bytes, if the connection is open.
+---Sends the text, made valid UTF-8, as one binary message, if the connection is open.
 ---@param msg string
 function Host.WebSocketManager:SendAsync(msg) end
 
@@ -4082,6 +4088,8 @@ Host.Engine.Screen = {}
 ---@field velocity Engine.Vector2 The speed of the content, in units a second.
 ---@field normalizedPosition Engine.Vector2 The position along both axes, each 0 at the left or bottom end and 1 at the other.
 Host.Engine.ScrollView = {}
+Host.Engine.ScrollView.MovementType = Host.Engine.MovementType
+Host.Engine.ScrollView.ScrollbarVisibility = Host.Engine.ScrollbarVisibility
 
 ---Whether it is enabled and has content.
 ---@return boolean

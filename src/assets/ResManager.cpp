@@ -48,8 +48,7 @@ SceneObject* MakeInstance(const LoadHandle& load, std::string_view operation) {
 }
 
 void EmitSceneProgress(float fraction, const std::string& key) {
-    LuaManager::Instance().Emit("evt_load_percent", fmt::format("{{val={}, name='scene', key={}}}",
-                                                                ChunkNumber(fraction), ChunkText(key)));
+    LuaManager::Instance().DoString(ResManager::SceneProgressChunk(fraction, key));
 }
 
 // Scripts wait for the end event, so a load that has failed sends it too.
@@ -128,6 +127,12 @@ NOX_DESCRIBE(ResManager, "ResManager") {
 
 ResManager& ResManager::Instance() {
     return Service<ResManager>();
+}
+
+// Unlike the other events, it has a blank after the name.
+std::string ResManager::SceneProgressChunk(float fraction, std::string_view key) {
+    return fmt::format("nox.emit('evt_load_percent', {{val={}, name='scene', key={}}})",
+                       ChunkNumber(fraction), ChunkText(key));
 }
 
 const LoadHandle* ResManager::FindCached(std::string_view key) const {

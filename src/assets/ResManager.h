@@ -24,6 +24,10 @@ class ResManager : public Object {
 public:
     static ResManager& Instance();
 
+    /// What tells the scripts how far a scene has loaded:
+    /// "nox.emit('evt_load_percent', {val=0.9, name='scene', key='Lobby'})".
+    static std::string SceneProgressChunk(float fraction, std::string_view key);
+
     /// Loads here and now. What the first load of a key gave is the answer until its handle is released,
     /// even when that was a failure or an asset of another class.
     template <class T>

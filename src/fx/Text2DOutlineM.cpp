@@ -118,7 +118,7 @@ bool Text2DOutlineM::CheckShader() const {
 }
 
 void Text2DOutlineM::SetShaderChannels() const {
-    if (auto* canvas = GetSceneObject().GetComponentInParents<Canvas>())
+    if (Canvas* canvas = Canvas::Above(&GetSceneObject()))
         canvas->SetExtraChannels(canvas->ExtraChannels() | VertexChannels::ALL);
 }
 

@@ -222,7 +222,7 @@ void LuaManager::Contain(const Call& call, const std::string& chunkName, const L
     try {
         call();
     } catch (const ScriptError& error) {
-        RunErrorHandler(error.what(), chunkName, env);
+        RunErrorHandler(error.Text(), chunkName, env);
         Log::Error(error.what());
     }
 }
@@ -233,7 +233,11 @@ void LuaManager::DoString(std::string_view chunk, const std::string& chunkName, 
 }
 
 void LuaManager::Emit(std::string_view event, std::string_view argument) {
-    DoString(fmt::format("nox.emit({}{}{})", ChunkText(event), argument.empty() ? "" : ",", argument));
+    DoString(EventChunk(event, argument));
+}
+
+std::string LuaManager::EventChunk(std::string_view event, std::string_view argument) {
+    return fmt::format("nox.emit({}{}{})", ChunkText(event), argument.empty() ? "" : ",", argument);
 }
 
 void LuaManager::DoFile(std::string_view name) {
@@ -270,8 +274,8 @@ void LuaManager::CallEveryFrame(const FloatParam& function, float dt) {
     try {
         function(dt);
     } catch (const ScriptError& error) {
-        if (std::exchange(updateErrorStr, error.what()) != error.what())
-            RunErrorHandler(error.what(), "chunk", {});
+        if (std::exchange(updateErrorStr, error.Text()) != error.Text())
+            RunErrorHandler(error.Text(), "chunk", {});
         Log::Error(error.what());
     }
 }

@@ -61,6 +61,8 @@ public:
     void DoString(std::string_view chunk, const std::string& chunkName = "chunk", const LuaTable& env = {});
     /// Sends the scripts an event through `nox.emit`. `argument` is Lua source, or empty for none.
     void Emit(std::string_view event, std::string_view argument = {});
+    /// What `Emit` runs: "nox.emit('evt_onApplicationQuit')", "nox.emit('evt_onApplicationPause',true)".
+    static std::string EventChunk(std::string_view event, std::string_view argument = {});
     /// Requires a module. Errors reach the caller.
     void DoFile(std::string_view name);
     /// A global table, as it was when first asked for; nil when there is none.

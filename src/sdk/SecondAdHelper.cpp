@@ -16,7 +16,7 @@ NOX_DESCRIBE(SecondAdHelper, "SecondAdHelper") {
     const auto alwaysCapped = [](SecondAdHelper&, IgnoredText) { return true; };
 
     c.StaticReadOnly("Instance", &SecondAdHelper::Instance).About("The one SecondAdHelper.");
-    c.StaticReadOnly("customs", [] {
+    c.StaticReadOnly("customs", []() -> auto& {
          return SecondAdHelper::Instance().customs;
      }).About("The segment values kept by SetSegmentCustoms, by key.");
     c.Method("InitHelper()", nothing).About("Does nothing.");

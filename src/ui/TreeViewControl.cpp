@@ -55,18 +55,20 @@ NOX_DESCRIBE(TreeViewTest, "TreeViewTest") {
 }
 
 void TreeViewControl::SetData(Records records) {
-    Data = std::move(records);
-    std::erase_if(Data, [](const auto& entry) { return !entry.second; });
-    _order.clear();
-    for (const auto& [id, record] : Data)
-        _order.push_back(id);
+    std::map<int, std::shared_ptr<TreeViewData>> byId;
+    for (auto& [id, record] : records) {
+        if (record)
+            byId.emplace(id, std::move(record));
+    }
+    Data = {};
+    for (auto& [id, record] : byId)
+        Data.emplace(id, std::move(record));
 }
 
 void TreeViewControl::AddTreeData(int id, std::string name, std::string comment, int parentID) {
     if (Data.contains(id))
         return NLog::Log(ColorType::Red, fmt::format("有重复的消息ID {}", id));
-    Data[id] = std::make_shared<TreeViewData>(id, std::move(name), std::move(comment), parentID);
-    _order.push_back(id);
+    Data.emplace(id, std::make_shared<TreeViewData>(id, std::move(name), std::move(comment), parentID));
 }
 
 void TreeViewControl::GenerateTreeView() {
@@ -77,9 +79,8 @@ void TreeViewControl::GenerateTreeView() {
     _treeViewItems.clear();
     _itemsById.clear();
     // Copies, since an item that wakes may run a script.
-    const Records records = Data;
-    for (const int id : std::vector(_order))
-        GenerateItem(id, records.at(id));
+    for (const auto& [id, record] : Records(Data))
+        GenerateItem(id, record);
     for (const Handle<SceneObject>& original : {Template, Template2}) {
         if (original && original->IsInScene())
             original->SetActive(false);

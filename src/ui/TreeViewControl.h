@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/InsertionMap.h"
 #include "engine/reflect/Event.h"
 #include "ui/TreeViewItem.h"
 
@@ -12,7 +13,8 @@ class TreeViewControl : public Component {
     NOX_CLASS(TreeViewControl, Component);
 
 public:
-    using Records = std::map<int, std::shared_ptr<TreeViewData>>;
+    /// In the order they were added. Scripts change `Data` in place.
+    using Records = InsertionMap<int, std::shared_ptr<TreeViewData>>;
 
     /// For top-level items, and for nested ones.
     Handle<SceneObject> Template;
@@ -49,8 +51,6 @@ private:
     int PlaceTopLevel(TreeViewItem& item, int y) const;
 
     Records Data;
-    /// The ids of `Data`, as they were added.
-    std::vector<int> _order;
     std::vector<Handle<TreeViewItem>> _treeViewItems;
     std::map<int, Handle<TreeViewItem>> _itemsById;
     bool _hasGenerated = false;

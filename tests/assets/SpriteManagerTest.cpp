@@ -33,13 +33,15 @@ TEST_F(SpriteManagerThreadTest, TheLaterPathWinsANameAndEitherRemovesIt) {
     game.Run("sprites:RemoveSrpiteAtlas('Icons'); sprites:RemoveSrpiteAtlas('never')");
     EXPECT_EQ(game.Eval("sprites:GetSprite('star'), sprites:getNames().Icons, #sprites:getNames().list"),
               "nil nil 1");
+    // The answer is a copy, so writing into it is refused rather than lost.
+    EXPECT_THAT(game.ErrorOf("sprites:getNames().list = nil"), HasSubstr("map: it is a copy"));
 }
 
 TEST_F(SpriteManagerThreadTest, OnlyASourceThatExistsIsRecorded) {
     game.Run("sprites:LoadSrpiteAtlas('star.png'); sprites:LoadSpriteFromTemplate('missing')");
     EXPECT_THAT(game.TakeErrors(),
                 ElementsAre(testing::EndsWith("  star.png"), testing::EndsWith("  missing")));
-    EXPECT_EQ(game.Eval("next(sprites:getNames())"), "nil");
+    EXPECT_EQ(game.Eval("#sprites:getNames()"), "0");
     EXPECT_THAT(game.ErrorOf("sprites:LoadSpriteFromTemplate('bare')"), HasSubstr("has no SpriteAtlas"));
     EXPECT_EQ(game.Eval("#sprites:getNames().bare, E.SceneObject.Find('Bare(Clone)(Clone)')"), "0 nil");
 }

@@ -99,6 +99,15 @@ TEST_F(OutlineTest, WhatIsMissingIsLoggedAndTheCanvasIsCheckedOnce) {
     EXPECT_EQ(game.Eval("ui.extraChannels"), "7");
 }
 
+TEST_F(OutlineTest, TheChannelsGoToTheCanvasThatDrawsTheText) {
+    game.Run(R"(
+        inner = add('Canvas', {enabled = false}, ui)
+        label.transform.parent = inner.transform
+        label.material = res:GetMaterial('shaders/TextOutline.mat')
+        outline())");
+    EXPECT_EQ(game.Eval("ui.extraChannels, inner.extraChannels"), "7 0");
+}
+
 TEST(OutlineSceneTest, ALabelOfASceneFileOpensItsCanvasChannels) {
     TestGame game(WithOutline({{"scenes/Boot.scene", UiSceneWith(R"({"name": "Title", "components": [
         {"type": "Text2DOutlineM"}, {"type": "Label", "material": {"asset": "shaders/TextOutline.mat"}}]})")}}));

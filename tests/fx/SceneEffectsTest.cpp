@@ -63,6 +63,17 @@ TEST_F(SceneEffectsTest, PlayAnimatorCallsBackOnceWhenTheRestOfTheClipHasPlayed)
         "2.5 0.0 0.0");
 }
 
+TEST_F(SceneEffectsTest, PlayAnimatorTakesAWholeFloatAsTheTimeAndAnIntegerAsTheLayer) {
+    game.Run("hero:SetActive(true); manager:PlayAnimator(animator, 'raise', recorder('float'), 1.0)");
+    EXPECT_EQ(game.Eval("animator:FindState('raise').time"), "1.0");
+    game.Step();
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("float"));
+    EXPECT_THAT(game.TakeWarnings(), IsEmpty());
+
+    game.Run("manager:PlayAnimator(animator, 'raise', nil, 1)");
+    EXPECT_THAT(game.TakeWarnings(), ElementsAre(HasSubstr("no state \"raise\"")));
+}
+
 TEST_F(SceneEffectsTest, ASkeletonFollowsItsBonesAndDrawsItsSlotsInOrder) {
     game.Run("hero:SetActive(true)");
     EXPECT_EQ(InkOf(Screenshot()), (Rect{50, 50, 30, 10}));

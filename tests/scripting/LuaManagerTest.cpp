@@ -1,5 +1,6 @@
 #include "scripting/LuaManager.h"
 
+#include "assets/ResManager.h"
 #include "engine/lua/Chunk.h"
 #include "support/Probe.h"
 
@@ -32,11 +33,49 @@ TEST_F(LuaManagerTest, AnyTextCrossesAChunkUnchanged) {
     lua.Emit("evt_text", ChunkText(text));
     EXPECT_THAT(game.TakeTrace(), ElementsAre("evt_text " + text));
 
-    std::erase(text, '\0');
-    lua.DoString("error(" + ChunkText(text) + ", 0)");
-    const Lines errors = game.TakeErrors();
-    ASSERT_THAT(errors, ElementsAre(testing::StartsWith(text + "\nstack traceback:")));
-    EXPECT_EQ(game.Eval("handled"), errors[0]);
+    // The handler gets a zero byte as it is, from the channel and from a frame; the log shows it escaped.
+    const std::string logged = ReplaceAll(text, std::string(1, '\0'), "\\0");
+    game.Run("message = " + ChunkText(text));
+    for (const std::string chunk :
+         {"lua:DoString('error(message, 0)')", "function nox.update() error(message, 0) end"}) {
+        game.Run(chunk);
+        game.Step();
+        const Lines errors = game.TakeErrors();
+        ASSERT_THAT(errors, ElementsAre(testing::StartsWith(logged + "\nstack traceback:")));
+        EXPECT_EQ(game.Eval("handled:sub(1, #message) == message, #handled - #message"),
+                  "true " + std::to_string(errors[0].size() - logged.size()));
+        game.Run("nox.update = nil");
+    }
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("handler", "handler"));
+}
+
+TEST_F(LuaManagerTest, EventChunksStandAsScriptsExpectThemAndCarryTheirValues) {
+    game.Run(R"(function nox.emit(name, data)
+        if type(data) == 'table' then record(name, data.name, data.key, data.val) else record(name, data) end
+    end)");
+    const struct {
+        std::string chunk;
+        const char* text;
+        const char* trace;
+    } cases[] = {
+        {LuaManager::EventChunk("evt_onApplicationQuit"), "nox.emit('evt_onApplicationQuit')",
+         "evt_onApplicationQuit nil"},
+        {LuaManager::EventChunk("evt_onApplicationPause", ChunkBool(true)),
+         "nox.emit('evt_onApplicationPause',true)", "evt_onApplicationPause true"},
+        {LuaManager::EventChunk("evt_RewardedVideoOpened", ChunkText("it's")),
+         R"(nox.emit('evt_RewardedVideoOpened','it\'s'))", "evt_RewardedVideoOpened it's"},
+        {ResManager::SceneProgressChunk(0.9f, "Lobby"),
+         "nox.emit('evt_load_percent', {val=0.9, name='scene', key='Lobby'})",
+         "evt_load_percent scene Lobby 0.9"},
+        {ResManager::SceneProgressChunk(1, "it's"),
+         R"(nox.emit('evt_load_percent', {val=1, name='scene', key='it\'s'}))",
+         "evt_load_percent scene it's 1"},
+    };
+    for (const auto& [chunk, text, trace] : cases) {
+        EXPECT_EQ(chunk, text);
+        lua.DoString(chunk);
+        EXPECT_THAT(game.TakeTrace(), ElementsAre(trace)) << text;
+    }
 }
 
 TEST_F(LuaManagerTest, TheChannelContainsErrorsButNotThoseOfTheHandler) {

@@ -136,6 +136,8 @@ TEST_F(AdHelperTest, TheSecondNetworkHasNoAdsAndKeepsTheFirstValueOfAKey) {
                     1),
               "");
     EXPECT_THAT(game.TakeTrace(), ElementsAre("a 1"));
+    game.Run("Second.customs.z = '9'; Second.SetSegmentCustoms('z', '1')");
+    EXPECT_EQ(game.Eval("Second.customs.z, #Second.customs"), "9 2");
     EXPECT_EQ(game.Eval("Second.Instance:IsInterstitialReady(), Second.Instance:IsBannerPlacementCapped(), "
                         "Ads.isBannerPlacementCapped(), Ads.getSdkName()"),
               "false true false desktop");

@@ -147,6 +147,27 @@ TEST_F(TreeViewControlTest, GeneratingAgainReusesItemsAndClicksAreReported) {
     EXPECT_THAT(game.TakeTrace(), ElementsAre("TreeViewItem3"));
 }
 
+TEST_F(TreeViewControlTest, ScriptsChangeTheRecordsInPlaceAndWalkThemInTheOrderAdded) {
+    game.Run(R"(grow{{9, -1}, {2, 9}}
+        data = tree.Data
+        data[8] = Host.TreeViewData(8, 'name', 'comment 8', -1)
+        tree.Data[2] = nil
+        tree.Data[9].Comment = 'changed'
+        for id, r in pairs(tree.Data) do record(id, r.Comment) end
+        tree:GenerateTreeView(); tree:RefreshTreeView())");
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("9 changed", "8 comment 8"));
+    EXPECT_EQ(game.Eval("#data, data[2], at(9), at(8), item(2).active"), "2 nil 0,0 0,-730 false");
+
+    // Removing while walking skips what is gone; a key of the wrong type is an error.
+    game.Run("for id in pairs(data) do data[8] = nil; record(id) end");
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("9"));
+    EXPECT_THAT(game.ErrorOf("data.x = nil"),
+                HasSubstr("TreeViewControl.Data: integer expected, got string"));
+    EXPECT_THAT(game.ErrorOf("local step = pairs(data); step(5)"), HasSubstr("MapView expected"));
+    game.Run("E.SceneObject.Destroy(tree.sceneObject)");
+    EXPECT_THAT(game.ErrorOf("return data[9]"), HasSubstr("the TreeViewControl has been destroyed"));
+}
+
 TEST_F(TreeViewControlTest, AnItemBeforeItsParentStaysOutOfSightWithItsSubtreeAndLoopsAreRefused) {
     game.Run("grow{{2, 1}, {3, 2}, {1, -1}}");
     EXPECT_EQ(game.Eval("at(2), at(3), at(1)"), "0,2000 0,2000 0,0");
@@ -289,6 +310,14 @@ TEST_F(LobbyScrollRectTest, OneBarCanMakeTheOtherNecessaryAndAReplacedBarLetsGo)
     game.Run("old = it.horizontalScrollbar; it.horizontalScrollbar = bar(); old.value = 1");
     EXPECT_EQ(Scrolled("x"), 0);
     game.Run("it.horizontalScrollbar.value = 1");
+    EXPECT_NEAR(Scrolled("x"), -325, 0.01);
+
+    // A bar set while the view is disabled is listened to at once; one that was set before is not.
+    game.Run(R"(it.enabled = false; y = it.content.anchoredPosition.y; it.verticalScrollbar.value = 0.25
+        it.horizontalScrollbar = bar(); it.horizontalScrollbar.value = 0.5)");
+    EXPECT_NEAR(Scrolled("x"), -162.5, 0.01);
+    EXPECT_EQ(game.Eval("it.content.anchoredPosition.y == y"), "true");
+    game.Run("it.enabled = true; it.horizontalScrollbar.value = 1");
     EXPECT_NEAR(Scrolled("x"), -325, 0.01);
 }
 

@@ -78,6 +78,8 @@ NOX_DESCRIBE(ScrollView, "Engine.ScrollView") {
     c.Field("onValueChanged", &ScrollView::onValueChanged)
         .About("The event of a move; listeners get the normalized position as a Vector2, whenever it or the "
                "bounds change.");
+    c.NestedType<MovementType>();
+    c.NestedType<ScrollbarVisibility>();
     ScrollView::DescribeAxis(c, 0, "horizontal");
     ScrollView::DescribeAxis(c, 1, "vertical");
     c.Property("velocity", &ScrollView::velocity).About("The speed of the content, in units a second.");
@@ -218,6 +220,8 @@ void ScrollView::OnEnable() {
 
 void ScrollView::OnDisable() {
     UiComponent::OnDisable();
+    for (Bar& bar : _bars)
+        ListenTo(bar, nullptr);
     OnPartsChanged();
     _isDragging = _isScrolling = _hasRebuiltLayout = false;
     velocity = {};

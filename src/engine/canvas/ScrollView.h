@@ -71,6 +71,8 @@ protected:
         float spacing = 0;
         Callback<void(float)> listener;
         Handle<Scrollbar> listenedTo;
+        /// `scrollbar` as it was at the last change of the parts.
+        Handle<Scrollbar> known;
     };
 
     /// How readily elastic content follows a drag past an edge: 0 not at all. `offset` is what would bring it
@@ -126,6 +128,7 @@ private:
     void MakeRoomFor(int axis);
     void FitView();
     void PlaceBar(int axis);
+    static void ListenTo(Bar& bar, Handle<Scrollbar> scrollbar);
 
     std::array<Bar, 2> _bars;
     Bounds _bounds;

@@ -4,16 +4,24 @@
 
 namespace nox {
 
+// A bar is listened to from the moment it is set, even while the view is disabled; disabling the view stops
+// listening to both, and enabling it listens to both again.
 void ScrollView::OnPartsChanged() {
     for (Bar& bar : _bars) {
-        const Handle<Scrollbar> wanted = IsActiveAndEnabled() ? bar.scrollbar : nullptr;
-        if (const Handle<Scrollbar> former = std::exchange(bar.listenedTo, wanted))
-            former->onValueChanged.RemoveListener(bar.listener);
-        if (wanted)
-            wanted->onValueChanged.AddListener(bar.listener);
+        if (std::exchange(bar.known, bar.scrollbar) != bar.scrollbar || IsActiveAndEnabled())
+            ListenTo(bar, bar.scrollbar);
     }
     QueueRebuild();
     MarkLayoutDirty();
+}
+
+void ScrollView::ListenTo(Bar& bar, Handle<Scrollbar> scrollbar) {
+    if (bar.listenedTo == scrollbar)
+        return;
+    if (const Handle<Scrollbar> former = std::exchange(bar.listenedTo, scrollbar))
+        former->onValueChanged.RemoveListener(bar.listener);
+    if (scrollbar)
+        scrollbar->onValueChanged.AddListener(bar.listener);
 }
 
 void ScrollView::UpdateScrollbars(Vector2 offset) {

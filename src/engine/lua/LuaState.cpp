@@ -39,6 +39,10 @@ void Compile(lua_State* L, const LuaModule& module) {
 
 } // namespace
 
+ScriptError::ScriptError(std::string text)
+    : Error(ReplaceAll(text, std::string(1, '\0'), "\\0")),
+      _text(std::make_shared<const std::string>(std::move(text))) {}
+
 LuaState::LuaState() : _main(luaL_newstate()) {
     if (!_main)
         throw std::bad_alloc();
@@ -152,7 +156,7 @@ void LuaState::Enter(Entry entry) {
     if (_isDisposed && _runningCalls == 0)
         Close();
     if (status != LUA_OK)
-        throw ScriptError(ReplaceAll(message, std::string(1, '\0'), "\\0"));
+        throw ScriptError(message);
 }
 
 int LuaState::RunEntry(lua_State* L) {

@@ -17,10 +17,17 @@ namespace nox {
 
 class LuaTable;
 
-/// An error that came out of Lua. Its message ends with the traceback.
+/// An error that came out of Lua. Its message ends with the traceback. `what()` shows a zero byte as "\0",
+/// since it ends a C string; `Text()` is the message exactly.
 class ScriptError : public Error {
 public:
-    using Error::Error;
+    explicit ScriptError(std::string text);
+
+    const std::string& Text() const { return *_text; }
+
+private:
+    // Shared, so that copying the error cannot throw.
+    std::shared_ptr<const std::string> _text;
 };
 
 struct LuaModule {

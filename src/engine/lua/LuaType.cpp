@@ -1,5 +1,7 @@
 #include "engine/lua/LuaType.h"
 
+#include "engine/lua/LuaState.h"
+
 namespace nox {
 
 std::string DescribeLuaValue(lua_State* L, int index) {
@@ -13,6 +15,14 @@ std::string DescribeLuaValue(lua_State* L, int index) {
         return name;
     }
     return luaL_typename(L, index);
+}
+
+void PushFailure(lua_State* L, std::string_view who, const std::exception& error) {
+    lua_settop(L, 0);
+    luaL_where(L, 1);
+    const auto* scriptError = dynamic_cast<const ScriptError*>(&error);
+    PushToLua(L, fmt::format("{}: {}", who, scriptError ? scriptError->Text() : error.what()));
+    lua_concat(L, 2);
 }
 
 Printed LuaType<Printed>::Get(lua_State* L, int index) {

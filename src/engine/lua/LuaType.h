@@ -39,6 +39,21 @@ void PushToLua(lua_State* L, T&& value) {
 /// What messages call the value at `index`: its Lua type, or the class of a host object.
 std::string DescribeLuaValue(lua_State* L, int index);
 
+/// Replaces the stack by the message "<where>who: <what the error says>".
+void PushFailure(lua_State* L, std::string_view who, const std::exception& error);
+
+/// For a function that Lua calls: what `body` answers, or its exception raised as a Lua error, whose
+/// message Lua built as C++ would otherwise lose.
+template <class Body>
+int RaiseFailures(lua_State* L, std::string_view who, const Body& body) {
+    try {
+        return body();
+    } catch (const std::exception& error) {
+        PushFailure(L, who, error);
+    }
+    return lua_error(L);
+}
+
 /// The value at `index` as a T. Throws when it is something else.
 template <class T>
 decltype(auto) GetFromLua(lua_State* L, int index) {
@@ -158,40 +173,6 @@ struct LuaType<std::vector<T>> {
 private:
     static lua_Integer Length(lua_State* L, int index) {
         return static_cast<lua_Integer>(lua_rawlen(L, index));
-    }
-};
-
-template <class T>
-concept MapType = requires {
-    typename T::key_type;
-    typename T::mapped_type;
-};
-
-/// Maps cross as copies: tables by key.
-template <MapType Map>
-struct LuaType<Map> {
-    using Key = typename Map::key_type;
-    using Value = typename Map::mapped_type;
-
-    static std::string Name() { return "{[" + LuaType<Key>::Name() + "]: " + LuaType<Value>::Name() + '}'; }
-    static bool Matches(lua_State* L, int index) { return lua_istable(L, index); }
-
-    static Map Get(lua_State* L, int index) {
-        luaL_checkstack(L, 8, nullptr);
-        Map map;
-        for (lua_pushnil(L); lua_next(L, index); lua_pop(L, 1))
-            map.emplace(GetFromLua<Key>(L, lua_gettop(L) - 1), GetFromLua<Value>(L, lua_gettop(L)));
-        return map;
-    }
-
-    static void Push(lua_State* L, Map map) {
-        luaL_checkstack(L, 8, nullptr);
-        lua_createtable(L, 0, static_cast<int>(map.size()));
-        for (const auto& [key, value] : map) {
-            LuaType<Key>::Push(L, key);
-            LuaType<Value>::Push(L, value);
-            lua_rawset(L, -3);
-        }
     }
 };
 

@@ -31,18 +31,10 @@ const ClassRegistry& ClassesOf(lua_State* L) {
     return classes;
 }
 
-/// The one place where a failure of the host becomes a script error.
+/// Where a failure of the host becomes a script error that names the member.
 template <class Body>
 int Thunk(lua_State* L, const Member& member, const Body& body) {
-    try {
-        return body();
-    } catch (const std::exception& error) {
-        lua_settop(L, 0);
-        luaL_where(L, 1);
-        PushToLua(L, fmt::format("{}: {}", member.fullName, error.what()));
-    }
-    lua_concat(L, 2);
-    return lua_error(L);
+    return RaiseFailures(L, member.fullName, body);
 }
 
 std::string DescribeArgument(lua_State* L, int index) {
@@ -92,10 +84,41 @@ const Parameter* FindMisfit(lua_State* L, const Overload& overload, int index) {
     throw ArgumentError("takes {}, got ({})", Join(forms, " or "), Join(given, ", "));
 }
 
-inline int Dispatch(lua_State* L, const Method& method, void* self, int first) {
+bool Fits(lua_State* L, const Overload& overload, int first) {
+    return lua_gettop(L) < first + static_cast<int>(overload.parameters.size()) &&
+           !FindMisfit(L, overload, first);
+}
+
+/// Whether no float goes to an integer parameter, and no integer to a float one.
+bool KeepsNumberKinds(lua_State* L, const Overload& overload, int index) {
+    for (const Parameter& parameter : overload.parameters) {
+        if (parameter.number != NumberKind::None && lua_type(L, index) == LUA_TNUMBER &&
+            (parameter.number == NumberKind::Integer) != static_cast<bool>(lua_isinteger(L, index)))
+            return false;
+        ++index;
+    }
+    return true;
+}
+
+const Overload* ChooseOverload(lua_State* L, const Method& method, int first) {
+    const Overload* fitting = nullptr;
     for (const auto& overload : method.overloads) {
-        if (const int resultCount = overload->TryCall(L, self, first); resultCount >= 0)
+        if (!Fits(L, *overload, first))
+            continue;
+        if (KeepsNumberKinds(L, *overload, first))
+            return overload.get();
+        if (!fitting)
+            fitting = overload.get();
+    }
+    return fitting;
+}
+
+inline int Dispatch(lua_State* L, const Method& method, void* self, int first) {
+    if (method.overloads.size() == 1) {
+        if (const int resultCount = method.overloads.front()->TryCall(L, self, first); resultCount >= 0)
             return resultCount;
+    } else if (const Overload* chosen = ChooseOverload(L, method, first)) {
+        return chosen->TryCall(L, self, first);
     }
     RefuseArguments(L, method, first);
 }
@@ -125,6 +148,16 @@ void* SelfFor(lua_State* L, const Property& property) {
     return property.isStatic ? nullptr : SelfOf(L, BoundClass(L));
 }
 
+void* LocateMap(lua_State* L, const void* context, int owner) {
+    const auto& property = *static_cast<const Property*>(context);
+    if (property.isStatic)
+        return property.MapIn(nullptr);
+    const Box* box = Box::At(L, owner);
+    if (!box || !box->Self())
+        throw Error("the {} has been destroyed", box ? box->description->Name() : "owner");
+    return property.MapIn(box->Self());
+}
+
 int GetMember(lua_State* L) {
     if (lua_gettop(L) != 2)
         return 0;
@@ -132,7 +165,11 @@ int GetMember(lua_State* L) {
         return 1;
     const auto& property = PointerAt<Property>(L, 2);
     return Thunk(L, property, [&] {
-        property.Push(L, SelfFor(L, property));
+        void* self = SelfFor(L, property);
+        if (property.mapAccess)
+            PushLiveMap(L, *property.mapAccess, LocateMap, &property, 1, property.fullName.c_str());
+        else
+            property.Push(L, self);
         return 1;
     });
 }
@@ -281,6 +318,38 @@ void EnterNamespace(lua_State* L, const std::string& name) {
     lua_remove(L, -2);
 }
 
+void PushHostTable(lua_State* L, const Class& description) {
+    lua_pushglobaltable(L);
+    for (const std::string& name : Split("Host." + description.FullName(), '.')) {
+        PushToLua(L, name);
+        lua_rawget(L, -2);
+        lua_remove(L, -2);
+    }
+}
+
+/// Puts the class tables of the types nested in a class, or in its bases, among its static members.
+void AddNestedTypes(lua_State* L, const ClassRegistry& classes, const Class& description) {
+    std::vector<const Class*> nestedTypes;
+    for (const Class* owner = &description; owner; owner = owner->Base()) {
+        for (const auto nested : owner->NestedTypes()) {
+            if (classes.Find(nested().FullName()) == &nested())
+                nestedTypes.push_back(&nested());
+        }
+    }
+    if (nestedTypes.empty())
+        return;
+    luaL_checkstack(L, 8, nullptr);
+    PushHostTable(L, description);
+    lua_getmetatable(L, -1);
+    lua_getfield(L, -1, "__index");
+    lua_getupvalue(L, -1, 1);
+    for (const Class* nested : nestedTypes) {
+        PushHostTable(L, *nested);
+        lua_setfield(L, -2, nested->Name().c_str());
+    }
+    lua_pop(L, 4);
+}
+
 } // namespace
 
 void InstallHost(lua_State* L, const ClassRegistry& classes) {
@@ -301,6 +370,8 @@ void InstallHost(lua_State* L, const ClassRegistry& classes) {
         lua_rawset(L, -3);
         lua_pop(L, 1);
     }
+    for (const Class* description : sorted)
+        AddNestedTypes(L, classes, *description);
 }
 
 void PushMetatable(lua_State* L, const Class& description) {

@@ -21,12 +21,17 @@ namespace nox {
 class CloneMap;
 class JsonValue;
 class References;
+struct MapAccess;
+
+/// Which kind of Lua number a parameter takes, for telling overloads apart that differ only there.
+enum class NumberKind : uint8_t { None, Integer, Float };
 
 struct Parameter {
     std::string name;
     std::string (*typeName)() = nullptr;
     bool (*fits)(lua_State* L, int index) = nullptr;
     bool hasDefault = false;
+    NumberKind number = NumberKind::None;
 };
 
 /// One form of a method.
@@ -56,7 +61,8 @@ struct Member {
 };
 
 struct Method : Member {
-    /// The first that fits is called.
+    /// The first that fits is called, but one that takes each number as the kind it is, 1.0 as a float and 1
+    /// as an integer, comes before it.
     std::vector<std::unique_ptr<const Overload>> overloads;
     /// For an extension method, the class that gets it.
     const Class& (*extends)() = nullptr;
@@ -72,6 +78,8 @@ struct Property : Member {
     virtual void Read(void* self, const JsonValue& json, References& references) const = 0;
     virtual void Copy(void* from, void* to, const CloneMap& clones) const = 0;
     virtual std::string TypeName() const = 0;
+    /// The object's own map, for a property with `mapAccess`.
+    virtual void* MapIn(void* /*self*/) const { return nullptr; }
 
     /// For animation by name. They do nothing unless `channelCount` is above 0.
     virtual Channels GetChannels(void* self) const = 0;
@@ -84,6 +92,8 @@ struct Property : Member {
     bool isField = false;
     /// What it holds, for the reference.
     std::string about;
+    /// Set when the value is a map that the getter answers in place: scripts then change that map itself.
+    const MapAccess* mapAccess = nullptr;
 };
 
 /// The description of a class, a record or an enumeration.
@@ -117,6 +127,8 @@ public:
     const std::vector<std::pair<std::string, int64_t>>& Enumerators() const { return _enumerators; }
     /// The text of each enumerator, in the same order; empty where its name says enough.
     const std::vector<std::string>& EnumeratorAbouts() const { return _enumeratorAbouts; }
+    /// The enumerations declared inside this class, which scripts find in its class table as well.
+    const std::vector<const Class& (*)()>& NestedTypes() const { return _nestedTypes; }
     /// What calling the class table runs; it has no overloads when scripts cannot construct the class.
     const Method& Constructor() const { return _constructor; }
 
@@ -149,6 +161,7 @@ private:
     std::vector<std::unique_ptr<Property>> _properties;
     std::vector<std::pair<std::string, int64_t>> _enumerators;
     std::vector<std::string> _enumeratorAbouts;
+    std::vector<const Class& (*)()> _nestedTypes;
 };
 
 } // namespace nox

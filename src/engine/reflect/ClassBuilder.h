@@ -36,6 +36,7 @@ protected:
                           std::unique_ptr<nox::Property> property);
     AboutLine AddEnumerator(std::string_view name, int64_t value);
     void SetAbout(std::string_view text);
+    void AddNestedType(const Class& (*nested)()) { _class._nestedTypes.push_back(nested); }
 
     Class _class;
 };
@@ -101,6 +102,12 @@ public:
     void Enumerators(std::initializer_list<std::string_view> names) {
         for (int64_t value = 0; const std::string_view name : names)
             AddEnumerator(name, value++);
+    }
+
+    /// An enumeration that belongs to the class: scripts find it in the class table too, under its own name.
+    template <EnumType Nested>
+    void NestedType() {
+        AddNestedType(&ClassOf<Nested>);
     }
 
     template <class Function, class... Defaults>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/lua/LuaType.h"
+#include "engine/lua/MapView.h"
 #include "engine/reflect/Box.h"
 
 #include <memory>

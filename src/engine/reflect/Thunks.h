@@ -64,6 +64,19 @@ inline constexpr bool IS_BY_REFERENCE =
     std::is_lvalue_reference_v<Param> && !std::is_const_v<std::remove_reference_t<Param>> &&
     !ObjectType<std::remove_reference_t<Param>>;
 
+/// Which kind of number a parameter of type T takes.
+template <class T>
+constexpr NumberKind NumberKindOf() {
+    if constexpr (IS_INSTANCE_OF<T, std::optional>)
+        return NumberKindOf<typename T::value_type>();
+    else if constexpr (std::is_floating_point_v<T>)
+        return NumberKind::Float;
+    else if constexpr (std::is_enum_v<T> || (std::is_integral_v<T> && !std::same_as<T, bool>))
+        return NumberKind::Integer;
+    else
+        return NumberKind::None;
+}
+
 template <class Self, class Function, class ParamList, class Indices, class... Defaults>
 class OverloadThunk;
 
@@ -73,7 +86,8 @@ class OverloadThunk<Self, Function, TypeList<Params...>, std::index_sequence<I..
 public:
     explicit OverloadThunk(Function function, Defaults... defaults)
         : _function(function), _defaults(defaults...) {
-        parameters = {{{}, &TypeOf<Params>::Name, &Fits<Params, I>, I >= REQUIRED}...};
+        parameters = {
+            {{}, &TypeOf<Params>::Name, &Fits<Params, I>, I >= REQUIRED, NumberKindOf<Bare<Params>>()}...};
     }
 
     int TryCall(lua_State* L, void* self, int first) const override {
@@ -177,6 +191,8 @@ public:
     PropertyThunk(Getter getter, Setter setter) : _getter(getter), _setter(setter) {
         isWritable = IS_WRITABLE;
         channelCount = IS_ANIMATABLE ? CHANNEL_COUNT<Value> : 0;
+        if constexpr (IS_LIVE_MAP)
+            mapAccess = &map_view::AccessOf<Value>();
     }
 
     void Push(lua_State* L, void* self) const override { PushToLua(L, InvokeOn<Self>(self, _getter)); }
@@ -226,8 +242,18 @@ public:
 
     std::string TypeName() const override { return LuaType<Value>::Name(); }
 
+    void* MapIn([[maybe_unused]] void* self) const override {
+        if constexpr (IS_LIVE_MAP)
+            return &InvokeOn<Self>(self, _getter);
+        return nullptr;
+    }
+
 private:
-    using Value = std::remove_cvref_t<decltype(InvokeOn<Self>(nullptr, std::declval<Getter>()))>;
+    using Got = decltype(InvokeOn<Self>(nullptr, std::declval<Getter>()));
+    using Value = std::remove_cvref_t<Got>;
+
+    static constexpr bool IS_LIVE_MAP =
+        MapType<Value> && std::is_lvalue_reference_v<Got> && !std::is_const_v<std::remove_reference_t<Got>>;
 
     static constexpr bool IS_WRITABLE = !std::same_as<Setter, NoSetter>;
     static constexpr bool IS_IN_PLACE = std::same_as<Setter, AssignInPlace>;

@@ -15,8 +15,10 @@ protected:
 
 TEST_F(BindingTest, CallsChooseAnOverloadAndFillInDefaults) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Probe.Kind(2), Probe.Kind(2.0), Probe.Kind(2.5), Probe.Kind(2^40)",
-         "integer integer number number"},
+        // A whole float picks the float form, but converts where only an integer fits.
+        {"Probe.Kind(2), Probe.Kind(2.0), Probe.Kind(2.5), Probe.Kind(2^40), Probe.Kind(1 << 40)",
+         "integer number number number number"},
+        {"Probe.Halve(7.0, 10.0)", "3 11"},
         {"Probe.Kind({'a', 'b'}), Probe.Kind(E.Vector2(), p)", "texts pair"},
         {"p:Add(), p:Add(nil), p:Add(10)", "1 2 12"},
         {"Probe.Halve(7, 10)", "3 11"},
@@ -24,6 +26,10 @@ TEST_F(BindingTest, CallsChooseAnOverloadAndFillInDefaults) {
         {"p.sceneObject == o, o:GetComponent(Probe) == p, o:GetComponent('Component') == o.transform",
          "true true true"},
         {"Probe.Mood.Angry, p.noSuchMember, Probe.noSuchMember, rawget(_G, 'LuaManager')", "5 nil nil nil"},
+        // An enumeration that a class declares is there under the class and its subclasses, and where it was.
+        {"Host.LobbyScrollRect.MovementType.Clamped, E.ScrollView.ScrollbarVisibility.AutoHide, "
+         "Host.LobbyScrollRect.ScrollbarVisibility == E.ScrollbarVisibility, E.MovementType.Elastic",
+         "2 1 true 1"},
         {"E.Vector3(1, 2, 3) * 2 - -E.Vector3.one, E.Vector2(1, 2) == E.Vector2(1, 2)",
          "Vector3(3.0, 5.0, 7.0) true"},
         {"E.Vector2() == E.Vector3(), o, getmetatable(o)", "false SceneObject(Hero) SceneObject"},

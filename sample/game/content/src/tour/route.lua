@@ -29,10 +29,22 @@ local function turnPage()
     pause(0.4)
 end
 
+local function isShaded(index)
+    for _, card in ipairs(player.find("Pile").sceneObject:GetComponentsInChildren("InventListCell")) do
+        if card.Index == index then
+            return card.expandFrame.sceneObject.active
+        end
+    end
+    error("no card shows item " .. index)
+end
+
 local function widgets()
     visit("Widgets")
+    assert(not isShaded(0), "the first card is shaded")
+    photograph("02-widgets-first")
     drag("Pile", 0, 0.35)
     player.await("the next card", function() return player.find("Pile"):GetComponent("SnapScroller").position == 1 end)
+    assert(not isShaded(1) and isShaded(0), "the shade has not moved to the next card")
     tap("ContextButton")
     assert(not player.sees("Right behind you."), "the thread has not folded")
     read("2 answers folded: tap to show")

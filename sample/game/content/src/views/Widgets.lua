@@ -26,6 +26,8 @@ function Widgets:onAwake()
         pile:AdditemData(title, description, picture, value, true)
     end
     pile:UpdateData()
+    -- The pile lifts the shade off a card when it settles there, which it has not done for the first.
+    pile.scrollView:ExpandCellDetail(0)
 
     self:addTree(self:addPage("Tree view", "Fold a thread, or swipe left for the next page."))
     self:addGestures(self:addPage("Gestures", "Tap once, tap twice, or press and hold."))
