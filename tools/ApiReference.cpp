@@ -96,8 +96,9 @@ std::vector<std::string> MembersOf(const Class& type, const std::vector<const Cl
             Line(fmt::format("{}.{} = {}", type.Name(), name, value), "", type.EnumeratorAbouts()[i]));
     }
     for (const auto nested : type.NestedTypes())
-        lines.push_back(Line(fmt::format("{}.{} = Host.{}", type.Name(), nested().Name(), nested().FullName()),
-                             "", nested().About()));
+        lines.push_back(
+            Line(fmt::format("{}.{} = Host.{}", type.Name(), nested().Name(), nested().FullName()), "",
+                 nested().About()));
     for (const auto& property : type.Properties()) {
         const char* note = property->isField ? "field" : property->isWritable ? "" : "read only";
         lines.push_back(Line(fmt::format("{}.{}: {}", property->isStatic ? type.Name() : "", property->name,

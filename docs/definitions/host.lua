@@ -1973,7 +1973,7 @@ function Host.SpriteAtlas:GetSpriteByName(Name) end
 ---@field Instance SpriteManager Read only. The one SpriteManager.
 Host.SpriteManager = {}
 
----For each path gathered, the names of its sprites: {[path] = {name, ...}}.
+---For each path gathered, the names of its sprites: {[path] = {name, ...}}; the manager's own map, which follows its changes and which scripts cannot write into.
 ---@return table<string, string[]>
 function Host.SpriteManager:getNames() end
 

@@ -16,7 +16,8 @@ NOX_DESCRIBE(SpriteManager, "SpriteManager") {
     c.About("Keeps sprites by name, gathered from templates and atlases; it holds no load of its own.");
     c.StaticReadOnly("Instance", &SpriteManager::Instance).About("The one SpriteManager.");
     c.Method("getNames()", &SpriteManager::getNames)
-        .About("For each path gathered, the names of its sprites: {[path] = {name, ...}}.");
+        .About("For each path gathered, the names of its sprites: {[path] = {name, ...}}; the manager's own "
+               "map, which follows its changes and which scripts cannot write into.");
     c.Method("LoadSpriteFromTemplate(path)", &SpriteManager::LoadSpriteFromTemplate)
         .About("Gathers the sprites of the SpriteAtlas in the template at path (\".prefab\" added); a copy "
                "of it stays in the scene to keep them loaded.");

@@ -16,9 +16,9 @@ NOX_DESCRIBE(SecondAdHelper, "SecondAdHelper") {
     const auto alwaysCapped = [](SecondAdHelper&, IgnoredText) { return true; };
 
     c.StaticReadOnly("Instance", &SecondAdHelper::Instance).About("The one SecondAdHelper.");
-    c.StaticReadOnly("customs", []() -> auto& {
-         return SecondAdHelper::Instance().customs;
-     }).About("The segment values kept by SetSegmentCustoms, by key.");
+    c.StaticReadOnly(
+         "customs", []() -> auto& { return SecondAdHelper::Instance().customs; })
+        .About("The segment values kept by SetSegmentCustoms, by key.");
     c.Method("InitHelper()", nothing).About("Does nothing.");
     c.Static("SetDynamicUserId(userId)", [](IgnoredText) {}).About("Does nothing.");
     c.Static("SetUserId(userId)", [](IgnoredText) {}).About("Does nothing.");

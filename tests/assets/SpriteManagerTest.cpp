@@ -22,7 +22,7 @@ protected:
 };
 
 TEST_F(SpriteManagerThreadTest, TheLaterPathWinsANameAndEitherRemovesIt) {
-    game.Run("sprites:LoadSrpiteAtlas('Icons')");
+    game.Run("names = sprites:getNames(); sprites:LoadSrpiteAtlas('Icons')");
     EXPECT_EQ(game.Eval("sprites:GetSprite('star').rect.width, table.unpack(sprites:getNames().Icons)"),
               "1.0 moon star");
     game.Run(R"(sprites:LoadSpriteFromTemplate('list'); sprites:LoadSrpiteAtlas('Icons')
@@ -33,8 +33,10 @@ TEST_F(SpriteManagerThreadTest, TheLaterPathWinsANameAndEitherRemovesIt) {
     game.Run("sprites:RemoveSrpiteAtlas('Icons'); sprites:RemoveSrpiteAtlas('never')");
     EXPECT_EQ(game.Eval("sprites:GetSprite('star'), sprites:getNames().Icons, #sprites:getNames().list"),
               "nil nil 1");
-    // The answer is a copy, so writing into it is refused rather than lost.
-    EXPECT_THAT(game.ErrorOf("sprites:getNames().list = nil"), HasSubstr("map: it is a copy"));
+    // The answer is the manager's own map, which scripts read as it changes but may not write into.
+    EXPECT_EQ(game.Eval("#names, names.Icons, #names.list"), "1 nil 1");
+    EXPECT_THAT(game.ErrorOf("names.list = nil"), HasSubstr("map: scripts may read it, not change it"));
+    EXPECT_EQ(game.Eval("#sprites:getNames()"), "1");
 }
 
 TEST_F(SpriteManagerThreadTest, OnlyASourceThatExistsIsRecorded) {

@@ -11,6 +11,7 @@ struct View {
     MapLocator locate;
     const void* context;
     const char* name;
+    bool isReadOnly;
 };
 
 constexpr size_t COPY_OFFSET =
@@ -55,6 +56,8 @@ int NewIndex(lua_State* L) {
     return RaiseFailures(L, view.name, [&] {
         if (!view.locate)
             throw Error("it is a copy, which scripts cannot change");
+        if (view.isReadOnly)
+            throw Error("scripts may read it, not change it");
         view.access->assign(L, MapOf(L, view, 1), 2, 3);
         return 0;
     });
@@ -131,10 +134,10 @@ View& NewView(lua_State* L, size_t size) {
 } // namespace
 
 void PushLiveMap(lua_State* L, const MapAccess& access, MapLocator locate, const void* context, int owner,
-                 const char* name) {
+                 const char* name, bool isReadOnly) {
     owner = lua_absindex(L, owner);
     View& view = NewView(L, sizeof(View));
-    view = {&access, locate, context, name};
+    view = {&access, locate, context, name, isReadOnly};
     lua_pushvalue(L, owner);
     lua_setiuservalue(L, -2, 1);
 }
@@ -156,7 +159,7 @@ namespace map_view {
 
 void* NewCopy(lua_State* L, const MapAccess& access, size_t size) {
     View& view = NewView(L, COPY_OFFSET + size);
-    view = {&access, nullptr, nullptr, "map"};
+    view = {&access, nullptr, nullptr, "map", true};
     return CopyOf(view);
 }
 

@@ -27,9 +27,10 @@ struct MapAccess {
 using MapLocator = void* (*)(lua_State* L, const void* context, int owner);
 
 /// Pushes a view of the map that `locate` finds with `context`, keeping the value at `owner` alive.
-/// `name` is for messages, and must outlive the view.
+/// `name` is for messages, and must outlive the view. A read-only view sees each change of the map, but
+/// refuses to make one.
 void PushLiveMap(lua_State* L, const MapAccess& access, MapLocator locate, const void* context, int owner,
-                 const char* name);
+                 const char* name, bool isReadOnly = false);
 
 bool IsMapView(lua_State* L, int index);
 /// The map that a view shows, or null when the value is no view. It throws when the map is gone.

@@ -158,6 +158,13 @@ void* LocateMap(lua_State* L, const void* context, int owner) {
     return property.MapIn(box->Self());
 }
 
+void* LocateMethodMap(lua_State* L, const void* context, int owner) {
+    const Box* box = Box::At(L, owner);
+    if (!box || !box->Self())
+        throw Error("the {} has been destroyed", box ? box->description->Name() : "owner");
+    return static_cast<const Overload*>(context)->MapIn(box->Self());
+}
+
 int GetMember(lua_State* L) {
     if (lua_gettop(L) != 2)
         return 0;
@@ -351,6 +358,10 @@ void AddNestedTypes(lua_State* L, const ClassRegistry& classes, const Class& des
 }
 
 } // namespace
+
+void PushOwnMap(lua_State* L, const MapAccess& access, const Overload& overload, int owner) {
+    PushLiveMap(L, access, LocateMethodMap, &overload, owner, "map", true);
+}
 
 void InstallHost(lua_State* L, const ClassRegistry& classes) {
     PushPointer(L, &classes);

@@ -44,6 +44,8 @@ public:
     /// Calls it when the arguments fit.
     virtual bool TryCall(void* self, std::span<const Argument> arguments) const = 0;
     virtual std::vector<std::string> ResultTypes() const = 0;
+    /// The object's own map, for a form without parameters that answers one by reference.
+    virtual void* MapIn(void* /*self*/) const { return nullptr; }
 
     /// For example "(chunk: string, [chunkName: string])".
     std::string Signature() const;
@@ -52,6 +54,10 @@ public:
     /// What this form does, for the reference.
     std::string about;
 };
+
+/// Pushes a view of the map that `overload` answers for the object at `owner`, which scripts read but do not
+/// change, and which follows the map.
+void PushOwnMap(lua_State* L, const MapAccess& access, const Overload& overload, int owner);
 
 struct Member {
     std::string name;

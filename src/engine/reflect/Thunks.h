@@ -94,7 +94,17 @@ public:
         if (lua_gettop(L) >= first + static_cast<int>(sizeof...(Params)) ||
             !(Fits<Params, I>(L, first + static_cast<int>(I)) && ...))
             return -1;
+        if constexpr (IS_OWN_MAP) {
+            PushOwnMap(L, map_view::AccessOf<Bare<Result>>(), *this, first - 1);
+            return 1;
+        }
         return CallWith(L, self, Get<Params, I>(L, first + static_cast<int>(I))...);
+    }
+
+    void* MapIn([[maybe_unused]] void* self) const override {
+        if constexpr (IS_OWN_MAP)
+            return const_cast<Bare<Result>*>(&InvokeOn<Self>(self, _function));
+        return nullptr;
     }
 
     bool TryCall(void* self, std::span<const Argument> arguments) const override {
@@ -129,6 +139,10 @@ private:
     static constexpr bool IS_SENDABLE = ArgumentType<Bare<T>> && !IS_BY_REFERENCE<T>;
 
     using Result = decltype(InvokeOn<Self>(nullptr, std::declval<Function>(), std::declval<Params>()...));
+
+    /// A getter of an object's own map, such as a table of names that the object keeps up to date.
+    static constexpr bool IS_OWN_MAP = !std::is_void_v<Self> && sizeof...(Params) == 0 &&
+                                       std::is_lvalue_reference_v<Result> && MapType<Bare<Result>>;
 
     template <class Param, size_t INDEX>
     static bool Fits(lua_State* L, int index) {
