@@ -148,21 +148,21 @@ void* SelfFor(lua_State* L, const Property& property) {
     return property.isStatic ? nullptr : SelfOf(L, BoundClass(L));
 }
 
-void* LocateMap(lua_State* L, const void* context, int owner) {
-    const auto& property = *static_cast<const Property*>(context);
-    if (property.isStatic)
-        return property.MapIn(nullptr);
+/// The object that a view of its map keeps alive.
+void* MapOwner(lua_State* L, int owner) {
     const Box* box = Box::At(L, owner);
     if (!box || !box->Self())
         throw Error("the {} has been destroyed", box ? box->description->Name() : "owner");
-    return property.MapIn(box->Self());
+    return box->Self();
+}
+
+void* LocateMap(lua_State* L, const void* context, int owner) {
+    const auto& property = *static_cast<const Property*>(context);
+    return property.MapIn(property.isStatic ? nullptr : MapOwner(L, owner));
 }
 
 void* LocateMethodMap(lua_State* L, const void* context, int owner) {
-    const Box* box = Box::At(L, owner);
-    if (!box || !box->Self())
-        throw Error("the {} has been destroyed", box ? box->description->Name() : "owner");
-    return static_cast<const Overload*>(context)->MapIn(box->Self());
+    return static_cast<const Overload*>(context)->MapIn(MapOwner(L, owner));
 }
 
 int GetMember(lua_State* L) {
