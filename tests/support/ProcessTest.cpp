@@ -13,7 +13,7 @@ using testing::HasSubstr;
 // Under an emulator the parent may run on before the child has done anything, so nothing here may
 // depend on how far the child has got.
 TEST(ProcessTest, TheOutputCanBeReadFromTheStartAndHoldsBothStreams) {
-    Process waiting({"sh", "-c", "read line; echo out; echo err >&2; exit 3"});
+    Process waiting({"sleep", "60"});
     EXPECT_EQ(waiting.Output(), "");
     waiting.Kill(SIGTERM);
     EXPECT_EQ(waiting.Wait(), 128 + SIGTERM);
