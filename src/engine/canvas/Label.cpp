@@ -19,12 +19,12 @@ void AddGlyphQuad(Geometry& mesh, const Rect& rect, const Rect& uvRect, ByteColo
 
 NOX_DESCRIBE(Label, "Engine.Label") {
     c.Field("text", &Label::GetText, &Label::SetText);
-    c.WatchedField("font", &Label::_font, &Label::MarkMeshAndLayoutDirty);
-    c.WatchedField("fontSize", &Label::_fontSize, &Label::MarkMeshAndLayoutDirty);
+    c.WatchedField("font", &Label::_font, &Label::OnSizingChanged);
+    c.WatchedField("fontSize", &Label::_fontSize, &Label::OnSizingChanged);
     c.WatchedField("isBold", &Label::_isBold, &Label::MarkMeshDirty);
     c.WatchedField("alignment", &Label::_alignment, &Label::MarkMeshDirty);
-    c.WatchedField("lineSpacing", &Label::_lineSpacing, &Label::MarkMeshAndLayoutDirty);
-    c.WatchedField("wraps", &Label::_wraps, &Label::MarkMeshAndLayoutDirty);
+    c.WatchedField("lineSpacing", &Label::_lineSpacing, &Label::OnSizingChanged);
+    c.WatchedField("wraps", &Label::_wraps, &Label::OnSizingChanged);
     c.WatchedField("truncates", &Label::_truncates, &Label::MarkMeshDirty);
     c.ReadOnly("preferredWidth", &Label::PreferredWidth);
     c.ReadOnly("preferredHeight", &Label::PreferredHeight);
@@ -35,7 +35,20 @@ void Label::SetText(std::string text) {
     if (text == _text)
         return;
     _text = std::move(text);
-    MarkMeshAndLayoutDirty();
+    OnSizingChanged();
+}
+
+float Label::PreferredWidth() const {
+    if (!_preferredWidth)
+        _preferredWidth = MeasureText(_text).x;
+    return *_preferredWidth;
+}
+
+float Label::PreferredHeight() const {
+    const float wrapWidth = WrapWidth();
+    if (!_preferredHeight || _preferredHeight->first != wrapWidth)
+        _preferredHeight.emplace(wrapWidth, SizeOf(_text, wrapWidth).y);
+    return _preferredHeight->second;
 }
 
 float Label::PixelsPerUnit() const {
@@ -54,6 +67,12 @@ Vector2 Label::SizeOf(std::string_view text, float maxWidth) const {
     TextLayout layout;
     layout.Set(*font, text, maxWidth / _fontSize);
     return {layout.Width() * _fontSize, HeightOf(*font, layout.Lines().size())};
+}
+
+void Label::OnSizingChanged() {
+    _preferredWidth.reset();
+    _preferredHeight.reset();
+    MarkMeshAndLayoutDirty();
 }
 
 void Label::OnAncestorsChanged() {

@@ -11,6 +11,18 @@ class Transform : public Component {
     NOX_CLASS(Transform, Component);
 
 public:
+    Transform() = default;
+
+    /// Whether it is the rectangle of a UI object. Layouts ask this of every child, without a virtual call.
+    bool IsRectangle() const { return _isRectangle; }
+    /// Asks for its memory, and for that of the fields that a subclass adds, ahead of a walk that reads them.
+    void Prefetch() const {
+        constexpr uintptr_t LINE = 64, SPAN = 256;
+        const auto start = reinterpret_cast<uintptr_t>(this);
+        for (uintptr_t line = 0; line < SPAN; line += LINE)
+            __builtin_prefetch(reinterpret_cast<const void*>(start + line));
+    }
+
     virtual Vector3 LocalPosition() const { return _localPosition; }
     virtual void SetLocalPosition(Vector3 position) { _localPosition = position; }
     Quaternion LocalRotation() const { return _localRotation; }
@@ -37,6 +49,10 @@ public:
     /// Null makes the object a root. It keeps either its place in the world or its local values.
     void SetParent(Transform* parent, bool keepsWorldPlace = true);
 
+protected:
+    struct Rectangle {};
+    explicit Transform(Rectangle) : _isRectangle(true) {}
+
 private:
     friend class Scene;
     friend class SceneObject;
@@ -50,6 +66,7 @@ private:
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale{1};
+    bool _isRectangle = false;
 };
 
 } // namespace nox
