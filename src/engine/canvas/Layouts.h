@@ -12,6 +12,7 @@ class ChildLayout : public UiComponent {
 
 protected:
     bool ArrangesChildren() const override { return true; }
+    bool MayArrange() const override { return true; }
 
     /// Calls `visit` with each active child that the layout places, in order. Allocates nothing. For the
     /// hooks of a layout only.
@@ -75,6 +76,7 @@ class SizeFitter : public UiComponent {
 
 private:
     bool SizesItself() const override { return true; }
+    bool MayArrange() const override { return true; }
     void Arrange(int axis) override;
 
     bool _fitsWidth = false;

@@ -159,7 +159,7 @@ void UiTransform::RebuildLayoutNow() {
 void UiTransform::Measure(int axis) {
     if (axis == 0)
         ++CanvasUpdater::Instance()._counts.rectangles;
-    if (HasMember(&UiComponent::ArrangesChildren)) {
+    if (_mayArrange && HasMember(&UiComponent::ArrangesChildren)) {
         _laidOutChildCount = 0;
         ForActiveChildren(GetSceneObject(), [this, axis](UiTransform& child) {
             child._wasLaidOutByParent = child.IsLaidOutByParent();
@@ -180,6 +180,9 @@ void UiTransform::Measure(int axis) {
 }
 
 void UiTransform::Arrange(int axis) {
+    // Most rectangles arrange nothing, and this spares the walk a visit to each of their members.
+    if (!_mayArrange)
+        return;
     for (UiComponent* member : _members) {
         if (member->SizesItself())
             member->Arrange(axis);
@@ -280,6 +283,7 @@ void UiTransform::ListMembers() {
                 component->IsActiveAndEnabled() ? dynamic_cast<UiComponent*>(component.get()) : nullptr)
             _members.push_back(member);
     }
+    _mayArrange = std::ranges::any_of(_members, &UiComponent::MayArrange);
 }
 
 bool UiTransform::IsMovedBy(const UiTransform& child) const {

@@ -127,6 +127,8 @@ private:
     std::array<SizeWish, 2> _wishes;
     bool _isLayoutQueued = false;
     bool _isBeingLaidOut = false;
+    /// Whether a member's class may arrange, as of the last listing.
+    bool _mayArrange = false;
     /// As of the parent's last layout.
     bool _wasLaidOutByParent = false;
     size_t _laidOutChildCount = 0;
