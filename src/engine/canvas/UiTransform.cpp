@@ -195,15 +195,6 @@ void UiTransform::Arrange(int axis) {
         ForActiveChildren(GetSceneObject(), [axis](UiTransform& child) { child.Arrange(axis); });
 }
 
-void UiTransform::PrefetchMembers(bool areListed) const {
-    if (!areListed) {
-        __builtin_prefetch(_members.data());
-        return;
-    }
-    for (const UiComponent* member : _members)
-        __builtin_prefetch(member);
-}
-
 void UiTransform::NotifyDescendants(const SceneObject& object) {
     if (!object.IsActiveInScene())
         return;

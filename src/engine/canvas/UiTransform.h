@@ -113,8 +113,6 @@ private:
     bool IsMovedBy(const UiTransform& child) const;
     void Measure(int axis);
     void Arrange(int axis);
-    /// Asks for the list of members, or for the members themselves, ahead of a walk that reads them.
-    void PrefetchMembers(bool areListed) const;
 
     Vector2 _anchorMin{0.5f};
     Vector2 _anchorMax{0.5f};
@@ -136,20 +134,12 @@ private:
 
 template <class Visit>
 void UiTransform::ForActiveChildren(const SceneObject& parent, const Visit& visit) {
-    // Children lie all over the heap, and what a layout reads of one is at the end of a chain of loads. Each
-    // link of the chain is asked for one step before the next, for children further and further ahead, so
-    // that the waits overlap.
     const auto& children = parent.Children();
     const size_t count = children.size();
     for (size_t i = 0; i < count; ++i) {
-        if (i + 4 < count)
-            children[i + 4]->Prefetch();
-        if (i + 3 < count)
-            children[i + 3]->GetTransform().Prefetch();
-        for (size_t ahead = 1; ahead <= 2 && i + ahead < count; ++ahead) {
-            if (const UiTransform* next = Of(children[i + ahead].get()))
-                next->PrefetchMembers(ahead == 1);
-        }
+        // A child's whole subtree is visited before the next child: time enough to fetch that one meanwhile.
+        if (i + 1 < count)
+            __builtin_prefetch(&children[i + 1]->GetTransform());
         if (UiTransform* transform = children[i]->IsActive() ? Of(children[i].get()) : nullptr)
             visit(*transform);
     }

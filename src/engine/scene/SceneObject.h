@@ -57,8 +57,6 @@ public:
     void KeepAcrossScenes();
 
     Transform& GetTransform() const { return *_transform; }
-    /// Asks for the memory that a walk of the tree reads first, ahead of the walk's reaching the object.
-    void Prefetch() const { __builtin_prefetch(&_transform); }
 
     SceneObject* Parent() const { return _parent; }
     size_t ChildCount() const { return _children.size(); }
@@ -154,17 +152,16 @@ private:
     void DestroyTree();
     void CollectDying(std::vector<SceneObject*>& dying);
 
-    // What a walk of the tree reads comes first, to share as few cache lines as it can.
     SceneObject* _parent = nullptr;
     Transform* _transform = nullptr;
+    std::vector<std::unique_ptr<Component>> _components;
+    List _children;
+    std::vector<std::shared_ptr<const Object>> _retained;
     bool _isActive = true;
     bool _isActiveInScene = false;
     bool _isSceneRoot = false;
     bool _isKept = false;
     bool _isDying = false;
-    List _children;
-    std::vector<std::unique_ptr<Component>> _components;
-    std::vector<std::shared_ptr<const Object>> _retained;
 };
 
 /// The root of a ".prefab" file: a dormant tree to instantiate. It is an asset, shared by ownership.

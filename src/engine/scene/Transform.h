@@ -15,13 +15,6 @@ public:
 
     /// Whether it is the rectangle of a UI object. Layouts ask this of every child, without a virtual call.
     bool IsRectangle() const { return _isRectangle; }
-    /// Asks for its memory, and for that of the fields that a subclass adds, ahead of a walk that reads them.
-    void Prefetch() const {
-        constexpr uintptr_t LINE = 64, SPAN = 256;
-        const auto start = reinterpret_cast<uintptr_t>(this);
-        for (uintptr_t line = 0; line < SPAN; line += LINE)
-            __builtin_prefetch(reinterpret_cast<const void*>(start + line));
-    }
 
     virtual Vector3 LocalPosition() const { return _localPosition; }
     virtual void SetLocalPosition(Vector3 position) { _localPosition = position; }
