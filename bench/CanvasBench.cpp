@@ -36,6 +36,7 @@ void MeasureRebuilds(benchmark::State& state, const auto& step) {
         return static_cast<double>(total) / static_cast<double>(state.iterations());
     };
     state.counters["meshes"] = perStep(counts.meshes - before.meshes);
+    state.counters["rectangles"] = perStep(counts.rectangles - before.rectangles);
     state.counters["rebuilds"] = perStep(counts.meshes - before.meshes + counts.layouts - before.layouts +
                                          counts.drawLists - before.drawLists);
 }
@@ -86,7 +87,13 @@ const Target REBUILDS = Limit("rebuilds in a still frame of 2,000 widgets", "Sti
 const Target ALLOCATIONS =
     Limit("allocations in a still frame of 2,000 widgets", "StillScreen", "allocations", 0);
 const Target TEXT = Limit("meshes rebuilt when one text changes", "OneTextChanges", "meshes", 1);
-const Target LAYOUT = Ratio("laying out 2,000 widgets, to 200", "Layout/2000", "Layout/200", 12);
+const Target TEXT_LAYOUT =
+    Limit("rectangles laid out when one text of 2,000 widgets changes", "OneTextChanges", "rectangles", 2);
+const Target TEXT_ALLOCATIONS = Limit("allocations in a frame where one text of 2,000 widgets changes",
+                                      "OneTextChanges", "allocations", 16);
+const Target LAYOUT = Ratio("laying out 2,000 widgets, to 200", "Layout/2000", "Layout/200", 11);
+const Target LAYOUT_ALLOCATIONS =
+    Limit("allocations in laying out 2,000 widgets again", "Layout/2000", "allocations", 0);
 const Target IMAGES = Limit("draw calls for 1,000 images of one texture", "DrawnScreen/Images", "calls", 1);
 const Target MIXED = Limit("draw calls for 1,000 buttons with labels", "DrawnScreen/Mixed", "calls", 20);
 const Target MEMORY =

@@ -20,6 +20,16 @@ int DepthOf(const SceneObject* object) {
     return object ? DepthOf(object->Parent()) + 1 : 0;
 }
 
+/// Swaps what is queued for the empty list that was worked through last time, so that both keep the memory
+/// they have once needed, and a pass over a screen that has been laid out before allocates nothing. The
+/// caller empties `taken` when it is done, to hold no handle longer than it must.
+template <class T>
+std::vector<T>& TakeQueue(std::vector<T>& queue, std::vector<T>& taken) {
+    taken.clear();
+    taken.swap(queue);
+    return taken;
+}
+
 } // namespace
 
 CanvasUpdater& CanvasUpdater::Instance() {
@@ -45,7 +55,7 @@ void CanvasUpdater::Update() {
 }
 
 void CanvasUpdater::RunLayoutPass() {
-    const std::vector<Handle<UiComponent>> rebuilds = std::exchange(_rebuilds, {});
+    const std::vector<Handle<UiComponent>>& rebuilds = TakeQueue(_rebuilds, _takenRebuilds);
     const auto runPhase = [&](LayoutPhase phase) {
         for (const Handle<UiComponent>& component : rebuilds) {
             if (component && component->IsActiveAndEnabled())
@@ -56,22 +66,26 @@ void CanvasUpdater::RunLayoutPass() {
     for (int pass = 0; pass < MAX_PASSES && !_dirtyLayouts.empty(); ++pass)
         RebuildLayouts();
     runPhase(LayoutPhase::After);
+    _takenRebuilds.clear();
 }
 
 void CanvasUpdater::RebuildLayouts() {
-    std::vector<Handle<UiTransform>> roots = std::exchange(_dirtyLayouts, {});
+    std::vector<Handle<UiTransform>>& roots = TakeQueue(_dirtyLayouts, _takenLayouts);
     std::erase(roots, Handle<UiTransform>());
-    std::ranges::stable_sort(
-        roots, {}, [](const Handle<UiTransform>& root) { return DepthOf(&root->GetSceneObject()); });
+    // Those of one depth are not within one another, so their order does not matter; a stable sort would
+    // allocate.
+    std::ranges::sort(roots, {},
+                      [](const Handle<UiTransform>& root) { return DepthOf(&root->GetSceneObject()); });
     for (const Handle<UiTransform>& root : roots) {
         root->_isLayoutQueued = false;
         if (root->GetSceneObject().IsActiveInScene())
             Guarded([&] { root->RebuildLayoutNow(); });
     }
+    roots.clear();
 }
 
 void CanvasUpdater::RebuildMeshes() {
-    for (const Handle<Graphic>& graphic : std::exchange(_dirtyMeshes, {})) {
+    for (const Handle<Graphic>& graphic : TakeQueue(_dirtyMeshes, _takenMeshes)) {
         if (!graphic)
             continue;
         graphic->_isMeshQueued = false;
@@ -81,6 +95,7 @@ void CanvasUpdater::RebuildMeshes() {
             Guarded([&] { graphic->RebuildMesh(); });
         }
     }
+    _takenMeshes.clear();
 }
 
 } // namespace nox

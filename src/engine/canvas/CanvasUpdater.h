@@ -19,6 +19,8 @@ public:
     /// The rebuilds since the start.
     struct Counts {
         int64_t layouts = 0;
+        /// Those that the layouts reached.
+        int64_t rectangles = 0;
         int64_t meshes = 0;
         int64_t drawLists = 0;
     };
@@ -53,6 +55,10 @@ private:
     std::vector<Handle<UiComponent>> _rebuilds;
     std::vector<Handle<UiTransform>> _dirtyLayouts;
     std::vector<Handle<Graphic>> _dirtyMeshes;
+    /// Those being worked through, or worked through last.
+    std::vector<Handle<UiComponent>> _takenRebuilds;
+    std::vector<Handle<UiTransform>> _takenLayouts;
+    std::vector<Handle<Graphic>> _takenMeshes;
     Counts _counts;
     int64_t _revision = 1;
     bool _isUpdating = false;

@@ -20,16 +20,16 @@ void AddGlyphQuad(Geometry& mesh, const Rect& rect, const Rect& uvRect, ByteColo
 NOX_DESCRIBE(Label, "Engine.Label") {
     c.About("Shows a text in one font, size and colour.");
     c.Field("text", &Label::GetText, &Label::SetText).About("The text, in UTF-8; line feeds break lines.");
-    c.WatchedField("font", &Label::_font, &Label::MarkMeshAndLayoutDirty)
+    c.WatchedField("font", &Label::_font, &Label::OnSizingChanged)
         .About("The font; nil means the system's.");
-    c.WatchedField("fontSize", &Label::_fontSize, &Label::MarkMeshAndLayoutDirty)
+    c.WatchedField("fontSize", &Label::_fontSize, &Label::OnSizingChanged)
         .About("The size of the font, in units of the canvas.");
     c.WatchedField("isBold", &Label::_isBold, &Label::MarkMeshDirty).About("Whether the text is drawn bold.");
     c.WatchedField("alignment", &Label::_alignment, &Label::MarkMeshDirty)
         .About("Where the lines sit in the rectangle, an Alignment.");
-    c.WatchedField("lineSpacing", &Label::_lineSpacing, &Label::MarkMeshAndLayoutDirty)
+    c.WatchedField("lineSpacing", &Label::_lineSpacing, &Label::OnSizingChanged)
         .About("The distance between lines, as a multiple of the font's line height.");
-    c.WatchedField("wraps", &Label::_wraps, &Label::MarkMeshAndLayoutDirty)
+    c.WatchedField("wraps", &Label::_wraps, &Label::OnSizingChanged)
         .About("Whether lines that are wider than the rectangle break at its width.");
     c.WatchedField("truncates", &Label::_truncates, &Label::MarkMeshDirty)
         .About("Whether the lines after the first that do not fit the rectangle are left out.");
@@ -46,7 +46,20 @@ void Label::SetText(std::string text) {
     if (text == _text)
         return;
     _text = std::move(text);
-    MarkMeshAndLayoutDirty();
+    OnSizingChanged();
+}
+
+float Label::PreferredWidth() const {
+    if (!_preferredWidth)
+        _preferredWidth = MeasureText(_text).x;
+    return *_preferredWidth;
+}
+
+float Label::PreferredHeight() const {
+    const float wrapWidth = WrapWidth();
+    if (!_preferredHeight || _preferredHeight->first != wrapWidth)
+        _preferredHeight.emplace(wrapWidth, SizeOf(_text, wrapWidth).y);
+    return _preferredHeight->second;
 }
 
 float Label::PixelsPerUnit() const {
@@ -65,6 +78,12 @@ Vector2 Label::SizeOf(std::string_view text, float maxWidth) const {
     TextLayout layout;
     layout.Set(*font, text, maxWidth / _fontSize);
     return {layout.Width() * _fontSize, HeightOf(*font, layout.Lines().size())};
+}
+
+void Label::OnSizingChanged() {
+    _preferredWidth.reset();
+    _preferredHeight.reset();
+    MarkMeshAndLayoutDirty();
 }
 
 void Label::OnAncestorsChanged() {

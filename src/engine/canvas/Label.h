@@ -4,6 +4,9 @@
 #include "engine/canvas/Graphic.h"
 #include "engine/render/TextLayout.h"
 
+#include <optional>
+#include <utility>
+
 namespace nox {
 
 /// Shows a text. Its mesh has a quad for each character that is not a blank, in order, with the vertices top
@@ -18,9 +21,9 @@ public:
 
     /// Of any text in this label's style, broken at its line feeds only.
     Vector2 MeasureText(std::string_view text) const { return SizeOf(text, INFINITY); }
-    float PreferredWidth() const { return MeasureText(_text).x; }
+    float PreferredWidth() const;
     /// At the rectangle's width.
-    float PreferredHeight() const { return SizeOf(_text, WrapWidth()).y; }
+    float PreferredHeight() const;
 
     /// The lines and characters of the mesh that was built last.
     const TextLayout& Layout() const { return _layout; }
@@ -42,6 +45,7 @@ private:
     float HeightOf(const Font& font, size_t lineCount) const;
     Vector2 SizeOf(std::string_view text, float maxWidth) const;
     void AddGlyphs(Geometry& mesh, Font& font) const;
+    void OnSizingChanged();
 
     std::string _text;
     /// Null means the system's.
@@ -55,6 +59,10 @@ private:
     /// Whether the lines after the first that do not fit the rectangle are left out.
     bool _truncates = false;
 
+    /// A layout asks for these on every pass, so they are kept until the text or its sizing changes.
+    mutable std::optional<float> _preferredWidth;
+    /// With the wrap width that it was measured at.
+    mutable std::optional<std::pair<float, float>> _preferredHeight;
     TextLayout _layout;
     std::shared_ptr<GlyphSheet> _sheet;
     float _builtPixelsPerUnit = 0;

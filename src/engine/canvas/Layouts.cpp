@@ -59,17 +59,14 @@ NOX_DESCRIBE(LayoutSize, "Engine.LayoutSize") {
 
 template <class Visit>
 void ChildLayout::ForEachChild(const Visit& visit) const {
-    for (const auto& child : GetSceneObject().Children()) {
-        UiTransform* transform = child->IsActive() ? UiTransform::Of(child.get()) : nullptr;
-        if (transform && transform->IsLaidOutByParent())
-            visit(*transform);
-    }
+    UiTransform::ForActiveChildren(GetSceneObject(), [&visit](UiTransform& child) {
+        if (child.WasLaidOutByParent())
+            visit(child);
+    });
 }
 
 size_t ChildLayout::ChildCount() const {
-    size_t count = 0;
-    ForEachChild([&count](const UiTransform&) { ++count; });
-    return count;
+    return GetUiTransform().LaidOutChildCount();
 }
 
 float ChildLayout::StartOf(int axis, float size) const {

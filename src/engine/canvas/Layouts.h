@@ -12,8 +12,10 @@ class ChildLayout : public UiComponent {
 
 protected:
     bool ArrangesChildren() const override { return true; }
+    bool MayArrange() const override { return true; }
 
-    /// Calls `visit` with each active child that the layout places, in order. Allocates nothing.
+    /// Calls `visit` with each active child that the layout places, in order. Allocates nothing. For the
+    /// hooks of a layout only.
     template <class Visit>
     void ForEachChild(const Visit& visit) const;
     size_t ChildCount() const;
@@ -56,6 +58,7 @@ class GridLayout : public ChildLayout {
 private:
     SizeWish Measure(int axis) override;
     void Arrange(int axis) override;
+    bool HeedsWishesOfChildren() const override { return false; }
 
     /// The columns and the rows.
     glm::ivec2 CountsFor(size_t childCount) const;
@@ -73,6 +76,7 @@ class SizeFitter : public UiComponent {
 
 private:
     bool SizesItself() const override { return true; }
+    bool MayArrange() const override { return true; }
     void Arrange(int axis) override;
 
     bool _fitsWidth = false;

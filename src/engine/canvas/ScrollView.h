@@ -87,6 +87,7 @@ protected:
     void OnDisable() override;
     void Rebuild(LayoutPhase phase) override;
     bool ArrangesChildren() const override { return Expands(0) || Expands(1); }
+    bool MayArrange() const override { return true; }
     void Arrange(int axis) override;
 
     const Bar& BarOf(int axis) const { return _bars[static_cast<size_t>(axis)]; }

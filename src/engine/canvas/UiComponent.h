@@ -50,6 +50,12 @@ protected:
     /// Either of these has `Arrange` called.
     virtual bool ArrangesChildren() const { return false; }
     virtual bool SizesItself() const { return false; }
+    /// Whether either of those can be true for its class, whatever its state. A rectangle asks it once, when
+    /// it lists its members, and skips the arranging where none can.
+    virtual bool MayArrange() const { return false; }
+    /// False for a layout that places its children by how many there are, whatever their wishes, so that a
+    /// change of a child's wish lays out no more than that child.
+    virtual bool HeedsWishesOfChildren() const { return ArrangesChildren(); }
     virtual void Arrange(int /*axis*/) {}
     /// Whether the parent's layout leaves the rectangle alone.
     virtual bool KeepsOutOfLayout() const { return false; }

@@ -16,18 +16,6 @@ void MarkLayoutDirtyOf(const SceneObject* object) {
         transform->MarkLayoutDirty();
 }
 
-template <class Visit>
-void ForActiveChildren(const UiTransform& parent, const Visit& visit) {
-    const auto& children = parent.GetSceneObject().Children();
-    for (size_t i = 0; i < children.size(); ++i) {
-        // A child's whole subtree is visited before the next child: time enough to fetch that one meanwhile.
-        if (i + 1 < children.size())
-            __builtin_prefetch(&children[i + 1]->GetTransform());
-        if (UiTransform* transform = children[i]->IsActive() ? UiTransform::Of(children[i].get()) : nullptr)
-            visit(*transform);
-    }
-}
-
 } // namespace
 
 NOX_DESCRIBE(UiTransform, "Engine.UiTransform") {
@@ -144,21 +132,27 @@ bool UiTransform::ContainsScreenPoint(Vector2 screenPoint, const Camera* camera)
 UiTransform* UiTransform::Of(const SceneObject* object) {
     // Layouts ask this of every child, so it reads the object's one transform and no list of components.
     Transform* transform = object ? &object->GetTransform() : nullptr;
-    return transform && transform->GetClass().IsA(ClassOf<UiTransform>())
-               ? static_cast<UiTransform*>(transform)
-               : nullptr;
+    return transform && transform->IsRectangle() ? static_cast<UiTransform*>(transform) : nullptr;
 }
 
 void UiTransform::MarkLayoutDirty() {
     if (!GetSceneObject().IsActiveInScene())
         return;
+    // The root is the highest rectangle that a new wish of this one can move. The walk goes on above it,
+    // because a layout that is under way or queued up there reaches this rectangle anyway.
     UiTransform* root = this;
-    for (UiTransform* parent = UiParent();
-         !root->_isBeingLaidOut && parent && parent->HasMember(&UiComponent::ArrangesChildren);
-         parent = parent->UiParent())
-        root = parent;
-    if (root->_isBeingLaidOut || root->_isLayoutQueued)
-        return;
+    bool isRising = true;
+    for (UiTransform* node = this;;) {
+        if (node->_isBeingLaidOut || node->_isLayoutQueued)
+            return;
+        UiTransform* parent = node->UiParent();
+        if (!parent || !parent->HasMember(&UiComponent::ArrangesChildren))
+            break;
+        isRising = isRising && parent->IsMovedBy(*node);
+        if (isRising)
+            root = parent;
+        node = parent;
+    }
     if (root->HasMember(&UiComponent::ArrangesChildren) || root->HasMember(&UiComponent::SizesItself)) {
         root->_isLayoutQueued = true;
         CanvasUpdater::Instance()._dirtyLayouts.emplace_back(root);
@@ -177,8 +171,16 @@ void UiTransform::RebuildLayoutNow() {
 }
 
 void UiTransform::Measure(int axis) {
-    if (HasMember(&UiComponent::ArrangesChildren))
-        ForActiveChildren(*this, [axis](UiTransform& child) { child.Measure(axis); });
+    if (axis == 0)
+        ++CanvasUpdater::Instance()._counts.rectangles;
+    if (_mayArrange && HasMember(&UiComponent::ArrangesChildren)) {
+        _laidOutChildCount = 0;
+        ForActiveChildren(GetSceneObject(), [this, axis](UiTransform& child) {
+            child._wasLaidOutByParent = child.IsLaidOutByParent();
+            _laidOutChildCount += child._wasLaidOutByParent ? 1 : 0;
+            child.Measure(axis);
+        });
+    }
     SizeWish wish{0, 0, 0};
     for (UiComponent* member : _members) {
         const SizeWish own = member->Measure(axis);
@@ -192,6 +194,9 @@ void UiTransform::Measure(int axis) {
 }
 
 void UiTransform::Arrange(int axis) {
+    // Most rectangles arrange nothing, and this spares the walk a visit to each of their members.
+    if (!_mayArrange)
+        return;
     for (UiComponent* member : _members) {
         if (member->SizesItself())
             member->Arrange(axis);
@@ -201,7 +206,7 @@ void UiTransform::Arrange(int axis) {
             member->Arrange(axis);
     }
     if (HasMember(&UiComponent::ArrangesChildren))
-        ForActiveChildren(*this, [axis](UiTransform& child) { child.Arrange(axis); });
+        ForActiveChildren(GetSceneObject(), [axis](UiTransform& child) { child.Arrange(axis); });
 }
 
 void UiTransform::NotifyDescendants(const SceneObject& object) {
@@ -283,6 +288,12 @@ void UiTransform::ListMembers() {
                 component->IsActiveAndEnabled() ? dynamic_cast<UiComponent*>(component.get()) : nullptr)
             _members.push_back(member);
     }
+    _mayArrange = std::ranges::any_of(_members, &UiComponent::MayArrange);
+}
+
+bool UiTransform::IsMovedBy(const UiTransform& child) const {
+    return HasMember(&UiComponent::HeedsWishesOfChildren) ||
+           child.IsLaidOutByParent() != child._wasLaidOutByParent;
 }
 
 bool UiTransform::IsLaidOutByParent() const {

@@ -23,6 +23,8 @@ class UiTransform : public Transform {
     NOX_CLASS(UiTransform, Transform);
 
 public:
+    UiTransform() : Transform(Rectangle()) {}
+
     /// Null for none, and for an object with a plain transform.
     static UiTransform* Of(const SceneObject* object);
 
@@ -74,6 +76,16 @@ public:
     const SizeWish& Wish(int axis) const { return _wishes[static_cast<size_t>(axis)]; }
     /// Whether a layout of the parent places this rectangle.
     bool IsLaidOutByParent() const;
+    /// The same, as of the parent's last layout. Within that layout it is the answer, and is cheaper to get:
+    /// a layout sees it for each child several times.
+    bool WasLaidOutByParent() const { return _wasLaidOutByParent; }
+    /// As of this rectangle's last layout, how many children it placed. Within that layout it is the answer.
+    size_t LaidOutChildCount() const { return _laidOutChildCount; }
+
+    /// Calls `visit` with the rectangle of each active child that has one, in order. For walks that run no
+    /// callbacks.
+    template <class Visit>
+    static void ForActiveChildren(const SceneObject& parent, const Visit& visit);
 
     /// Calls `OnAncestorsChanged` of the enabled UI components of the object and below it.
     static void NotifyDescendants(const SceneObject& object);
@@ -96,6 +108,9 @@ private:
     void InvalidateDrawing() const;
     void ListMembers();
     bool HasMember(bool (UiComponent::*test)() const) const;
+    /// Whether a new wish of the child, or its joining or leaving this rectangle's layout, changes that
+    /// layout.
+    bool IsMovedBy(const UiTransform& child) const;
     void Measure(int axis);
     void Arrange(int axis);
 
@@ -110,6 +125,24 @@ private:
     std::array<SizeWish, 2> _wishes;
     bool _isLayoutQueued = false;
     bool _isBeingLaidOut = false;
+    /// Whether a member's class may arrange, as of the last listing.
+    bool _mayArrange = false;
+    /// As of the parent's last layout.
+    bool _wasLaidOutByParent = false;
+    size_t _laidOutChildCount = 0;
 };
+
+template <class Visit>
+void UiTransform::ForActiveChildren(const SceneObject& parent, const Visit& visit) {
+    const auto& children = parent.Children();
+    const size_t count = children.size();
+    for (size_t i = 0; i < count; ++i) {
+        // A child's whole subtree is visited before the next child: time enough to fetch that one meanwhile.
+        if (i + 1 < count)
+            __builtin_prefetch(&children[i + 1]->GetTransform());
+        if (UiTransform* transform = children[i]->IsActive() ? Of(children[i].get()) : nullptr)
+            visit(*transform);
+    }
+}
 
 } // namespace nox

@@ -11,6 +11,11 @@ class Transform : public Component {
     NOX_CLASS(Transform, Component);
 
 public:
+    Transform() = default;
+
+    /// Whether it is the rectangle of a UI object. Layouts ask this of every child, without a virtual call.
+    bool IsRectangle() const { return _isRectangle; }
+
     virtual Vector3 LocalPosition() const { return _localPosition; }
     virtual void SetLocalPosition(Vector3 position) { _localPosition = position; }
     Quaternion LocalRotation() const { return _localRotation; }
@@ -37,6 +42,10 @@ public:
     /// Null makes the object a root. It keeps either its place in the world or its local values.
     void SetParent(Transform* parent, bool keepsWorldPlace = true);
 
+protected:
+    struct Rectangle {};
+    explicit Transform(Rectangle) : _isRectangle(true) {}
+
 private:
     friend class Scene;
     friend class SceneObject;
@@ -50,6 +59,7 @@ private:
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale{1};
+    bool _isRectangle = false;
 };
 
 } // namespace nox

@@ -86,6 +86,51 @@ TEST(LayoutTest, TextWrapsAtBlanksAndBetweenChineseCharacters) {
     EXPECT_GT(vertices[1].position.y, vertices[2].position.y);
 }
 
+TEST(LayoutTest, ANewWishLaysOutOnlyWhatItCanMove) {
+    // The cells of a grid keep their size, whatever their texts wish for; a stack follows its children.
+    const auto cell = [](const std::string& name) {
+        return fmt::format(
+            R"({{"name": "{0}", "components": [{{"type": "StackLayout", "stretchesAcross": false}},
+            {{"type": "LayoutSize"}}], "children": [{{"name": "Text{0}", "components": [{{"type": "Label", "text": "a"}}]}}]}})",
+            name);
+    };
+    TestGame game = GameWith(fmt::format(R"({{"name": "Grid", "transform": {{"pivot": [0, 1]}},
+        "components": [{{"type": "GridLayout", "cellSize": [100, 40]}}], "children": [{}, {}, {}]}},
+        {{"name": "List", "components": [{{"type": "StackLayout"}}], "children": [
+            {{"name": "First", "components": [{{"type": "Label", "text": "a"}}]}},
+            {{"name": "Second", "components": [{{"type": "Label", "text": "b"}}]}}]}})",
+                                         cell("A"), cell("B"), cell("C")));
+    const Rect cellA = PlaceOf("A");
+    const Rect cellB = PlaceOf("B");
+    const std::pair<const char*, int64_t> cases[] = {
+        {"E.SceneObject.Find('TextA'):GetComponent('Label').text = 'abc'", 2},
+        {"E.SceneObject.Find('TextB'):GetComponent('Label').fontSize = 40", 2},
+        {"E.SceneObject.Find('A'):GetComponent('LayoutSize').preferred = E.Vector2(300, 300)", 2},
+        {"E.SceneObject.Find('A'):GetComponent('LayoutSize').isIgnored = true", 7},
+        {"E.SceneObject.Find('A'):GetComponent('LayoutSize').isIgnored = false", 7},
+        {"E.SceneObject.Find('First'):GetComponent('Label').text = 'a\\nb'", 3},
+    };
+    for (const auto& [change, expected] : cases) {
+        game.Run(change);
+        const int64_t before = CanvasUpdater::Instance().GetCounts().rectangles;
+        game.Step();
+        EXPECT_EQ(CanvasUpdater::Instance().GetCounts().rectangles - before, expected) << change;
+        if (!UiTransform::Of(SceneObject::Find("A"))->IsLaidOutByParent()) {
+            EXPECT_EQ(PlaceOf("B"), cellA);
+        }
+    }
+    EXPECT_EQ(PlaceOf("A"), cellA);
+    EXPECT_EQ(PlaceOf("B"), cellB);
+    const Label& text = *SceneObject::Find("TextA")->GetComponent<Label>();
+    EXPECT_EQ(PlaceOf("TextA").width, text.PreferredWidth());
+    EXPECT_GT(text.PreferredWidth(), text.MeasureText("a").x);
+    const Label& grown = *SceneObject::Find("TextB")->GetComponent<Label>();
+    EXPECT_EQ(PlaceOf("TextB").width, grown.MeasureText("a").x);
+    const Label& first = *SceneObject::Find("First")->GetComponent<Label>();
+    EXPECT_EQ(PlaceOf("First").height, first.MeasureText("a\nb").y);
+    EXPECT_FLOAT_EQ(PlaceOf("Second").Max().y, PlaceOf("First").y);
+}
+
 class Shifting : public MeshEffect {
     void ModifyMesh(Geometry& mesh) override {
         for (Vertex& vertex : mesh.vertices)
