@@ -20,8 +20,7 @@ void AddGlyphQuad(Geometry& mesh, const Rect& rect, const Rect& uvRect, ByteColo
 NOX_DESCRIBE(Label, "Engine.Label") {
     c.About("Shows a text in one font, size and colour.");
     c.Field("text", &Label::GetText, &Label::SetText).About("The text, in UTF-8; line feeds break lines.");
-    c.WatchedField("font", &Label::_font, &Label::OnSizingChanged)
-        .About("The font; nil means the system's.");
+    c.WatchedField("font", &Label::_font, &Label::OnSizingChanged).About("The font; nil means the system's.");
     c.WatchedField("fontSize", &Label::_fontSize, &Label::OnSizingChanged)
         .About("The size of the font, in units of the canvas.");
     c.WatchedField("isBold", &Label::_isBold, &Label::MarkMeshDirty).About("Whether the text is drawn bold.");
