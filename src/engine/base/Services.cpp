@@ -13,6 +13,7 @@ ServiceScope::ServiceScope() {
     if (currentScope)
         throw Error("an application is already running in this process");
     currentScope = this;
+    _arena.Open();
 }
 
 ServiceScope::~ServiceScope() {

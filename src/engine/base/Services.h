@@ -1,12 +1,15 @@
 #pragma once
 
+#include "engine/base/ObjectArena.h"
+
 #include <memory>
 #include <utility>
 #include <vector>
 
 namespace nox {
 
-/// Owns the state of the running application: one instance of each type that `Service` is asked for.
+/// Owns the state of the running application: one instance of each type that `Service` is asked for, and the
+/// arena of its scene objects and components.
 /// They end with the scope, newest first, so a service outlives those that asked for it while being made.
 /// Only one scope exists at a time. Services are made on the main thread.
 class ServiceScope {
@@ -42,6 +45,7 @@ private:
     template <class T>
     static inline T* _instance = nullptr;
 
+    ObjectArena _arena;
     std::vector<Entry> _services;
 };
 

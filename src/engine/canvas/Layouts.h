@@ -90,6 +90,7 @@ class LayoutSize : public UiComponent {
 private:
     void OverrideWish(int axis, SizeWish& wish) const override;
     bool KeepsOutOfLayout() const override { return _isIgnored; }
+    bool MayKeepOutOfLayout() const override { return true; }
 
     Vector2 _min{-1};
     Vector2 _preferred{-1};

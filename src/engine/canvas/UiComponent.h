@@ -54,11 +54,14 @@ protected:
     /// it lists its members, and skips the arranging where none can.
     virtual bool MayArrange() const { return false; }
     /// False for a layout that places its children by how many there are, whatever their wishes, so that a
-    /// change of a child's wish lays out no more than that child.
+    /// change of a child's wish lays out no more than that child. Asked only where `MayArrange` is true.
     virtual bool HeedsWishesOfChildren() const { return ArrangesChildren(); }
     virtual void Arrange(int /*axis*/) {}
     /// Whether the parent's layout leaves the rectangle alone.
     virtual bool KeepsOutOfLayout() const { return false; }
+    /// Whether that can be true for its class, whatever its state; asked when the rectangle lists its
+    /// members.
+    virtual bool MayKeepOutOfLayout() const { return false; }
 
     /// Has `Rebuild` called before and after the next layout pass.
     void QueueRebuild();

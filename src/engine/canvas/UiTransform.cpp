@@ -130,9 +130,26 @@ bool UiTransform::ContainsScreenPoint(Vector2 screenPoint, const Camera* camera)
 }
 
 UiTransform* UiTransform::Of(const SceneObject* object) {
-    // Layouts ask this of every child, so it reads the object's one transform and no list of components.
-    Transform* transform = object ? &object->GetTransform() : nullptr;
-    return transform && transform->IsRectangle() ? static_cast<UiTransform*>(transform) : nullptr;
+    // Layouts ask this of every child, so it reads the object alone.
+    return object && object->HasRectangle() ? static_cast<UiTransform*>(&object->GetTransform()) : nullptr;
+}
+
+template <class Visit>
+void UiTransform::ForArrangers(const Visit& visit) const {
+    for (size_t i = 0; i < _members.size(); ++i) {
+        if (IsArranger(i))
+            visit(*_members[i]);
+    }
+}
+
+template <class Visit>
+void UiTransform::ForChildrenInLayout(const Visit& visit) {
+    _laidOutChildCount = 0;
+    ForActiveChildren(GetSceneObject(), [this, &visit](UiTransform& child) {
+        child._wasLaidOutByParent = child.IsLaidOutByParent();
+        _laidOutChildCount += child._wasLaidOutByParent ? 1 : 0;
+        visit(child);
+    });
 }
 
 void UiTransform::MarkLayoutDirty() {
@@ -146,14 +163,14 @@ void UiTransform::MarkLayoutDirty() {
         if (node->_isBeingLaidOut || node->_isLayoutQueued)
             return;
         UiTransform* parent = node->UiParent();
-        if (!parent || !parent->HasMember(&UiComponent::ArrangesChildren))
+        if (!parent || !parent->ArrangesChildren())
             break;
         isRising = isRising && parent->IsMovedBy(*node);
         if (isRising)
             root = parent;
         node = parent;
     }
-    if (root->HasMember(&UiComponent::ArrangesChildren) || root->HasMember(&UiComponent::SizesItself)) {
+    if (root->ArrangesChildren() || root->HasArranger(&UiComponent::SizesItself)) {
         root->_isLayoutQueued = true;
         CanvasUpdater::Instance()._dirtyLayouts.emplace_back(root);
     }
@@ -163,24 +180,33 @@ void UiTransform::RebuildLayoutNow() {
     const ScopeExit restore(
         [this, before = std::exchange(_isBeingLaidOut, true)] { _isBeingLaidOut = before; });
     ++CanvasUpdater::Instance()._counts.layouts;
-    // Widths come first, because how high a text is depends on how wide it may be.
-    for (int axis = 0; axis < 2; ++axis) {
-        Measure(axis);
-        Arrange(axis);
-    }
+    LayOut();
+}
+
+void UiTransform::LayOut() {
+    // Widths come first, because how high a text is depends on how wide it may be. The walk that arranges the
+    // widths measures each rectangle's height as it leaves it, once all below it have theirs: a tree is
+    // walked three times, not four.
+    Measure(0);
+    Arrange(0, true);
+    Arrange(1, false);
 }
 
 void UiTransform::Measure(int axis) {
     if (axis == 0)
         ++CanvasUpdater::Instance()._counts.rectangles;
-    if (_mayArrange && HasMember(&UiComponent::ArrangesChildren)) {
-        _laidOutChildCount = 0;
-        ForActiveChildren(GetSceneObject(), [this, axis](UiTransform& child) {
-            child._wasLaidOutByParent = child.IsLaidOutByParent();
-            _laidOutChildCount += child._wasLaidOutByParent ? 1 : 0;
-            child.Measure(axis);
+    if (ArrangesChildren()) {
+        // A layout that heeds no wish of its children measures each as it lays it out whole (see `Arrange`).
+        const bool heedsWishes = HeedsWishesOfChildren();
+        ForChildrenInLayout([axis, heedsWishes](UiTransform& child) {
+            if (heedsWishes)
+                child.Measure(axis);
         });
     }
+    MeasureMembers(axis);
+}
+
+void UiTransform::MeasureMembers(int axis) {
     SizeWish wish{0, 0, 0};
     for (UiComponent* member : _members) {
         const SizeWish own = member->Measure(axis);
@@ -193,20 +219,40 @@ void UiTransform::Measure(int axis) {
     _wishes[static_cast<size_t>(axis)] = wish;
 }
 
-void UiTransform::Arrange(int axis) {
-    // Most rectangles arrange nothing, and this spares the walk a visit to each of their members.
-    if (!_mayArrange)
+void UiTransform::Arrange(int axis, bool measuresHeight) {
+    // Most rectangles arrange nothing, and the walk then visits none of their members.
+    if (_arrangers != 0) {
+        ForArrangers([axis](UiComponent& member) {
+            if (member.SizesItself())
+                member.Arrange(axis);
+        });
+        ForArrangers([axis](UiComponent& member) {
+            if (member.ArrangesChildren())
+                member.Arrange(axis);
+        });
+    }
+    if (!ArrangesChildren()) {
+        if (measuresHeight)
+            MeasureMembers(1);
         return;
-    for (UiComponent* member : _members) {
-        if (member->SizesItself())
-            member->Arrange(axis);
     }
-    for (UiComponent* member : _members) {
-        if (member->ArrangesChildren())
-            member->Arrange(axis);
+    // A layout that heeds no wish of its children, as a grid does, has them where they go once it has placed
+    // them on both axes, so each is then laid out whole: its tree is read while it is still at hand, not once
+    // in each walk of the whole screen.
+    const bool heedsWishes = HeedsWishesOfChildren();
+    if (measuresHeight) {
+        // Which children the layout places is as the measuring walk of widths found it.
+        if (heedsWishes)
+            ForActiveChildren(GetSceneObject(), [axis](UiTransform& child) { child.Arrange(axis, true); });
+        MeasureMembers(1);
+    } else {
+        ForActiveChildren(GetSceneObject(), [axis, heedsWishes](UiTransform& child) {
+            if (heedsWishes)
+                child.Arrange(axis, false);
+            else
+                child.LayOut();
+        });
     }
-    if (HasMember(&UiComponent::ArrangesChildren))
-        ForActiveChildren(GetSceneObject(), [axis](UiTransform& child) { child.Arrange(axis); });
 }
 
 void UiTransform::NotifyDescendants(const SceneObject& object) {
@@ -288,20 +334,40 @@ void UiTransform::ListMembers() {
                 component->IsActiveAndEnabled() ? dynamic_cast<UiComponent*>(component.get()) : nullptr)
             _members.push_back(member);
     }
-    _mayArrange = std::ranges::any_of(_members, &UiComponent::MayArrange);
+    _arrangers = 0;
+    for (size_t i = 0; i < _members.size(); ++i) {
+        if (_members[i]->MayArrange())
+            _arrangers |= 1u << std::min(i, LAST_ARRANGER_BIT);
+    }
+    _mayKeepOut = std::ranges::any_of(_members, &UiComponent::MayKeepOutOfLayout);
+}
+
+bool UiTransform::HeedsWishesOfChildren() const {
+    return HasArranger(&UiComponent::HeedsWishesOfChildren);
 }
 
 bool UiTransform::IsMovedBy(const UiTransform& child) const {
-    return HasMember(&UiComponent::HeedsWishesOfChildren) ||
-           child.IsLaidOutByParent() != child._wasLaidOutByParent;
+    return HeedsWishesOfChildren() || child.IsLaidOutByParent() != child._wasLaidOutByParent;
 }
 
 bool UiTransform::IsLaidOutByParent() const {
-    return !HasMember(&UiComponent::KeepsOutOfLayout);
+    return !_mayKeepOut || !HasMember(&UiComponent::KeepsOutOfLayout);
 }
 
 bool UiTransform::HasMember(bool (UiComponent::*test)() const) const {
     return std::ranges::any_of(_members, [test](const UiComponent* member) { return (member->*test)(); });
+}
+
+bool UiTransform::HasArranger(bool (UiComponent::*test)() const) const {
+    for (size_t i = 0; i < _members.size(); ++i) {
+        if (IsArranger(i) && (_members[i]->*test)())
+            return true;
+    }
+    return false;
+}
+
+bool UiTransform::ArrangesChildren() const {
+    return _arrangers != 0 && HasArranger(&UiComponent::ArrangesChildren);
 }
 
 } // namespace nox

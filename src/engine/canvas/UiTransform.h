@@ -94,6 +94,8 @@ private:
     friend class CanvasUpdater;
     friend class UiComponent;
 
+    static constexpr size_t LAST_ARRANGER_BIT = 31;
+
     void OnAttach() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -108,28 +110,51 @@ private:
     void InvalidateDrawing() const;
     void ListMembers();
     bool HasMember(bool (UiComponent::*test)() const) const;
+    /// The same, of the members whose class may arrange.
+    bool HasArranger(bool (UiComponent::*test)() const) const;
+    bool IsArranger(size_t member) const {
+        return (_arrangers >> std::min(member, LAST_ARRANGER_BIT) & 1) != 0;
+    }
+    template <class Visit>
+    void ForArrangers(const Visit& visit) const;
+    bool ArrangesChildren() const;
+    bool HeedsWishesOfChildren() const;
     /// Whether a new wish of the child, or its joining or leaving this rectangle's layout, changes that
     /// layout.
     bool IsMovedBy(const UiTransform& child) const;
+    /// Lays out the rectangle and those that its layout reaches.
+    void LayOut();
+    /// Measures the rectangle and those that its layout reaches.
     void Measure(int axis);
-    void Arrange(int axis);
+    /// Counts the children that the layout places, and visits each active child.
+    template <class Visit>
+    void ForChildrenInLayout(const Visit& visit);
+    /// The wish of the rectangle, from those of its members.
+    void MeasureMembers(int axis);
+    /// Arranges the rectangle and those that its layout reaches; `measuresHeight` also measures the height of
+    /// each as the walk leaves it.
+    void Arrange(int axis, bool measuresHeight);
 
+    // What a layout pass reads of every rectangle comes first, together.
+    std::vector<UiComponent*> _members;
+    std::array<SizeWish, 2> _wishes;
+    uint32_t _laidOutChildCount = 0;
+    bool _isLayoutQueued = false;
+    bool _isBeingLaidOut = false;
+    /// Bit i: whether the class of member i may arrange, as of the last listing. The last bit stands for all
+    /// the members from there on.
+    uint32_t _arrangers = 0;
+    /// Whether a member's class may keep the rectangle out of its parent's layout, as of the last listing.
+    bool _mayKeepOut = false;
+    /// As of the parent's last layout.
+    bool _wasLaidOutByParent = false;
+    Rect _rect{-50, -50, 100, 100};
     Vector2 _anchorMin{0.5f};
     Vector2 _anchorMax{0.5f};
     Vector2 _pivot{0.5f};
-    Vector2 _anchoredPosition;
     Vector2 _sizeDelta{100};
     Vector2 _anchorPoint;
-    Rect _rect{-50, -50, 100, 100};
-    std::vector<UiComponent*> _members;
-    std::array<SizeWish, 2> _wishes;
-    bool _isLayoutQueued = false;
-    bool _isBeingLaidOut = false;
-    /// Whether a member's class may arrange, as of the last listing.
-    bool _mayArrange = false;
-    /// As of the parent's last layout.
-    bool _wasLaidOutByParent = false;
-    size_t _laidOutChildCount = 0;
+    Vector2 _anchoredPosition;
 };
 
 template <class Visit>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/ObjectArena.h"
 #include "engine/reflect/Object.h"
 #include "engine/scene/Routine.h"
 
@@ -20,6 +21,8 @@ class Component : public Object {
     NOX_CLASS(Component, Object);
 
 public:
+    NOX_IN_ARENA
+
     SceneObject& GetSceneObject() const { return *_object; }
     Transform& GetTransform() const;
 

@@ -61,11 +61,17 @@ void ComponentScheduler::List(Component& component) {
 
 void ComponentScheduler::Run(Component::Tick tick, void (Component::*callback)()) {
     TickList& list = _lists[tick];
-    // Components lie all over the heap: asking for the next ones early hides most of the wait in a big scene.
+    // Components need not lie in the order they started: asking for the next ones early hides most of the wait
+    // in a big scene. A callback reads the component's own fields too, which begin past the base's, on the next
+    // line of the cache.
     constexpr size_t LOOK_AHEAD = 32;
+    constexpr size_t LINE = 64;
     for (size_t i = 0, count = list.components.size(); i < count; ++i) {
-        if (i + LOOK_AHEAD < count)
-            __builtin_prefetch(list.components[i + LOOK_AHEAD]);
+        if (i + LOOK_AHEAD < count) {
+            const char* ahead = reinterpret_cast<const char*>(list.components[i + LOOK_AHEAD]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + LINE);
+        }
         if (Component* component = list.components[i])
             Guarded([&] { (component->*callback)(); });
     }

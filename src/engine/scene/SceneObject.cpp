@@ -111,6 +111,12 @@ SceneObject::SceneObject(std::string objectName) : name(std::move(objectName)) {
     _transform->_object = this;
 }
 
+SceneObject::~SceneObject() {
+    // The children end before the components, whatever the order of the fields.
+    _retained.clear();
+    _children.clear();
+}
+
 SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
     auto object = std::make_unique<SceneObject>(std::move(name));
     if (parent)
@@ -306,6 +312,7 @@ Component& SceneObject::ReplaceTransform(std::unique_ptr<Component> replacement)
         throw ArgumentError("{} already has a {}", Path(), old.GetClass().Name());
     replacement->_object = this;
     _transform = static_cast<Transform*>(replacement.get());
+    _hasRectangle = _transform->IsRectangle();
     _components.front().swap(replacement);
     old.GetClass().CopyFields(static_cast<Object*>(&old), static_cast<Object*>(_transform), CloneMap());
     old.Dismantle();

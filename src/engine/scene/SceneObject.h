@@ -17,6 +17,8 @@ class SceneObject : public Object {
     NOX_CLASS(SceneObject, Object);
 
 public:
+    NOX_IN_ARENA
+
     /// A new, empty object in the scene.
     static SceneObject& Create(std::string name, SceneObject* parent = nullptr);
 
@@ -32,6 +34,7 @@ public:
 
     /// A dormant root. `Scene::Add` or `Adopt` brings it into the scene.
     explicit SceneObject(std::string objectName);
+    ~SceneObject() override;
 
     /// A dormant copy under the same name.
     std::unique_ptr<SceneObject> Clone() const;
@@ -57,6 +60,8 @@ public:
     void KeepAcrossScenes();
 
     Transform& GetTransform() const { return *_transform; }
+    /// Whether the transform has a rectangle. Cheaper than asking it: walks of a screen ask of every object.
+    bool HasRectangle() const { return _hasRectangle; }
 
     SceneObject* Parent() const { return _parent; }
     size_t ChildCount() const { return _children.size(); }
@@ -152,16 +157,18 @@ private:
     void DestroyTree();
     void CollectDying(std::vector<SceneObject*>& dying);
 
+    // What walks of the tree read comes first, together.
     SceneObject* _parent = nullptr;
     Transform* _transform = nullptr;
-    std::vector<std::unique_ptr<Component>> _components;
     List _children;
-    std::vector<std::shared_ptr<const Object>> _retained;
     bool _isActive = true;
     bool _isActiveInScene = false;
     bool _isSceneRoot = false;
     bool _isKept = false;
     bool _isDying = false;
+    bool _hasRectangle = false;
+    std::vector<std::unique_ptr<Component>> _components;
+    std::vector<std::shared_ptr<const Object>> _retained;
 };
 
 /// The root of a ".prefab" file: a dormant tree to instantiate. It is an asset, shared by ownership.

@@ -61,6 +61,33 @@ TEST(LayoutTest, AGridWrapsAndAFitterGrowsWithIt) {
     EXPECT_EQ(PlaceOf("C"), (Rect{55, -20, 45, 20}));
 }
 
+TEST(LayoutTest, AGridCellIsLaidOutAsTheSameCellInAStack) {
+    // A grid places its cells whatever they wish for, and then lays out each one whole; a stack lays out its
+    // children walk by walk. Heights that follow from widths come out the same either way.
+    const auto cell = [](const std::string& name, const std::string& components) {
+        return fmt::format(
+            R"({{"name": "{0}", "components": [{1}{{"type": "StackLayout", "stretchesAcross": true}}],
+            "children": [{{"name": "Text{0}", "components": [{{"type": "Label", "text": "one two three four five", "wraps": true}}]}},
+                         {{"name": "Fit{0}", "components": [{{"type": "Label", "text": "six"}}, {{"type": "SizeFitter", "fitsWidth": true}}]}}]}})",
+            name, components);
+    };
+    TestGame game = GameWith(fmt::format(
+        R"({{"name": "Grid", "transform": {{"sizeDelta": [400, 400]}},
+            "components": [{{"type": "GridLayout", "cellSize": [90, 200]}}], "children": [{}]}},
+        {{"name": "Stack", "transform": {{"sizeDelta": [400, 400]}},
+            "components": [{{"type": "StackLayout", "stretchesAcross": false}}], "children": [{}]}})",
+        cell("G", ""), cell("S", R"({"type": "LayoutSize", "preferred": [90, 200]}, )")));
+    ASSERT_GT(PlaceOf("TextG").height, PlaceOf("FitG").height);
+    for (const std::string name : {"", "Text", "Fit"}) {
+        const Rect grid = PlaceOf(name + "G");
+        const Rect stack = PlaceOf(name + "S");
+        EXPECT_EQ(grid.Size(), stack.Size()) << name;
+        if (!name.empty()) {
+            EXPECT_EQ(grid.Min(), stack.Min()) << name;
+        }
+    }
+}
+
 TEST(LayoutTest, TextWrapsAtBlanksAndBetweenChineseCharacters) {
     TestGame game = GameWith(R"({"name": "Text", "components": [{"type": "Label", "fontSize": 24}]})");
     Label& label = *SceneObject::Find("Text")->GetComponent<Label>();

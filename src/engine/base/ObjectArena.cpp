@@ -1,0 +1,121 @@
+#include "engine/base/ObjectArena.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <mutex>
+
+namespace nox {
+
+/// Its room follows it. A block is aligned to its size, so the block of any room in it is found from the
+/// room's address.
+struct ObjectArena::Block {
+    static constexpr size_t SIZE = 64 * 1024;
+    static constexpr size_t HEADER = 64;
+
+    static Block* Of(void* room) {
+        return reinterpret_cast<Block*>(reinterpret_cast<uintptr_t>(room) & ~(SIZE - 1));
+    }
+
+    /// Null once its arena has ended.
+    ObjectArena* arena;
+    size_t liveCount;
+};
+
+namespace {
+
+std::mutex& Guard() {
+    static std::mutex* const guard = new std::mutex;
+    return *guard;
+}
+
+ObjectArena* openArena = nullptr;
+size_t blockCount = 0;
+
+/// For what is made while no application runs. It never ends, so nothing in it outlives it.
+ObjectArena& ProcessArena() {
+    static ObjectArena* const arena = new ObjectArena;
+    return *arena;
+}
+
+size_t RoomFor(size_t size) {
+    return size == 0 ? 16 : (size + 15) / 16 * 16;
+}
+
+} // namespace
+
+ObjectArena::~ObjectArena() {
+    const std::scoped_lock lock(Guard());
+    if (openArena == this)
+        openArena = nullptr;
+    for (Block* block : _blocks) {
+        if (block->liveCount > 0) {
+            block->arena = nullptr;
+            continue;
+        }
+        std::free(block);
+        --blockCount;
+    }
+}
+
+void ObjectArena::Open() {
+    const std::scoped_lock lock(Guard());
+    openArena = this;
+}
+
+void* ObjectArena::Allocate(size_t size) {
+    if (!HAS_BLOCKS || size > LARGEST)
+        return ::operator new(size);
+    const std::scoped_lock lock(Guard());
+    return (openArena ? *openArena : ProcessArena()).Take(RoomFor(size));
+}
+
+void ObjectArena::Free(void* pointer, size_t size) noexcept {
+    if (!pointer)
+        return;
+    if (!HAS_BLOCKS || size > LARGEST) {
+        ::operator delete(pointer);
+        return;
+    }
+    const std::scoped_lock lock(Guard());
+    Block* block = Block::Of(pointer);
+    --block->liveCount;
+    if (ObjectArena* arena = block->arena) {
+        void*& first = arena->_free[RoomFor(size) / GRAIN - 1];
+        *static_cast<void**>(pointer) = first;
+        first = pointer;
+    } else if (block->liveCount == 0) {
+        std::free(block);
+        --blockCount;
+    }
+}
+
+size_t ObjectArena::BlockCount() {
+    const std::scoped_lock lock(Guard());
+    return blockCount;
+}
+
+void* ObjectArena::Take(size_t room) {
+    void*& first = _free[room / GRAIN - 1];
+    void* taken = first;
+    if (taken) {
+        first = *static_cast<void**>(taken);
+    } else {
+        if (static_cast<size_t>(_end - _next) < room) {
+            _blocks.reserve(_blocks.size() + 1);
+            auto* block = static_cast<Block*>(std::aligned_alloc(Block::SIZE, Block::SIZE));
+            if (!block)
+                throw std::bad_alloc();
+            *block = {this, 0};
+            _blocks.push_back(block);
+            ++blockCount;
+            _next = reinterpret_cast<char*>(block) + Block::HEADER;
+            _end = reinterpret_cast<char*>(block) + Block::SIZE;
+        }
+        taken = _next;
+        _next += room;
+    }
+    ++Block::Of(taken)->liveCount;
+    return taken;
+}
+
+} // namespace nox

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <new>
+#include <vector>
+
+namespace nox {
+
+/// Room for the things that a game makes in great numbers and walks every frame: scene objects and their
+/// components. Each running application has its own arena, which hands out room from blocks of its own in the
+/// order things are made, so that what a screen makes together lies together and a frame's walks over it read
+/// memory in order, whatever earlier applications left of the heap. Freed room goes to the next thing of the
+/// same size. When the application ends, a block goes back to the heap as soon as nothing in it is alive.
+///
+/// It is safe from any thread. Under the address sanitizer everything comes from the heap, so that a use
+/// after freeing is still caught.
+class ObjectArena {
+public:
+    /// The largest size that comes from a block; anything larger comes from the heap.
+    static constexpr size_t LARGEST = 1024;
+
+    ObjectArena() = default;
+    ~ObjectArena();
+    ObjectArena(const ObjectArena&) = delete;
+    ObjectArena& operator=(const ObjectArena&) = delete;
+
+    /// From the running application's arena, or from the process's own when none is running.
+    static void* Allocate(size_t size);
+    /// `size` must be the one that it was allocated with.
+    static void Free(void* pointer, size_t size) noexcept;
+
+    /// How many blocks all arenas hold, those of ended applications included.
+    static size_t BlockCount();
+
+#ifdef __SANITIZE_ADDRESS__
+    static constexpr bool HAS_BLOCKS = false;
+#else
+    static constexpr bool HAS_BLOCKS = true;
+#endif
+
+private:
+    friend class ServiceScope;
+
+    struct Block;
+    static constexpr size_t GRAIN = 16;
+
+    /// Makes this the arena that `Allocate` uses, until it ends.
+    void Open();
+    void* Take(size_t size);
+
+    std::vector<Block*> _blocks;
+    std::array<void*, LARGEST / GRAIN> _free{};
+    char* _next = nullptr;
+    char* _end = nullptr;
+};
+
+/// Gives a class and those derived from it their room from the arena.
+#define NOX_IN_ARENA                                                                                         \
+    static void* operator new(size_t size) {                                                                 \
+        return ::nox::ObjectArena::Allocate(size);                                                           \
+    }                                                                                                        \
+    static void operator delete(void* pointer, size_t size) noexcept {                                       \
+        ::nox::ObjectArena::Free(pointer, size);                                                             \
+    }                                                                                                        \
+    static void* operator new(size_t size, std::align_val_t alignment) {                                     \
+        return ::operator new(size, alignment);                                                              \
+    }                                                                                                        \
+    static void operator delete(void* pointer, size_t size, std::align_val_t alignment) noexcept {           \
+        ::operator delete(pointer, size, alignment);                                                         \
+    }
+
+} // namespace nox

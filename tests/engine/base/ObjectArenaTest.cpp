@@ -1,0 +1,69 @@
+#include "engine/base/ObjectArena.h"
+#include "engine/base/Services.h"
+#include "engine/scene/SceneObject.h"
+#include "support/TestGame.h"
+
+#include <span>
+#include <thread>
+
+namespace nox::test {
+namespace {
+
+class ObjectArenaTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!ObjectArena::HAS_BLOCKS)
+            GTEST_SKIP() << "under the address sanitizer everything comes from the heap";
+    }
+};
+
+TEST_F(ObjectArenaTest, WhatAGameMakesInARowLiesInARowWhateverHolesTheHeapHas) {
+    // Holes of just the size of a transform, all over the heap, as a long run leaves them.
+    std::vector<std::unique_ptr<char[]>> heap;
+    for (int i = 0; i < 4000; ++i)
+        heap.push_back(std::make_unique<char[]>(sizeof(Transform)));
+    for (size_t i = 0; i < heap.size(); i += 2)
+        heap[i].reset();
+
+    TestGame game;
+    std::vector<const char*> rooms;
+    for (int i = 0; i < 300; ++i)
+        rooms.push_back(reinterpret_cast<const char*>(&SceneObject::Create("o").GetTransform()));
+    // The first few may fill room that the game's start freed, and a block may end on the way.
+    const std::span last(rooms.end() - 100, rooms.end());
+    const ptrdiff_t step = last[1] - last[0];
+    EXPECT_GT(step, 0);
+    int steps = 0;
+    for (size_t i = 1; i < last.size(); ++i)
+        steps += last[i] - last[i - 1] == step ? 1 : 0;
+    EXPECT_GE(steps, 98);
+}
+
+TEST_F(ObjectArenaTest, RoomIsUsedAgainAndItsBlockOutlastsTheApplicationOnlyWhileSomethingLivesInIt) {
+    const size_t before = ObjectArena::BlockCount();
+    void* survivor = nullptr;
+    {
+        const ServiceScope application;
+        void* freed = ObjectArena::Allocate(100);
+        survivor = ObjectArena::Allocate(100);
+        ObjectArena::Free(freed, 100);
+        EXPECT_EQ(ObjectArena::Allocate(97), freed);
+        ObjectArena::Free(freed, 97);
+
+        void* large = ObjectArena::Allocate(ObjectArena::LARGEST + 1);
+        ObjectArena::Free(large, ObjectArena::LARGEST + 1);
+        EXPECT_EQ(ObjectArena::BlockCount(), before + 1);
+    }
+    EXPECT_EQ(ObjectArena::BlockCount(), before + 1);
+    std::thread([survivor] { ObjectArena::Free(survivor, 100); }).join();
+    EXPECT_EQ(ObjectArena::BlockCount(), before);
+
+    {
+        const ServiceScope application;
+        ObjectArena::Free(ObjectArena::Allocate(100), 100);
+    }
+    EXPECT_EQ(ObjectArena::BlockCount(), before);
+}
+
+} // namespace
+} // namespace nox::test
