@@ -61,9 +61,9 @@ void ComponentScheduler::List(Component& component) {
 
 void ComponentScheduler::Run(Component::Tick tick, void (Component::*callback)()) {
     TickList& list = _lists[tick];
-    // Components need not lie in the order they started: asking for the next ones early hides most of the wait
-    // in a big scene. A callback reads the component's own fields too, which begin past the base's, on the next
-    // line of the cache.
+    // Components need not lie in the order they started: asking for the next ones early hides most of the
+    // wait in a big scene. A callback reads the component's own fields too, which begin past the base's, on
+    // the next line of the cache.
     constexpr size_t LOOK_AHEAD = 32;
     constexpr size_t LINE = 64;
     for (size_t i = 0, count = list.components.size(); i < count; ++i) {
