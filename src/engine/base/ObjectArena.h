@@ -55,6 +55,24 @@ private:
     char* _end = nullptr;
 };
 
+/// For the containers that belong to what lives in the arena, so that they lie beside it.
+template <class T>
+struct ArenaAllocator {
+    using value_type = T;
+
+    ArenaAllocator() = default;
+    template <class U>
+    ArenaAllocator(const ArenaAllocator<U>& /*other*/) {}
+
+    T* allocate(size_t count) { return static_cast<T*>(ObjectArena::Allocate(count * sizeof(T))); }
+    void deallocate(T* pointer, size_t count) noexcept { ObjectArena::Free(pointer, count * sizeof(T)); }
+
+    template <class U>
+    bool operator==(const ArenaAllocator<U>& /*other*/) const {
+        return true;
+    }
+};
+
 /// Gives a class and those derived from it their room from the arena.
 #define NOX_IN_ARENA                                                                                         \
     static void* operator new(size_t size) {                                                                 \

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include <optional>
+#include <span>
 
 namespace nox {
 
@@ -66,7 +67,7 @@ public:
     bool ContainsScreenPoint(Vector2 screenPoint, const Camera* camera) const;
 
     /// The object's enabled UI components, in order. For walks that run no callbacks.
-    const std::vector<UiComponent*>& Members() const { return _members; }
+    std::span<UiComponent* const> Members() const { return _members; }
 
     /// Has the layout that this rectangle takes part in rebuilt before the next drawing.
     void MarkLayoutDirty();
@@ -136,7 +137,7 @@ private:
     void Arrange(int axis, bool measuresHeight);
 
     // What a layout pass reads of every rectangle comes first, together.
-    std::vector<UiComponent*> _members;
+    std::vector<UiComponent*, ArenaAllocator<UiComponent*>> _members;
     std::array<SizeWish, 2> _wishes;
     uint32_t _laidOutChildCount = 0;
     bool _isLayoutQueued = false;
