@@ -1,5 +1,6 @@
 #include "engine/base/ObjectArena.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <mutex>
@@ -37,8 +38,11 @@ ObjectArena& ProcessArena() {
     return *arena;
 }
 
+/// Up to 128 bytes sizes go up by 16, and above by a quarter of the power of two below them: few sizes, so
+/// that freed room serves many classes and the arena soon settles at what a game keeps.
 size_t RoomFor(size_t size) {
-    return size == 0 ? 16 : (size + 15) / 16 * 16;
+    const size_t step = size <= 128 ? 16 : std::bit_floor(size - 1) / 4;
+    return size == 0 ? 16 : (size + step - 1) / step * step;
 }
 
 } // namespace

@@ -10,8 +10,9 @@ namespace nox {
 /// Room for the things that a game makes in great numbers and walks every frame: scene objects and their
 /// components. Each running application has its own arena, which hands out room from blocks of its own in the
 /// order things are made, so that what a screen makes together lies together and a frame's walks over it read
-/// memory in order, whatever earlier applications left of the heap. Freed room goes to the next thing of the
-/// same size. When the application ends, a block goes back to the heap as soon as nothing in it is alive.
+/// memory in order, whatever earlier applications left of the heap. Freed room goes to the next thing of
+/// about the same size. When the application ends, a block goes back to the heap as soon as nothing in it is
+/// alive.
 ///
 /// It is safe from any thread. Under the address sanitizer everything comes from the heap, so that a use
 /// after freeing is still caught.

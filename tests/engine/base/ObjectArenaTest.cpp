@@ -49,6 +49,11 @@ TEST_F(ObjectArenaTest, RoomIsUsedAgainAndItsBlockOutlastsTheApplicationOnlyWhil
         ObjectArena::Free(freed, 100);
         EXPECT_EQ(ObjectArena::Allocate(97), freed);
         ObjectArena::Free(freed, 97);
+        // Room serves sizes near its own, so that the arena settles soon at what a game keeps.
+        void* wide = ObjectArena::Allocate(200);
+        ObjectArena::Free(wide, 200);
+        EXPECT_EQ(ObjectArena::Allocate(220), wide);
+        ObjectArena::Free(wide, 220);
 
         void* large = ObjectArena::Allocate(ObjectArena::LARGEST + 1);
         ObjectArena::Free(large, ObjectArena::LARGEST + 1);
