@@ -17,9 +17,26 @@ struct ObjectArena::Block {
         return reinterpret_cast<Block*>(reinterpret_cast<uintptr_t>(room) & ~(SIZE - 1));
     }
 
+    static Block* Make(ObjectArena* owner) {
+        auto* block = static_cast<Block*>(std::aligned_alloc(SIZE, SIZE));
+        if (!block)
+            throw std::bad_alloc();
+        *block = {owner, 0};
+        ++blockCount;
+        return block;
+    }
+
+    /// Gives the block back to the heap.
+    void Release() {
+        std::free(this);
+        --blockCount;
+    }
+
     /// Null once its arena has ended.
     ObjectArena* arena;
     size_t liveCount;
+
+    static inline size_t blockCount = 0;
 };
 
 namespace {
@@ -30,7 +47,6 @@ std::mutex& Guard() {
 }
 
 ObjectArena* openArena = nullptr;
-size_t blockCount = 0;
 
 /// For what is made while no application runs. It never ends, so nothing in it outlives it.
 ObjectArena& ProcessArena() {
@@ -56,8 +72,7 @@ ObjectArena::~ObjectArena() {
             block->arena = nullptr;
             continue;
         }
-        std::free(block);
-        --blockCount;
+        block->Release();
     }
 }
 
@@ -88,14 +103,13 @@ void ObjectArena::Free(void* pointer, size_t size) noexcept {
         *static_cast<void**>(pointer) = first;
         first = pointer;
     } else if (block->liveCount == 0) {
-        std::free(block);
-        --blockCount;
+        block->Release();
     }
 }
 
 size_t ObjectArena::BlockCount() {
     const std::scoped_lock lock(Guard());
-    return blockCount;
+    return Block::blockCount;
 }
 
 void* ObjectArena::Take(size_t room) {
@@ -106,12 +120,8 @@ void* ObjectArena::Take(size_t room) {
     } else {
         if (static_cast<size_t>(_end - _next) < room) {
             _blocks.reserve(_blocks.size() + 1);
-            auto* block = static_cast<Block*>(std::aligned_alloc(Block::SIZE, Block::SIZE));
-            if (!block)
-                throw std::bad_alloc();
-            *block = {this, 0};
+            Block* block = Block::Make(this);
             _blocks.push_back(block);
-            ++blockCount;
             _next = reinterpret_cast<char*>(block) + Block::HEADER;
             _end = reinterpret_cast<char*>(block) + Block::SIZE;
         }

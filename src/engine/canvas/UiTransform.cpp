@@ -187,23 +187,22 @@ void UiTransform::LayOut() {
     // Widths come first, because how high a text is depends on how wide it may be. The walk that arranges the
     // widths measures each rectangle's height as it leaves it, once all below it have theirs: a tree is
     // walked three times, not four.
-    Measure(0);
-    Arrange(0, true);
-    Arrange(1, false);
+    MeasureWidths();
+    Arrange(0);
+    Arrange(1);
 }
 
-void UiTransform::Measure(int axis) {
-    if (axis == 0)
-        ++CanvasUpdater::Instance()._counts.rectangles;
+void UiTransform::MeasureWidths() {
+    ++CanvasUpdater::Instance()._counts.rectangles;
     if (ArrangesChildren()) {
         // A layout that heeds no wish of its children measures each as it lays it out whole (see `Arrange`).
         const bool heedsWishes = HeedsWishesOfChildren();
-        ForChildrenInLayout([axis, heedsWishes](UiTransform& child) {
+        ForChildrenInLayout([heedsWishes](UiTransform& child) {
             if (heedsWishes)
-                child.Measure(axis);
+                child.MeasureWidths();
         });
     }
-    MeasureMembers(axis);
+    MeasureMembers(0);
 }
 
 void UiTransform::MeasureMembers(int axis) {
@@ -219,7 +218,8 @@ void UiTransform::MeasureMembers(int axis) {
     _wishes[static_cast<size_t>(axis)] = wish;
 }
 
-void UiTransform::Arrange(int axis, bool measuresHeight) {
+void UiTransform::Arrange(int axis) {
+    const bool measuresHeight = axis == 0;
     // Most rectangles arrange nothing, and the walk then visits none of their members.
     if (_arrangers != 0) {
         ForArrangers([axis](UiComponent& member) {
@@ -243,12 +243,12 @@ void UiTransform::Arrange(int axis, bool measuresHeight) {
     if (measuresHeight) {
         // Which children the layout places is as the measuring walk of widths found it.
         if (heedsWishes)
-            ForActiveChildren(GetSceneObject(), [axis](UiTransform& child) { child.Arrange(axis, true); });
+            ForActiveChildren(GetSceneObject(), [axis](UiTransform& child) { child.Arrange(axis); });
         MeasureMembers(1);
     } else {
         ForActiveChildren(GetSceneObject(), [axis, heedsWishes](UiTransform& child) {
             if (heedsWishes)
-                child.Arrange(axis, false);
+                child.Arrange(axis);
             else
                 child.LayOut();
         });

@@ -125,16 +125,16 @@ private:
     bool IsMovedBy(const UiTransform& child) const;
     /// Lays out the rectangle and those that its layout reaches.
     void LayOut();
-    /// Measures the rectangle and those that its layout reaches.
-    void Measure(int axis);
+    /// Measures the widths of the rectangle and of those that its layout reaches.
+    void MeasureWidths();
     /// Counts the children that the layout places, and visits each active child.
     template <class Visit>
     void ForChildrenInLayout(const Visit& visit);
     /// The wish of the rectangle, from those of its members.
     void MeasureMembers(int axis);
-    /// Arranges the rectangle and those that its layout reaches; `measuresHeight` also measures the height of
-    /// each as the walk leaves it.
-    void Arrange(int axis, bool measuresHeight);
+    /// Arranges the rectangle and those that its layout reaches. The walk of widths also measures the height
+    /// of each as it leaves it.
+    void Arrange(int axis);
 
     // What a layout pass reads of every rectangle comes first, together.
     std::vector<UiComponent*, ArenaAllocator<UiComponent*>> _members;
