@@ -5,11 +5,15 @@
 #include "engine/base/ScopeExit.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <future>
 #include <system_error>
 #include <utility>
 
@@ -30,13 +34,20 @@ std::string Reason(int number) {
     _exit(127);
 }
 
-// The reason the child could not start, or 0 once it runs the program.
-int AwaitStart(int report) {
-    int failure = 0;
-    ssize_t count;
-    while ((count = read(report, &failure, sizeof failure)) < 0 && errno == EINTR) {
+// The reason the child could not start, ETIMEDOUT if it did not get as far as the program, or 0 once it
+// runs the program.
+int AwaitStart(int report, std::chrono::milliseconds longest) {
+    pollfd ready = {report, POLLIN, 0};
+    int count;
+    while ((count = poll(&ready, 1, static_cast<int>(longest.count()))) < 0 && errno == EINTR) {
     }
-    return count == sizeof failure ? failure : 0;
+    if (count == 0)
+        return ETIMEDOUT;
+    int failure = 0;
+    ssize_t size;
+    while ((size = read(report, &failure, sizeof failure)) < 0 && errno == EINTR) {
+    }
+    return size == sizeof failure ? failure : 0;
 }
 
 // Returns once the program runs, with both its streams going into `output`.
@@ -49,13 +60,37 @@ pid_t Start(const std::vector<char*>& arguments, int output) {
         Become(arguments.data(), output, report[1]);
     const int forkFailure = errno;
     close(report[1]);
-    const int failure = id < 0 ? forkFailure : AwaitStart(report[0]);
+    const int failure = id < 0 ? forkFailure : AwaitStart(report[0], Process::LONGEST);
     close(report[0]);
     if (failure == 0)
         return id;
-    if (id > 0)
+    if (id > 0) {
+        kill(id, SIGKILL);
         waitpid(id, nullptr, 0);
+    }
+    if (failure == ETIMEDOUT)
+        throw Error("{} had not started after {} s", arguments[0], Process::LONGEST.count());
     throw Error("cannot start {}: {}", arguments[0], Reason(failure));
+}
+
+// What each thread of the process is doing: its name, its state and where it waits in the kernel.
+std::string ThreadStates(pid_t id) {
+    std::string states;
+    const std::string tasks = fmt::format("/proc/{}/task", id);
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        const auto read = [&](const char* name) {
+            std::ifstream file(task.path() / name);
+            std::string line;
+            std::getline(file, line);
+            return line;
+        };
+        const std::string stat = read("stat");
+        const size_t state = stat.rfind(") ");
+        states += fmt::format("\n  {} {}: {}, waiting in {}", task.path().filename().string(), read("comm"),
+                              state == std::string::npos ? "?" : stat.substr(state + 2, 1), read("wchan"));
+    }
+    return states;
 }
 
 } // namespace
@@ -78,12 +113,28 @@ Process::Process(std::vector<std::string> command) {
 
 Process::~Process() {
     Kill(SIGKILL);
-    Wait();
+    if (_id != 0)
+        waitpid(std::exchange(_id, 0), &_status, 0);
 }
 
 int Process::Wait() {
-    if (_id != 0)
-        waitpid(std::exchange(_id, 0), &_status, 0);
+    if (_id != 0) {
+        auto ended = std::async(std::launch::async, [id = _id] {
+            int status = 0;
+            waitpid(id, &status, 0);
+            return status;
+        });
+        if (ended.wait_for(LONGEST) == std::future_status::timeout) {
+            const std::string threads = ThreadStates(_id);
+            Kill(SIGKILL);
+            _status = ended.get();
+            _id = 0;
+            throw Error("the process still ran after {} s, and was killed. Its threads:{}\nIts output:\n{}",
+                        LONGEST.count(), threads, Output());
+        }
+        _status = ended.get();
+        _id = 0;
+    }
     return WIFEXITED(_status) ? WEXITSTATUS(_status) : 128 + WTERMSIG(_status);
 }
 

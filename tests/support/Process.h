@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,13 @@ namespace nox::test {
 /// A child process whose output and errors are collected. One that still runs at the end is killed.
 class Process {
 public:
+    static constexpr std::chrono::seconds LONGEST{600};
+
     explicit Process(std::vector<std::string> command);
     ~Process();
 
-    /// The exit status, or 128 plus the signal that ended it.
+    /// The exit status, or 128 plus the signal that ended it. A process that is still running after
+    /// `LONGEST` is taken to hang: it is killed, and the error says what its threads were doing.
     int Wait();
     void Kill(int signal) const;
 
