@@ -73,26 +73,6 @@ pid_t Start(const std::vector<char*>& arguments, int output) {
     throw Error("cannot start {}: {}", arguments[0], Reason(failure));
 }
 
-// What each thread of the process is doing: its name, its state and where it waits in the kernel.
-std::string ThreadStates(pid_t id) {
-    std::string states;
-    const std::string tasks = fmt::format("/proc/{}/task", id);
-    std::error_code error;
-    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
-        const auto read = [&](const char* name) {
-            std::ifstream file(task.path() / name);
-            std::string line;
-            std::getline(file, line);
-            return line;
-        };
-        const std::string stat = read("stat");
-        const size_t state = stat.rfind(") ");
-        states += fmt::format("\n  {} {}: {}, waiting in {}", task.path().filename().string(), read("comm"),
-                              state == std::string::npos ? "?" : stat.substr(state + 2, 1), read("wchan"));
-    }
-    return states;
-}
-
 } // namespace
 
 Process::Process(std::vector<std::string> command) {
@@ -114,25 +94,33 @@ Process::Process(std::vector<std::string> command) {
 Process::~Process() {
     Kill(SIGKILL);
     if (_id != 0)
-        waitpid(std::exchange(_id, 0), &_status, 0);
+        WaitFor(LONGEST);
 }
 
-int Process::Wait() {
+int Process::Wait(std::chrono::milliseconds longest) {
+    if (const std::optional<int> status = WaitFor(longest))
+        return *status;
+    const std::string threads = Threads();
+    const std::chrono::duration<double> ran = std::chrono::steady_clock::now() - _start;
+    Kill(SIGKILL);
+    WaitFor(LONGEST);
+    throw Error(
+        "the process still ran {:.0f} s after it started, and was killed. Its threads:{}\nIts output:\n{}",
+        ran.count(), threads, Output());
+}
+
+std::optional<int> Process::WaitFor(std::chrono::milliseconds longest) {
     if (_id != 0) {
-        auto ended = std::async(std::launch::async, [id = _id] {
-            int status = 0;
-            waitpid(id, &status, 0);
-            return status;
-        });
-        if (ended.wait_for(LONGEST) == std::future_status::timeout) {
-            const std::string threads = ThreadStates(_id);
-            Kill(SIGKILL);
-            _status = ended.get();
-            _id = 0;
-            throw Error("the process still ran after {} s, and was killed. Its threads:{}\nIts output:\n{}",
-                        LONGEST.count(), threads, Output());
+        if (!_ended.valid()) {
+            _ended = std::async(std::launch::async, [id = _id] {
+                int status = 0;
+                waitpid(id, &status, 0);
+                return status;
+            });
         }
-        _status = ended.get();
+        if (_ended.wait_for(longest) == std::future_status::timeout)
+            return std::nullopt;
+        _status = _ended.get();
         _id = 0;
     }
     return WIFEXITED(_status) ? WEXITSTATUS(_status) : 128 + WTERMSIG(_status);
@@ -141,6 +129,24 @@ int Process::Wait() {
 void Process::Kill(int signal) const {
     if (_id != 0)
         kill(_id, signal);
+}
+
+std::string Process::Threads() const {
+    std::string states;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(fmt::format("/proc/{}/task", _id), error)) {
+        const auto read = [&](const char* name) {
+            std::ifstream file(task.path() / name);
+            std::string line;
+            std::getline(file, line);
+            return line;
+        };
+        const std::string stat = read("stat");
+        const size_t state = stat.rfind(") ");
+        states += fmt::format("\n  {} {}: {}, waiting in {}", task.path().filename().string(), read("comm"),
+                              state == std::string::npos ? "?" : stat.substr(state + 2, 1), read("wchan"));
+    }
+    return states;
 }
 
 std::string Process::Output() const {

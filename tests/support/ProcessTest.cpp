@@ -23,6 +23,15 @@ TEST(ProcessTest, TheOutputCanBeReadFromTheStartAndHoldsBothStreams) {
     EXPECT_EQ(done.Output(), "out\nerr\n");
 }
 
+TEST(ProcessTest, OneThatRunsOnIsKilledWithWordOfWhatItsThreadsWereDoing) {
+    Process running({"sleep", "60"});
+    EXPECT_EQ(running.WaitFor(std::chrono::milliseconds(50)), std::nullopt);
+    EXPECT_THAT([&] { running.Wait(std::chrono::milliseconds(0)); },
+                testing::ThrowsMessage<std::exception>(
+                    AllOf(HasSubstr("after it started, and was killed"), HasSubstr(": S, waiting in"))));
+    EXPECT_EQ(running.Wait(), 128 + SIGKILL);
+}
+
 TEST(ProcessTest, AProgramThatCannotStartIsAnErrorThatSaysWhy) {
     const TempFolder folder;
     WriteWholeFile(folder / "plain", "#!/bin/sh\n");
