@@ -1,5 +1,6 @@
 #include "engine/base/ObjectArena.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
@@ -54,10 +55,16 @@ ObjectArena& ProcessArena() {
     return *arena;
 }
 
-/// Up to 128 bytes sizes go up by 16, and above by a quarter of the power of two below them: few sizes, so
-/// that freed room serves many classes and the arena soon settles at what a game keeps.
+constexpr size_t LINE = 64;
+/// A room of this size or more begins on a pair of cache lines, which processors tend to fetch together, so
+/// that the lines a walk reads of it hold nothing of its neighbours.
+constexpr size_t PAIR = 2 * LINE;
+
+/// Up to 128 bytes sizes go up by 16, and above by a quarter of the power of two below them, and at least by
+/// a cache line: few sizes, so that freed room serves many classes and the arena soon settles at what a game
+/// keeps.
 size_t RoomFor(size_t size) {
-    const size_t step = size <= 128 ? 16 : std::bit_floor(size - 1) / 4;
+    const size_t step = size <= PAIR ? 16 : std::max(LINE, std::bit_floor(size - 1) / 4);
     return size == 0 ? 16 : (size + step - 1) / step * step;
 }
 
@@ -118,6 +125,8 @@ void* ObjectArena::Take(size_t room) {
     if (taken) {
         first = *static_cast<void**>(taken);
     } else {
+        if (room >= PAIR)
+            SkipToPair();
         if (static_cast<size_t>(_end - _next) < room) {
             _blocks.reserve(_blocks.size() + 1);
             Block* block = Block::Make(this);
@@ -130,6 +139,17 @@ void* ObjectArena::Take(size_t room) {
     }
     ++Block::Of(taken)->liveCount;
     return taken;
+}
+
+// A block ends on a pair of lines, so the room skipped is always there; it serves a small size later.
+void ObjectArena::SkipToPair() {
+    const size_t skipped = -reinterpret_cast<uintptr_t>(_next) & (PAIR - 1);
+    if (skipped == 0)
+        return;
+    void*& first = _free[skipped / GRAIN - 1];
+    *reinterpret_cast<void**>(_next) = first;
+    first = _next;
+    _next += skipped;
 }
 
 } // namespace nox

@@ -10,7 +10,8 @@ namespace nox {
 /// Room for the things that a game makes in great numbers and walks every frame: scene objects and their
 /// components. Each running application has its own arena, which hands out room from blocks of its own in the
 /// order things are made, so that what a screen makes together lies together and a frame's walks over it read
-/// memory in order, whatever earlier applications left of the heap. Freed room goes to the next thing of
+/// memory in order, whatever earlier applications left of the heap. Rooms of 128 bytes or more begin on a
+/// pair of cache lines, and what that skips serves something small. Freed room goes to the next thing of
 /// about the same size. When the application ends, a block goes back to the heap as soon as nothing in it is
 /// alive.
 ///
@@ -49,6 +50,8 @@ private:
     /// Makes this the arena that `Allocate` uses, until it ends.
     void Open();
     void* Take(size_t size);
+    /// Moves the next free room on to the next pair of cache lines.
+    void SkipToPair();
 
     std::vector<Block*> _blocks;
     std::array<void*, LARGEST / GRAIN> _free{};

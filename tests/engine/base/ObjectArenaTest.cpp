@@ -55,6 +55,18 @@ TEST_F(ObjectArenaTest, RoomIsUsedAgainAndItsBlockOutlastsTheApplicationOnlyWhil
         EXPECT_EQ(ObjectArena::Allocate(220), wide);
         ObjectArena::Free(wide, 220);
 
+        // A large room begins on a pair of cache lines, and the room skipped serves something small.
+        void* small = ObjectArena::Allocate(16);
+        void* aligned = ObjectArena::Allocate(130);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(aligned) % 128, 0U);
+        const size_t gap = static_cast<char*>(aligned) - static_cast<char*>(small) - 16;
+        ASSERT_GT(gap, 0U);
+        void* skipped = ObjectArena::Allocate(gap);
+        EXPECT_EQ(skipped, static_cast<char*>(small) + 16);
+        for (const auto& [room, size] :
+             {std::pair(small, size_t{16}), std::pair(aligned, size_t{130}), std::pair(skipped, gap)})
+            ObjectArena::Free(room, size);
+
         void* large = ObjectArena::Allocate(ObjectArena::LARGEST + 1);
         ObjectArena::Free(large, ObjectArena::LARGEST + 1);
         EXPECT_EQ(ObjectArena::BlockCount(), before + 1);
