@@ -157,16 +157,17 @@ private:
     void DestroyTree();
     void CollectDying(std::vector<SceneObject*>& dying);
 
-    // What walks of the tree read comes first, together.
-    SceneObject* _parent = nullptr;
-    Transform* _transform = nullptr;
-    List _children;
+    // What walks of the tree read comes first, together, and the flags before the list, whose capacity no
+    // walk reads.
     bool _isActive = true;
     bool _isActiveInScene = false;
     bool _isSceneRoot = false;
     bool _isKept = false;
     bool _isDying = false;
     bool _hasRectangle = false;
+    SceneObject* _parent = nullptr;
+    Transform* _transform = nullptr;
+    List _children;
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::shared_ptr<const Object>> _retained;
 };
