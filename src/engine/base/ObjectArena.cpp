@@ -105,13 +105,10 @@ void ObjectArena::Free(void* pointer, size_t size) noexcept {
     const std::scoped_lock lock(Guard());
     Block* block = Block::Of(pointer);
     --block->liveCount;
-    if (ObjectArena* arena = block->arena) {
-        void*& first = arena->_free[RoomFor(size) / GRAIN - 1];
-        *static_cast<void**>(pointer) = first;
-        first = pointer;
-    } else if (block->liveCount == 0) {
+    if (ObjectArena* arena = block->arena)
+        arena->Recycle(pointer, RoomFor(size));
+    else if (block->liveCount == 0)
         block->Release();
-    }
 }
 
 size_t ObjectArena::BlockCount() {
@@ -146,10 +143,14 @@ void ObjectArena::SkipToPair() {
     const size_t skipped = -reinterpret_cast<uintptr_t>(_next) & (PAIR - 1);
     if (skipped == 0)
         return;
-    void*& first = _free[skipped / GRAIN - 1];
-    *reinterpret_cast<void**>(_next) = first;
-    first = _next;
+    Recycle(_next, skipped);
     _next += skipped;
+}
+
+void ObjectArena::Recycle(void* room, size_t roomSize) {
+    void*& first = _free[roomSize / GRAIN - 1];
+    *static_cast<void**>(room) = first;
+    first = room;
 }
 
 } // namespace nox

@@ -52,6 +52,8 @@ private:
     void* Take(size_t size);
     /// Moves the next free room on to the next pair of cache lines.
     void SkipToPair();
+    /// Puts room that nothing uses at the head of the free list of its size.
+    void Recycle(void* room, size_t roomSize);
 
     std::vector<Block*> _blocks;
     std::array<void*, LARGEST / GRAIN> _free{};
