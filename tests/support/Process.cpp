@@ -93,8 +93,7 @@ Process::Process(std::vector<std::string> command) {
 
 Process::~Process() {
     Kill(SIGKILL);
-    if (_id != 0)
-        WaitFor(LONGEST);
+    WaitFor(LONGEST);
 }
 
 int Process::Wait(std::chrono::milliseconds longest) {
