@@ -50,8 +50,16 @@ int AwaitStart(int report, std::chrono::milliseconds longest) {
     return size == sizeof failure ? failure : 0;
 }
 
-// Returns once the program runs, with both its streams going into `output`.
-pid_t Start(const std::vector<char*>& arguments, int output) {
+/// How long a forked child may take to reach its program, and how often it is forked again when it has not.
+/// Under an emulator, a child forked from a process that has threads can hang before it gets there, on a lock
+/// of the emulator's that another thread held at the fork. Nothing of the program has run then, so forking
+/// again is safe.
+constexpr std::chrono::seconds START_LIMIT{20};
+constexpr int START_TRIES = 5;
+
+// The child, once it runs the program; 0 with the reason in `failure` otherwise, ETIMEDOUT if the child is
+// still short of it.
+pid_t TryStart(const std::vector<char*>& arguments, int output, int& failure) {
     int report[2];
     if (pipe2(report, O_CLOEXEC) < 0)
         throw Error("cannot start {}: {}", arguments[0], Reason(errno));
@@ -60,7 +68,7 @@ pid_t Start(const std::vector<char*>& arguments, int output) {
         Become(arguments.data(), output, report[1]);
     const int forkFailure = errno;
     close(report[1]);
-    const int failure = id < 0 ? forkFailure : AwaitStart(report[0], Process::LONGEST);
+    failure = id < 0 ? forkFailure : AwaitStart(report[0], START_LIMIT);
     close(report[0]);
     if (failure == 0)
         return id;
@@ -68,9 +76,19 @@ pid_t Start(const std::vector<char*>& arguments, int output) {
         kill(id, SIGKILL);
         waitpid(id, nullptr, 0);
     }
-    if (failure == ETIMEDOUT)
-        throw Error("{} had not started after {} s", arguments[0], Process::LONGEST.count());
-    throw Error("cannot start {}: {}", arguments[0], Reason(failure));
+    return 0;
+}
+
+// Returns once the program runs, with both its streams going into `output`.
+pid_t Start(const std::vector<char*>& arguments, int output) {
+    int failure = 0;
+    for (int tries = 1; tries <= START_TRIES; ++tries) {
+        if (const pid_t id = TryStart(arguments, output, failure))
+            return id;
+        if (failure != ETIMEDOUT)
+            throw Error("cannot start {}: {}", arguments[0], Reason(failure));
+    }
+    throw Error("{} had not started after {} tries of {} s", arguments[0], START_TRIES, START_LIMIT.count());
 }
 
 } // namespace
