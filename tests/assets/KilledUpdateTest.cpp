@@ -36,36 +36,19 @@ function nox.update()
 end
 )lua"}};
 
-/// Whether the last line of a run is the start of its silent flow.
-bool AwaitsItsList(std::string_view output) {
-    const size_t start = output.rfind("DoSlientDownload hostUrl");
-    return start != output.npos && output.find('\n', start) + 1 == output.size();
-}
-
 /// Runs the real executable, and kills it at each change that it makes to its files in turn.
 class KilledUpdateTest : public testing::Test {
 protected:
     static constexpr int KILLED = 128 + SIGKILL;
 
-    /// A silent flow whose list request fails never ends, as nothing hears of the failure. The request
-    /// has ten seconds, which a loaded machine or an emulator can take, so a run that still waits for its
-    /// list after a minute is killed, as any other moment may be, and played again.
     int Play(const std::string& flows, int killAt = 0) {
-        for (int tries = 1;; ++tries) {
-            Process process({"env", "LD_PRELOAD=" + KillSwitchPath(), "ASAN_OPTIONS=verify_asan_link_order=0",
-                             fmt::format("NOX_KILL_AT={}", killAt), "URL=" + server.Url(), "FLOWS=" + flows,
-                             ExecutablePath(), "run", installed.GameFolder(), "--headless", "--data",
-                             folder / "data"});
-            const std::optional<int> status = process.WaitFor(std::chrono::minutes(1));
-            output = process.Output();
-            if (status)
-                return *status;
-            if (!AwaitsItsList(output))
-                return process.Wait();
-            if (tries == 3)
-                return process.Wait(std::chrono::seconds(0));
-            std::cerr << "the list of a silent flow never came, after kill " << killAt << "; playing again\n";
-        }
+        Process process({"env", "LD_PRELOAD=" + KillSwitchPath(), "ASAN_OPTIONS=verify_asan_link_order=0",
+                         fmt::format("NOX_KILL_AT={}", killAt), "URL=" + server.Url(), "FLOWS=" + flows,
+                         ExecutablePath(), "run", installed.GameFolder(), "--headless", "--data",
+                         folder / "data"});
+        const int status = process.Wait();
+        output = process.Output();
+        return status;
     }
 
     /// After each kill, the next start must play one of `starts`, and reach `end` by running the flows again.
