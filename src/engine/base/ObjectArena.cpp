@@ -11,7 +11,7 @@ namespace nox {
 /// Its room follows it. A block is aligned to its size, so the block of any room in it is found from the
 /// room's address.
 struct ObjectArena::Block {
-    static constexpr size_t SIZE = 64 * 1024;
+    static constexpr size_t SIZE = BLOCK;
     static constexpr size_t HEADER = 64;
 
     static Block* Of(void* room) {
@@ -67,6 +67,12 @@ size_t RoomFor(size_t size) {
     const size_t step = size <= PAIR ? 16 : std::max(LINE, std::bit_floor(size - 1) / 4);
     return size == 0 ? 16 : (size + step - 1) / step * step;
 }
+
+/// Blocks are aligned to their size, which spans every set of a cache indexed by an address's low bits, so
+/// what is made in the same order in two blocks would lie on the same sets and crowd itself out of them while
+/// the sets between stay empty. A block's color says how many pairs of lines further in than the first its
+/// rooms begin: each block has the next, cycling through these.
+constexpr size_t COLORS = 16;
 
 } // namespace
 
@@ -124,18 +130,27 @@ void* ObjectArena::Take(size_t room) {
     } else {
         if (room >= PAIR)
             SkipToPair();
-        if (static_cast<size_t>(_end - _next) < room) {
-            _blocks.reserve(_blocks.size() + 1);
-            Block* block = Block::Make(this);
-            _blocks.push_back(block);
-            _next = reinterpret_cast<char*>(block) + Block::HEADER;
-            _end = reinterpret_cast<char*>(block) + Block::SIZE;
-        }
+        if (static_cast<size_t>(_end - _next) < room)
+            StartBlock();
         taken = _next;
         _next += room;
     }
     ++Block::Of(taken)->liveCount;
     return taken;
+}
+
+void ObjectArena::StartBlock() {
+    _blocks.reserve(_blocks.size() + 1);
+    Block* block = Block::Make(this);
+    const size_t color = _blocks.size() % COLORS;
+    _blocks.push_back(block);
+    _next = reinterpret_cast<char*>(block) + Block::HEADER;
+    _end = reinterpret_cast<char*>(block) + Block::SIZE;
+    // Its rooms begin on a pair of lines, as many pairs further in as its color says; the lines before serve
+    // small rooms.
+    for (const char* first = reinterpret_cast<char*>(block) + (1 + color) * PAIR; _next < first;
+         _next += LINE)
+        Recycle(_next, LINE);
 }
 
 // A block ends on a pair of lines, so the room skipped is always there; it serves a small size later.

@@ -11,9 +11,10 @@ namespace nox {
 /// components. Each running application has its own arena, which hands out room from blocks of its own in the
 /// order things are made, so that what a screen makes together lies together and a frame's walks over it read
 /// memory in order, whatever earlier applications left of the heap. Rooms of 128 bytes or more begin on a
-/// pair of cache lines, and what that skips serves something small. Freed room goes to the next thing of
-/// about the same size. When the application ends, a block goes back to the heap as soon as nothing in it is
-/// alive.
+/// pair of cache lines, and what that skips serves something small. Each block begins a few pairs of lines
+/// further in than the one before, so that what two blocks hold at the same place in them does not compete
+/// for the same sets of a cache. Freed room goes to the next thing of about the same size. When the
+/// application ends, a block goes back to the heap as soon as nothing in it is alive.
 ///
 /// It is safe from any thread. Under the address sanitizer everything comes from the heap, so that a use
 /// after freeing is still caught.
@@ -21,6 +22,8 @@ class ObjectArena {
 public:
     /// The largest size that comes from a block; anything larger comes from the heap.
     static constexpr size_t LARGEST = 1024;
+    /// The size of a block, to which it is aligned.
+    static constexpr size_t BLOCK = 64 * 1024;
 
     ObjectArena() = default;
     ~ObjectArena();
@@ -50,6 +53,8 @@ private:
     /// Makes this the arena that `Allocate` uses, until it ends.
     void Open();
     void* Take(size_t size);
+    /// Takes a new block for the rooms that follow.
+    void StartBlock();
     /// Moves the next free room on to the next pair of cache lines.
     void SkipToPair();
     /// Puts room that nothing uses at the head of the free list of its size.

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "support/TestGame.h"
 
+#include <set>
 #include <span>
 #include <thread>
 
@@ -37,6 +38,33 @@ TEST_F(ObjectArenaTest, WhatAGameMakesInARowLiesInARowWhateverHolesTheHeapHas) {
     for (size_t i = 1; i < last.size(); ++i)
         steps += last[i] - last[i - 1] == step ? 1 : 0;
     EXPECT_GE(steps, 98);
+}
+
+TEST_F(ObjectArenaTest, WhatTwoBlocksHoldInTheSameOrderLiesAtOtherPlacesInThemOnPairsOfLines) {
+    const ServiceScope application;
+    constexpr size_t SIZE = 512;
+    std::vector<void*> rooms;
+    // Where a room lies in another block than the one before, a block has begun: the first may not.
+    std::vector<uintptr_t> starts;
+    for (uintptr_t block = 0; starts.size() < 4;) {
+        rooms.push_back(ObjectArena::Allocate(SIZE));
+        const auto address = reinterpret_cast<uintptr_t>(rooms.back());
+        if (std::exchange(block, address / ObjectArena::BLOCK) != address / ObjectArena::BLOCK)
+            starts.push_back(address);
+    }
+    std::set<uintptr_t> offsets;
+    for (const uintptr_t start : std::span(starts).subspan(1)) {
+        EXPECT_EQ(start % 128, 0U);
+        offsets.insert(start % ObjectArena::BLOCK);
+    }
+    EXPECT_EQ(offsets.size(), 3U);
+    // The lines that a block skips serve small rooms.
+    void* small = ObjectArena::Allocate(64);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(small) / ObjectArena::BLOCK, starts.back() / ObjectArena::BLOCK);
+    EXPECT_LT(reinterpret_cast<uintptr_t>(small), starts.back());
+    ObjectArena::Free(small, 64);
+    for (void* room : rooms)
+        ObjectArena::Free(room, SIZE);
 }
 
 TEST_F(ObjectArenaTest, RoomIsUsedAgainAndItsBlockOutlastsTheApplicationOnlyWhileSomethingLivesInIt) {
