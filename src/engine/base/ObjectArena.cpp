@@ -18,11 +18,11 @@ struct ObjectArena::Block {
         return reinterpret_cast<Block*>(reinterpret_cast<uintptr_t>(room) & ~(SIZE - 1));
     }
 
-    static Block* Make(ObjectArena* owner) {
+    static Block* Make(ObjectArena* owner, ArenaLane lane) {
         auto* block = static_cast<Block*>(std::aligned_alloc(SIZE, SIZE));
         if (!block)
             throw std::bad_alloc();
-        *block = {owner, 0};
+        *block = {owner, 0, lane};
         ++blockCount;
         return block;
     }
@@ -36,6 +36,7 @@ struct ObjectArena::Block {
     /// Null once its arena has ended.
     ObjectArena* arena;
     size_t liveCount;
+    ArenaLane lane;
 
     static inline size_t blockCount = 0;
 };
@@ -94,11 +95,11 @@ void ObjectArena::Open() {
     openArena = this;
 }
 
-void* ObjectArena::Allocate(size_t size) {
+void* ObjectArena::Allocate(size_t size, ArenaLane lane) {
     if (!HAS_BLOCKS || size > LARGEST)
         return ::operator new(size);
     const std::scoped_lock lock(Guard());
-    return (openArena ? *openArena : ProcessArena()).Take(RoomFor(size));
+    return (openArena ? *openArena : ProcessArena()).Take(RoomFor(size), lane);
 }
 
 void ObjectArena::Free(void* pointer, size_t size) noexcept {
@@ -112,7 +113,7 @@ void ObjectArena::Free(void* pointer, size_t size) noexcept {
     Block* block = Block::Of(pointer);
     --block->liveCount;
     if (ObjectArena* arena = block->arena)
-        arena->Recycle(pointer, RoomFor(size));
+        arena->_lanes[static_cast<size_t>(block->lane)].Recycle(pointer, RoomFor(size));
     else if (block->liveCount == 0)
         block->Release();
 }
@@ -122,48 +123,50 @@ size_t ObjectArena::BlockCount() {
     return Block::blockCount;
 }
 
-void* ObjectArena::Take(size_t room) {
-    void*& first = _free[room / GRAIN - 1];
+void* ObjectArena::Take(size_t room, ArenaLane lane) {
+    Lane& from = _lanes[static_cast<size_t>(lane)];
+    void*& first = from.free[room / GRAIN - 1];
     void* taken = first;
     if (taken) {
         first = *static_cast<void**>(taken);
     } else {
         if (room >= PAIR)
-            SkipToPair();
-        if (static_cast<size_t>(_end - _next) < room)
-            StartBlock();
-        taken = _next;
-        _next += room;
+            from.SkipToPair();
+        if (static_cast<size_t>(from.end - from.next) < room)
+            StartBlock(lane);
+        taken = from.next;
+        from.next += room;
     }
     ++Block::Of(taken)->liveCount;
     return taken;
 }
 
-void ObjectArena::StartBlock() {
+void ObjectArena::StartBlock(ArenaLane lane) {
     _blocks.reserve(_blocks.size() + 1);
-    Block* block = Block::Make(this);
+    Block* block = Block::Make(this, lane);
     const size_t color = _blocks.size() % COLORS;
     _blocks.push_back(block);
-    _next = reinterpret_cast<char*>(block) + Block::HEADER;
-    _end = reinterpret_cast<char*>(block) + Block::SIZE;
+    Lane& to = _lanes[static_cast<size_t>(lane)];
+    to.next = reinterpret_cast<char*>(block) + Block::HEADER;
+    to.end = reinterpret_cast<char*>(block) + Block::SIZE;
     // Its rooms begin on a pair of lines, as many pairs further in as its color says; the lines before serve
     // small rooms.
-    for (const char* first = reinterpret_cast<char*>(block) + (1 + color) * PAIR; _next < first;
-         _next += LINE)
-        Recycle(_next, LINE);
+    for (const char* first = reinterpret_cast<char*>(block) + (1 + color) * PAIR; to.next < first;
+         to.next += LINE)
+        to.Recycle(to.next, LINE);
 }
 
 // A block ends on a pair of lines, so the room skipped is always there; it serves a small size later.
-void ObjectArena::SkipToPair() {
-    const size_t skipped = -reinterpret_cast<uintptr_t>(_next) & (PAIR - 1);
+void ObjectArena::Lane::SkipToPair() {
+    const size_t skipped = -reinterpret_cast<uintptr_t>(next) & (PAIR - 1);
     if (skipped == 0)
         return;
-    Recycle(_next, skipped);
-    _next += skipped;
+    Recycle(next, skipped);
+    next += skipped;
 }
 
-void ObjectArena::Recycle(void* room, size_t roomSize) {
-    void*& first = _free[roomSize / GRAIN - 1];
+void ObjectArena::Lane::Recycle(void* room, size_t roomSize) {
+    void*& first = free[roomSize / GRAIN - 1];
     *static_cast<void**>(room) = first;
     first = room;
 }

@@ -2,19 +2,29 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <new>
 #include <vector>
 
 namespace nox {
 
+/// Which of an arena's lanes room comes from. Each lane has blocks of its own, so that a walk that reads one
+/// kind of thing reads memory where that kind lies close together.
+enum class ArenaLane : uint8_t {
+    /// The components that bring behaviour, which per-frame callbacks read, and what belongs to them.
+    Components,
+    /// Scene objects and their transforms, which the walks of the hierarchy and of layout read.
+    Hierarchy,
+};
+
 /// Room for the things that a game makes in great numbers and walks every frame: scene objects and their
 /// components. Each running application has its own arena, which hands out room from blocks of its own in the
-/// order things are made, so that what a screen makes together lies together and a frame's walks over it read
-/// memory in order, whatever earlier applications left of the heap. Rooms of 128 bytes or more begin on a
-/// pair of cache lines, and what that skips serves something small. Each block begins a few pairs of lines
-/// further in than the one before, so that what two blocks hold at the same place in them does not compete
-/// for the same sets of a cache. Freed room goes to the next thing of about the same size. When the
-/// application ends, a block goes back to the heap as soon as nothing in it is alive.
+/// order things are made, in the lane of their kind, so that what a screen makes together lies together and a
+/// frame's walks over it read memory in order, whatever earlier applications left of the heap. Rooms of 128
+/// bytes or more begin on a pair of cache lines, and what that skips serves something small. Each block
+/// begins a few pairs of lines further in than the one before, so that what two blocks hold at the same place
+/// in them does not compete for the same sets of a cache. Freed room goes to the next thing of about the same
+/// size. When the application ends, a block goes back to the heap as soon as nothing in it is alive.
 ///
 /// It is safe from any thread. Under the address sanitizer everything comes from the heap, so that a use
 /// after freeing is still caught.
@@ -31,7 +41,7 @@ public:
     ObjectArena& operator=(const ObjectArena&) = delete;
 
     /// From the running application's arena, or from the process's own when none is running.
-    static void* Allocate(size_t size);
+    static void* Allocate(size_t size, ArenaLane lane);
     /// `size` must be the one that it was allocated with.
     static void Free(void* pointer, size_t size) noexcept;
 
@@ -50,23 +60,30 @@ private:
     struct Block;
     static constexpr size_t GRAIN = 16;
 
+    /// Where the rooms of one lane come from: the free room of each size, and the rest of its newest block.
+    struct Lane {
+        /// Moves the next free room on to the next pair of cache lines.
+        void SkipToPair();
+        /// Puts room that nothing uses at the head of the free list of its size.
+        void Recycle(void* room, size_t roomSize);
+
+        std::array<void*, LARGEST / GRAIN> free{};
+        char* next = nullptr;
+        char* end = nullptr;
+    };
+
     /// Makes this the arena that `Allocate` uses, until it ends.
     void Open();
-    void* Take(size_t size);
-    /// Takes a new block for the rooms that follow.
-    void StartBlock();
-    /// Moves the next free room on to the next pair of cache lines.
-    void SkipToPair();
-    /// Puts room that nothing uses at the head of the free list of its size.
-    void Recycle(void* room, size_t roomSize);
+    void* Take(size_t room, ArenaLane lane);
+    /// Takes a new block for the rooms of the lane that follow.
+    void StartBlock(ArenaLane lane);
 
     std::vector<Block*> _blocks;
-    std::array<void*, LARGEST / GRAIN> _free{};
-    char* _next = nullptr;
-    char* _end = nullptr;
+    std::array<Lane, 2> _lanes;
 };
 
-/// For the containers that belong to what lives in the arena, so that they lie beside it.
+/// For the containers that belong to what lives in the arena, so that they lie beside it. They take the lane
+/// of components, which is also where a rectangle's list of its members lies best: beside the members.
 template <class T>
 struct ArenaAllocator {
     using value_type = T;
@@ -75,7 +92,9 @@ struct ArenaAllocator {
     template <class U>
     ArenaAllocator(const ArenaAllocator<U>& /*other*/) {}
 
-    T* allocate(size_t count) { return static_cast<T*>(ObjectArena::Allocate(count * sizeof(T))); }
+    T* allocate(size_t count) {
+        return static_cast<T*>(ObjectArena::Allocate(count * sizeof(T), ArenaLane::Components));
+    }
     void deallocate(T* pointer, size_t count) noexcept { ObjectArena::Free(pointer, count * sizeof(T)); }
 
     template <class U>
@@ -84,10 +103,10 @@ struct ArenaAllocator {
     }
 };
 
-/// Gives a class and those derived from it their room from the arena.
-#define NOX_IN_ARENA                                                                                         \
+/// Gives a class and those derived from it their room from the arena, in the lane named.
+#define NOX_IN_ARENA(lane)                                                                                   \
     static void* operator new(size_t size) {                                                                 \
-        return ::nox::ObjectArena::Allocate(size);                                                           \
+        return ::nox::ObjectArena::Allocate(size, ::nox::ArenaLane::lane);                                   \
     }                                                                                                        \
     static void operator delete(void* pointer, size_t size) noexcept {                                       \
         ::nox::ObjectArena::Free(pointer, size);                                                             \

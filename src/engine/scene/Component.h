@@ -21,7 +21,7 @@ class Component : public Object {
     NOX_CLASS(Component, Object);
 
 public:
-    NOX_IN_ARENA
+    NOX_IN_ARENA(Components)
 
     SceneObject& GetSceneObject() const { return *_object; }
     Transform& GetTransform() const;

@@ -17,7 +17,7 @@ class SceneObject : public Object {
     NOX_CLASS(SceneObject, Object);
 
 public:
-    NOX_IN_ARENA
+    NOX_IN_ARENA(Hierarchy)
 
     /// A new, empty object in the scene.
     static SceneObject& Create(std::string name, SceneObject* parent = nullptr);

@@ -11,6 +11,8 @@ class Transform : public Component {
     NOX_CLASS(Transform, Component);
 
 public:
+    NOX_IN_ARENA(Hierarchy)
+
     Transform() = default;
 
     /// Whether it is the rectangle of a UI object. Layouts ask this of every child, without a virtual call.

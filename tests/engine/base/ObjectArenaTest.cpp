@@ -18,7 +18,22 @@ protected:
     }
 };
 
-TEST_F(ObjectArenaTest, WhatAGameMakesInARowLiesInARowWhateverHolesTheHeapHas) {
+/// Something of behaviour, with a field of its own.
+class Counter : public Component {
+public:
+    int count = 0;
+};
+
+/// How many of the steps between neighbours are the step between the first two, and that step.
+std::pair<int, ptrdiff_t> StepsIn(std::span<const char* const> rooms) {
+    const ptrdiff_t step = rooms[1] - rooms[0];
+    int steps = 0;
+    for (size_t i = 1; i < rooms.size(); ++i)
+        steps += rooms[i] - rooms[i - 1] == step ? 1 : 0;
+    return {steps, step};
+}
+
+TEST_F(ObjectArenaTest, WhatAGameMakesInARowLiesInARowEachKindInItsLaneWhateverHolesTheHeapHas) {
     // Holes of just the size of a transform, all over the heap, as a long run leaves them.
     std::vector<std::unique_ptr<char[]>> heap;
     for (int i = 0; i < 4000; ++i)
@@ -27,17 +42,22 @@ TEST_F(ObjectArenaTest, WhatAGameMakesInARowLiesInARowWhateverHolesTheHeapHas) {
         heap[i].reset();
 
     TestGame game;
-    std::vector<const char*> rooms;
-    for (int i = 0; i < 300; ++i)
-        rooms.push_back(reinterpret_cast<const char*>(&SceneObject::Create("o").GetTransform()));
+    std::vector<const char*> transforms;
+    std::vector<const char*> counters;
+    for (int i = 0; i < 300; ++i) {
+        SceneObject& object = SceneObject::Create("o");
+        transforms.push_back(reinterpret_cast<const char*>(&object.GetTransform()));
+        counters.push_back(reinterpret_cast<const char*>(&object.AddComponent<Counter>()));
+    }
     // The first few may fill room that the game's start freed, and a block may end on the way.
-    const std::span last(rooms.end() - 100, rooms.end());
-    const ptrdiff_t step = last[1] - last[0];
-    EXPECT_GT(step, 0);
-    int steps = 0;
-    for (size_t i = 1; i < last.size(); ++i)
-        steps += last[i] - last[i - 1] == step ? 1 : 0;
-    EXPECT_GE(steps, 98);
+    const auto [transformSteps, transformStep] = StepsIn(std::span(transforms).last(100));
+    EXPECT_GT(transformStep, 0);
+    EXPECT_GE(transformSteps, 98);
+    // Nothing of the objects lies between their components.
+    const auto [counterSteps, counterStep] = StepsIn(std::span(counters).last(100));
+    EXPECT_GE(counterSteps, 98);
+    EXPECT_GE(counterStep, static_cast<ptrdiff_t>(sizeof(Counter)));
+    EXPECT_LT(counterStep, static_cast<ptrdiff_t>(sizeof(Counter) + 16));
 }
 
 TEST_F(ObjectArenaTest, WhatTwoBlocksHoldInTheSameOrderLiesAtOtherPlacesInThemOnPairsOfLines) {
@@ -47,7 +67,7 @@ TEST_F(ObjectArenaTest, WhatTwoBlocksHoldInTheSameOrderLiesAtOtherPlacesInThemOn
     // Where a room lies in another block than the one before, a block has begun: the first may not.
     std::vector<uintptr_t> starts;
     for (uintptr_t block = 0; starts.size() < 4;) {
-        rooms.push_back(ObjectArena::Allocate(SIZE));
+        rooms.push_back(ObjectArena::Allocate(SIZE, ArenaLane::Components));
         const auto address = reinterpret_cast<uintptr_t>(rooms.back());
         if (std::exchange(block, address / ObjectArena::BLOCK) != address / ObjectArena::BLOCK)
             starts.push_back(address);
@@ -59,7 +79,7 @@ TEST_F(ObjectArenaTest, WhatTwoBlocksHoldInTheSameOrderLiesAtOtherPlacesInThemOn
     }
     EXPECT_EQ(offsets.size(), 3U);
     // The lines that a block skips serve small rooms.
-    void* small = ObjectArena::Allocate(64);
+    void* small = ObjectArena::Allocate(64, ArenaLane::Components);
     EXPECT_EQ(reinterpret_cast<uintptr_t>(small) / ObjectArena::BLOCK, starts.back() / ObjectArena::BLOCK);
     EXPECT_LT(reinterpret_cast<uintptr_t>(small), starts.back());
     ObjectArena::Free(small, 64);
@@ -72,40 +92,46 @@ TEST_F(ObjectArenaTest, RoomIsUsedAgainAndItsBlockOutlastsTheApplicationOnlyWhil
     void* survivor = nullptr;
     {
         const ServiceScope application;
-        void* freed = ObjectArena::Allocate(100);
-        survivor = ObjectArena::Allocate(100);
+        void* freed = ObjectArena::Allocate(100, ArenaLane::Components);
+        survivor = ObjectArena::Allocate(100, ArenaLane::Components);
         ObjectArena::Free(freed, 100);
-        EXPECT_EQ(ObjectArena::Allocate(97), freed);
+        EXPECT_EQ(ObjectArena::Allocate(97, ArenaLane::Components), freed);
         ObjectArena::Free(freed, 97);
         // Room serves sizes near its own, so that the arena settles soon at what a game keeps.
-        void* wide = ObjectArena::Allocate(200);
+        void* wide = ObjectArena::Allocate(200, ArenaLane::Components);
         ObjectArena::Free(wide, 200);
-        EXPECT_EQ(ObjectArena::Allocate(220), wide);
+        EXPECT_EQ(ObjectArena::Allocate(220, ArenaLane::Components), wide);
         ObjectArena::Free(wide, 220);
+        // But only in its own lane.
+        void* apart = ObjectArena::Allocate(200, ArenaLane::Hierarchy);
+        EXPECT_NE(apart, wide);
+        ObjectArena::Free(apart, 200);
 
         // A large room begins on a pair of cache lines, and the room skipped serves something small.
-        void* small = ObjectArena::Allocate(16);
-        void* aligned = ObjectArena::Allocate(130);
+        void* small = ObjectArena::Allocate(16, ArenaLane::Components);
+        void* aligned = ObjectArena::Allocate(130, ArenaLane::Components);
         EXPECT_EQ(reinterpret_cast<uintptr_t>(aligned) % 128, 0U);
         const size_t gap = static_cast<char*>(aligned) - static_cast<char*>(small) - 16;
         ASSERT_GT(gap, 0U);
-        void* skipped = ObjectArena::Allocate(gap);
+        void* skipped = ObjectArena::Allocate(gap, ArenaLane::Components);
         EXPECT_EQ(skipped, static_cast<char*>(small) + 16);
         for (const auto& [room, size] :
              {std::pair(small, size_t{16}), std::pair(aligned, size_t{130}), std::pair(skipped, gap)})
             ObjectArena::Free(room, size);
 
-        void* large = ObjectArena::Allocate(ObjectArena::LARGEST + 1);
+        void* large = ObjectArena::Allocate(ObjectArena::LARGEST + 1, ArenaLane::Components);
         ObjectArena::Free(large, ObjectArena::LARGEST + 1);
-        EXPECT_EQ(ObjectArena::BlockCount(), before + 1);
+        // A block for each lane.
+        EXPECT_EQ(ObjectArena::BlockCount(), before + 2);
     }
+    // The survivor's.
     EXPECT_EQ(ObjectArena::BlockCount(), before + 1);
     std::thread([survivor] { ObjectArena::Free(survivor, 100); }).join();
     EXPECT_EQ(ObjectArena::BlockCount(), before);
 
     {
         const ServiceScope application;
-        ObjectArena::Free(ObjectArena::Allocate(100), 100);
+        ObjectArena::Free(ObjectArena::Allocate(100, ArenaLane::Components), 100);
     }
     EXPECT_EQ(ObjectArena::BlockCount(), before);
 }
