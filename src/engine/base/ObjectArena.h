@@ -82,23 +82,24 @@ private:
     std::array<Lane, 2> _lanes;
 };
 
-/// For the containers that belong to what lives in the arena, so that they lie beside it. They take the lane
-/// of components, which is also where a rectangle's list of its members lies best: beside the members.
-template <class T>
+/// For the containers that belong to what lives in the arena, so that they lie beside it in its lane.
+template <class T, ArenaLane LANE>
 struct ArenaAllocator {
     using value_type = T;
+    template <class U>
+    struct rebind {
+        using other = ArenaAllocator<U, LANE>;
+    };
 
     ArenaAllocator() = default;
     template <class U>
-    ArenaAllocator(const ArenaAllocator<U>& /*other*/) {}
+    ArenaAllocator(const ArenaAllocator<U, LANE>& /*other*/) {}
 
-    T* allocate(size_t count) {
-        return static_cast<T*>(ObjectArena::Allocate(count * sizeof(T), ArenaLane::Components));
-    }
+    T* allocate(size_t count) { return static_cast<T*>(ObjectArena::Allocate(count * sizeof(T), LANE)); }
     void deallocate(T* pointer, size_t count) noexcept { ObjectArena::Free(pointer, count * sizeof(T)); }
 
     template <class U>
-    bool operator==(const ArenaAllocator<U>& /*other*/) const {
+    bool operator==(const ArenaAllocator<U, LANE>& /*other*/) const {
         return true;
     }
 };

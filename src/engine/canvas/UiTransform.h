@@ -137,7 +137,8 @@ private:
     void Arrange(int axis);
 
     // What a layout pass reads of every rectangle comes first, together.
-    std::vector<UiComponent*, ArenaAllocator<UiComponent*>> _members;
+    /// In the lane of components, beside the members, which is where a pass reads it best.
+    std::vector<UiComponent*, ArenaAllocator<UiComponent*, ArenaLane::Components>> _members;
     std::array<SizeWish, 2> _wishes;
     uint32_t _laidOutChildCount = 0;
     bool _isLayoutQueued = false;

@@ -11,7 +11,7 @@ namespace nox {
 /// The objects of the running application. Main thread only.
 class Scene {
 public:
-    using Objects = std::vector<std::unique_ptr<SceneObject>>;
+    using Objects = SceneObject::List;
 
     static Scene& Instance();
 

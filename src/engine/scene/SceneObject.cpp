@@ -18,7 +18,7 @@ SceneObject* ObjectOf(const Transform* transform) {
     return transform ? &transform->GetSceneObject() : nullptr;
 }
 
-SceneObject* FindBelow(const std::vector<std::unique_ptr<SceneObject>>& objects, std::string_view path) {
+SceneObject* FindBelow(const SceneObject::List& objects, std::string_view path) {
     const size_t slash = path.find('/');
     for (const auto& object : objects) {
         if (object->name != path.substr(0, slash))
@@ -30,7 +30,7 @@ SceneObject* FindBelow(const std::vector<std::unique_ptr<SceneObject>>& objects,
     return nullptr;
 }
 
-SceneObject* FindAtAnyDepth(const std::vector<std::unique_ptr<SceneObject>>& objects, std::string_view path) {
+SceneObject* FindAtAnyDepth(const SceneObject::List& objects, std::string_view path) {
     SceneObject* found = FindBelow(objects, path);
     for (auto object = objects.begin(); !found && object != objects.end(); ++object)
         found = FindAtAnyDepth((*object)->Children(), path);
@@ -38,8 +38,8 @@ SceneObject* FindAtAnyDepth(const std::vector<std::unique_ptr<SceneObject>>& obj
 }
 
 /// Takes `item` out of its list. The newest are the likeliest to go, so the search starts at the end.
-template <class T>
-std::unique_ptr<T> Take(std::vector<std::unique_ptr<T>>& list, const T& item) {
+template <class T, class Allocator>
+std::unique_ptr<T> Take(std::vector<std::unique_ptr<T>, Allocator>& list, const T& item) {
     const auto place =
         std::prev(std::ranges::find(list.rbegin(), list.rend(), &item, &std::unique_ptr<T>::get).base());
     std::unique_ptr<T> taken = std::move(*place);

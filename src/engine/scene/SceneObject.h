@@ -19,6 +19,10 @@ class SceneObject : public Object {
 public:
     NOX_IN_ARENA(Hierarchy)
 
+    /// Objects in order, in the arena beside them.
+    using List = std::vector<std::unique_ptr<SceneObject>,
+                             ArenaAllocator<std::unique_ptr<SceneObject>, ArenaLane::Hierarchy>>;
+
     /// A new, empty object in the scene.
     static SceneObject& Create(std::string name, SceneObject* parent = nullptr);
 
@@ -67,7 +71,7 @@ public:
     size_t ChildCount() const { return _children.size(); }
     SceneObject& Child(size_t index) const;
     /// For walks that run no callbacks, since those can change the list.
-    const std::vector<std::unique_ptr<SceneObject>>& Children() const { return _children; }
+    const List& Children() const { return _children; }
     /// A descendant, active or not, by its names from here down: "Bar/Fill".
     SceneObject* FindChild(std::string_view path) const;
     /// The same from here, or else from the first descendant for which it leads somewhere.
@@ -133,7 +137,6 @@ private:
     friend class Scene;
     friend class Transform;
 
-    using List = std::vector<std::unique_ptr<SceneObject>>;
     using ClonePairs = std::vector<std::pair<Component*, Component*>>;
 
     Component& Attach(std::unique_ptr<Component> component);

@@ -44,18 +44,30 @@ TEST_F(ObjectArenaTest, WhatAGameMakesInARowLiesInARowEachKindInItsLaneWhateverH
     TestGame game;
     std::vector<const char*> transforms;
     std::vector<const char*> counters;
+    std::vector<const SceneObject*> parents;
     for (int i = 0; i < 300; ++i) {
         SceneObject& object = SceneObject::Create("o");
         transforms.push_back(reinterpret_cast<const char*>(&object.GetTransform()));
         counters.push_back(reinterpret_cast<const char*>(&object.AddComponent<Counter>()));
+        SceneObject::Create("child", &object);
+        parents.push_back(&object);
     }
-    // The first few may fill room that the game's start freed, and a block may end on the way.
+    // The first few may fill room that the game's start freed, and a block or two may end on the way.
     const auto [transformSteps, transformStep] = StepsIn(std::span(transforms).last(100));
     EXPECT_GT(transformStep, 0);
-    EXPECT_GE(transformSteps, 98);
+    EXPECT_GE(transformSteps, 97);
+    // The lists of children lie among the objects.
+    const auto blockOf = [](const void* room) {
+        return reinterpret_cast<uintptr_t>(room) / ObjectArena::BLOCK;
+    };
+    std::set<uintptr_t> blocks;
+    for (const char* transform : transforms)
+        blocks.insert(blockOf(transform));
+    for (const SceneObject* parent : std::span(parents).last(50))
+        EXPECT_TRUE(blocks.contains(blockOf(parent->Children().data())));
     // Nothing of the objects lies between their components.
     const auto [counterSteps, counterStep] = StepsIn(std::span(counters).last(100));
-    EXPECT_GE(counterSteps, 98);
+    EXPECT_GE(counterSteps, 97);
     EXPECT_GE(counterStep, static_cast<ptrdiff_t>(sizeof(Counter)));
     EXPECT_LT(counterStep, static_cast<ptrdiff_t>(sizeof(Counter) + 16));
 }
