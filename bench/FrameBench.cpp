@@ -36,7 +36,7 @@ const Target IDLE = Limit("allocations in an idle frame", "Frame<Still>/10000", 
 const Target STILL =
     Ratio("a frame with 10,000 still objects, to an empty one", "Frame<Still>/10000", "Frame<Still>/0", 2);
 const Target UPDATING =
-    Ratio("10,000 updating objects, to 1,000", "Frame<Counting>/10000", "Frame<Counting>/1000", 12);
+    Ratio("10,000 updating objects, to 1,000", "Frame<Counting>/10000", "Frame<Counting>/1000", 11);
 const Target MEMORY = Limit("MiB at the peak of a headless run that draws nothing", "HeadlessRun", "MiB", 40);
 
 } // namespace
