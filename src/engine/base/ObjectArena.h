@@ -13,7 +13,8 @@ namespace nox {
 enum class ArenaLane : uint8_t {
     /// The components that bring behaviour, which per-frame callbacks read, and what belongs to them.
     Components,
-    /// Scene objects and their transforms, which the walks of the hierarchy and of layout read.
+    /// Scene objects, their transforms and their lists of children, which the walks of the hierarchy and of
+    /// layout read.
     Hierarchy,
 };
 
@@ -79,6 +80,7 @@ private:
     void StartBlock(ArenaLane lane);
 
     std::vector<Block*> _blocks;
+    /// One for each `ArenaLane`.
     std::array<Lane, 2> _lanes;
 };
 
