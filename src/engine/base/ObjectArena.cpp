@@ -113,7 +113,7 @@ void ObjectArena::Free(void* pointer, size_t size) noexcept {
     Block* block = Block::Of(pointer);
     --block->liveCount;
     if (ObjectArena* arena = block->arena)
-        arena->_lanes[static_cast<size_t>(block->lane)].Recycle(pointer, RoomFor(size));
+        arena->LaneOf(block->lane).Recycle(pointer, RoomFor(size));
     else if (block->liveCount == 0)
         block->Release();
 }
@@ -124,7 +124,7 @@ size_t ObjectArena::BlockCount() {
 }
 
 void* ObjectArena::Take(size_t room, ArenaLane lane) {
-    Lane& from = _lanes[static_cast<size_t>(lane)];
+    Lane& from = LaneOf(lane);
     void*& first = from.free[room / GRAIN - 1];
     void* taken = first;
     if (taken) {
@@ -146,7 +146,7 @@ void ObjectArena::StartBlock(ArenaLane lane) {
     Block* block = Block::Make(this, lane);
     const size_t color = _blocks.size() % COLORS;
     _blocks.push_back(block);
-    Lane& to = _lanes[static_cast<size_t>(lane)];
+    Lane& to = LaneOf(lane);
     to.next = reinterpret_cast<char*>(block) + Block::HEADER;
     to.end = reinterpret_cast<char*>(block) + Block::SIZE;
     // Its rooms begin on a pair of lines, as many pairs further in as its color says; the lines before serve

@@ -75,6 +75,9 @@ private:
 
     /// Makes this the arena that `Allocate` uses, until it ends.
     void Open();
+    Lane& LaneOf(ArenaLane lane) {
+        return _lanes[static_cast<size_t>(lane)];
+    }
     void* Take(size_t room, ArenaLane lane);
     /// Takes a new block for the rooms of the lane that follow.
     void StartBlock(ArenaLane lane);

@@ -24,6 +24,10 @@ public:
     int count = 0;
 };
 
+uintptr_t BlockOf(const void* room) {
+    return reinterpret_cast<uintptr_t>(room) / ObjectArena::BLOCK;
+}
+
 /// How many of the steps between neighbours are the step between the first two, and that step.
 std::pair<int, ptrdiff_t> StepsIn(std::span<const char* const> rooms) {
     const ptrdiff_t step = rooms[1] - rooms[0];
@@ -57,14 +61,11 @@ TEST_F(ObjectArenaTest, WhatAGameMakesInARowLiesInARowEachKindInItsLaneWhateverH
     EXPECT_GT(transformStep, 0);
     EXPECT_GE(transformSteps, 97);
     // The lists of children lie among the objects.
-    const auto blockOf = [](const void* room) {
-        return reinterpret_cast<uintptr_t>(room) / ObjectArena::BLOCK;
-    };
     std::set<uintptr_t> blocks;
     for (const char* transform : transforms)
-        blocks.insert(blockOf(transform));
+        blocks.insert(BlockOf(transform));
     for (const SceneObject* parent : std::span(parents).last(50))
-        EXPECT_TRUE(blocks.contains(blockOf(parent->Children().data())));
+        EXPECT_TRUE(blocks.contains(BlockOf(parent->Children().data())));
     // Nothing of the objects lies between their components.
     const auto [counterSteps, counterStep] = StepsIn(std::span(counters).last(100));
     EXPECT_GE(counterSteps, 97);
@@ -80,9 +81,8 @@ TEST_F(ObjectArenaTest, WhatTwoBlocksHoldInTheSameOrderLiesAtOtherPlacesInThemOn
     std::vector<uintptr_t> starts;
     for (uintptr_t block = 0; starts.size() < 4;) {
         rooms.push_back(ObjectArena::Allocate(SIZE, ArenaLane::Components));
-        const auto address = reinterpret_cast<uintptr_t>(rooms.back());
-        if (std::exchange(block, address / ObjectArena::BLOCK) != address / ObjectArena::BLOCK)
-            starts.push_back(address);
+        if (std::exchange(block, BlockOf(rooms.back())) != BlockOf(rooms.back()))
+            starts.push_back(reinterpret_cast<uintptr_t>(rooms.back()));
     }
     std::set<uintptr_t> offsets;
     for (const uintptr_t start : std::span(starts).subspan(1)) {
@@ -92,7 +92,7 @@ TEST_F(ObjectArenaTest, WhatTwoBlocksHoldInTheSameOrderLiesAtOtherPlacesInThemOn
     EXPECT_EQ(offsets.size(), 3U);
     // The lines that a block skips serve small rooms.
     void* small = ObjectArena::Allocate(64, ArenaLane::Components);
-    EXPECT_EQ(reinterpret_cast<uintptr_t>(small) / ObjectArena::BLOCK, starts.back() / ObjectArena::BLOCK);
+    EXPECT_EQ(BlockOf(small), starts.back() / ObjectArena::BLOCK);
     EXPECT_LT(reinterpret_cast<uintptr_t>(small), starts.back());
     ObjectArena::Free(small, 64);
     for (void* room : rooms)
