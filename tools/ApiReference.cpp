@@ -58,12 +58,12 @@ Every class that scripts can reach, below the global `Host`. `./dev docs` makes 
 descriptions; do not edit it. [games.md](games.md#lua) says how values cross, and [events.md](events.md) lists what
 the host tells the scripts. An editor that runs the Lua language server completes and checks these names with
 [definitions/host.lua](definitions/host.lua), made from the same descriptions: add its folder to the server's
-`workspace.library`.
+`workspace.library`. luacheck checks them with [definitions/luacheckrc](definitions/luacheckrc).
 
 A member that begins with the class's name is static, and one that begins with `:` or `.` belongs to an instance.
-`T?` may be nil, `T[]` is a list, `function(A, B)` is called with an A and a B, and `[name]` may be left out. A
-*field* can be set in a scene file, and a clone gets it. An *event* is subscribed to as `object:Name("+", fn)` and
-left with `"-"`; its text says what `fn` receives.
+`T?` may be nil, `T[]` is a list, `{[K]: V}` is a map from K to V, `function(A, B)` is called with an A and a B,
+and `[name]` may be left out. A *field* can be set in a scene file, and a clone gets it. An *event* is subscribed to
+as `object:Name("+", fn)` and left with `"-"`; its text says what `fn` receives.
 )";
 
 std::string LinkTo(const Class& type) {

@@ -22,8 +22,9 @@ std::vector<const Method*> ExtensionsOf(const Class& type, const std::vector<con
 void PrintReference(const std::vector<const Class*>& all);
 /// In the annotation format of the Lua language server.
 void PrintDefinitions(const std::vector<const Class*>& all);
-/// A luacheck configuration that defines the standard "host": every class table below `Host` with its
-/// static members, and nothing more, as read-only globals.
+/// A luacheck configuration that defines the standard "host", and uses it: every class table below `Host`
+/// with its static members, and nothing more, as read-only globals, and the scripts' own globals that the
+/// host uses.
 void PrintCheckerGlobals(const std::vector<const Class*>& all);
 
 } // namespace nox

@@ -1,6 +1,7 @@
 #include "Documents.h"
 #include "engine/base/Error.h"
 #include "engine/base/Text.h"
+#include "engine/reflect/HostTypes.h"
 
 #include <algorithm>
 #include <array>
@@ -17,6 +18,133 @@ constexpr const char* DEFINITIONS_PREFACE = R"(---@meta
 
 ---Everything that the host gives scripts; the engine's own types are below `Host.Engine`.
 Host = {}
+
+---A map of the host, such as `TreeViewControl.Data`: the object's own map, indexed, assigned, counted with `#` and
+---walked with `pairs` in its own order. It is not a table: `next` and `rawget` refuse it.
+---@class Engine.Map<K, V>: { [K]: V }
+---@operator len: integer
+
+---A map of the host that scripts read but do not change: a view that follows the object's own map, or a copy.
+---Writing into it is an error.
+---@class Engine.MapView<K, V>: { [K]: V }
+---@operator len: integer
+)";
+
+/// The globals of the scripts themselves that the host reads or calls, for the checker too.
+constexpr std::array SCRIPT_GLOBALS = {"nox",           "__G__TRACKBACK__", "UiManager",   "ObjectPool",
+                                       "AddrHotUpdate", "HotFixManager",    "LuaJobResult"};
+
+constexpr const char* SCRIPT_DEFINITIONS = R"(
+-- What the game defines and the host calls: docs/events.md lists the events, and docs/drawing.md the calls of
+-- the bound objects and views.
+
+---The game's table of the functions that the host calls.
+nox = {}
+
+---Called each frame, once the scene has a ScheduleManager, and in a worker state at each tick.
+---@param dt number The frame's time in seconds.
+function nox.update(dt) end
+
+---Called each fixed step, once the scene has a ScheduleManager.
+---@param dt number The fixed step in seconds.
+function nox.fixedUpdate(dt) end
+
+---Called for each event that docs/events.md lists.
+---@param name string The event, such as "evt_onApplicationPause".
+---@param argument? any A text, a boolean or a table, for the events that have one.
+function nox.emit(name, argument) end
+
+---Calls the method name of the Lua object bound to ObjectPool.curObj, with the argument slots arg1 to argCount.
+---@param name string
+---@param argCount integer
+function nox.invokePool(name, argCount) end
+
+---Calls the method name of the view bound to UiManager.curUi.
+---@param name string
+function nox.invokeUi(name) end
+
+---Called, where the game defines it, with the text of each script error that the host contains.
+---@param text string The error and its traceback.
+function __G__TRACKBACK__(text) end
+
+---The game's table of views: the host writes the keys below before a call of nox.invokeUi or of a method of it.
+UiManager = {}
+---The view that the call is about.
+---@type Engine.SceneObject?
+UiManager.curUi = nil
+---The Lua class of the view being bound.
+---@type string?
+UiManager.clsName = nil
+---An object handed over before bindObjToUi.
+---@type Engine.SceneObject?
+UiManager._bindObj = nil
+---The button or toggle that a click came from.
+---@type Engine.SceneObject?
+UiManager.target = nil
+
+---Called on the first frame of a GameScene, and by GameScene:LoadSceneLogic.
+---@param name string
+function UiManager:showScene(name) end
+
+---Called for a click that a UiView or LuaComponent passes on: "buy;3" on a UiView's OnLuaClick comes as "buy",
+---"3"; a toggle's state comes second.
+---@param name string
+---@param ... string|boolean
+function UiManager:onLuaClick(name, ...) end
+
+---Called by a LuaComponent at its creation, with its luaName.
+---@param name string
+function UiManager:bindCurUi(name) end
+
+---Called by a LuaComponent at its creation.
+function UiManager:onAwake() end
+
+---Called by a LuaComponent at its start.
+function UiManager:onStart() end
+
+---Called by a LuaComponent when it is destroyed.
+function UiManager:onDestroy() end
+
+---The game's table of bound objects: the host writes the keys below, and the argument slots arg0, arg1 and on,
+---before a call of nox.invokePool or of a method of it.
+ObjectPool = {}
+---The object that the call is about.
+---@type Engine.SceneObject?
+ObjectPool.curObj = nil
+---The Lua class of the object being bound.
+---@type string?
+ObjectPool.clsName = nil
+---An object handed over before bindObjToUi.
+---@type Engine.SceneObject?
+ObjectPool._bindObj = nil
+
+---Called by an I18N at its creation without a text, and by I18N:UpdateI18n with its label's first text.
+---@param text? string
+function ObjectPool:onI18n(text) end
+
+---Called by an I18Img whose autoSize is false, with its sprite's key.
+---@param key string
+function ObjectPool:onI18Img(key) end
+
+---Called by an I18Img whose autoSize is true, with its sprite's key.
+---@param key string
+function ObjectPool:onI18ImgAS(key) end
+
+---The game's table of its update, where the game has one: the host calls it before it requires main again.
+AddrHotUpdate = {}
+
+---Unloads the game's modules, so that requiring main runs it anew.
+function AddrHotUpdate:unLoadPakage() end
+
+---The module HotFixManager's table, for LuaManager:InitHotFixLua.
+HotFixManager = {}
+
+---Called by LuaManager:InitHotFixLua after it requires HotFixManager.
+function HotFixManager:starHotfix() end
+
+---In a worker state: a chunk that the host runs in the main state after the tick, and then empties.
+---@type string?
+LuaJobResult = nil
 )";
 
 bool IsKeyword(std::string_view name) {
@@ -32,11 +160,11 @@ std::string ParameterName(const std::string& name) {
 
 /// Turns the type names of the reference, "function(SceneObject?, integer)?" and "{[string]: Vector3[]}",
 /// into the language server's, "(fun(arg1: Engine.SceneObject?, arg2: integer))?" and
-/// "table<string, Engine.Vector3[]>".
+/// "table<string, Engine.Vector3[]>", or with `map` "Engine.MapView<string, Engine.Vector3[]>".
 class TypeReader {
 public:
-    TypeReader(std::string_view text, const std::map<std::string, const Class*>& byName)
-        : _text(text), _byName(byName) {}
+    TypeReader(std::string_view text, const std::map<std::string, const Class*>& byName, std::string_view map)
+        : _text(text), _byName(byName), _map(map) {}
 
     std::string Read() {
         std::string type = Primary();
@@ -66,7 +194,7 @@ private:
             Expect("]: ");
             const std::string value = Read();
             Expect("}");
-            return fmt::format("table<{}, {}>", key, value);
+            return fmt::format("{}<{}, {}>", _map, key, value);
         }
         const size_t end = _text.find_first_of("?[]{}(), ", _at);
         const std::string name(_text.substr(_at, end - _at));
@@ -90,7 +218,20 @@ private:
     std::string_view _text;
     size_t _at = 0;
     const std::map<std::string, const Class*>& _byName;
+    /// What a map is: "table" for one that scripts hand in.
+    std::string_view _map;
 };
+
+/// Whether the text names `name` as a whole word.
+bool Names(std::string_view text, std::string_view name) {
+    const auto isNamePart = [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)) != 0; };
+    for (size_t at = text.find(name); at != text.npos; at = text.find(name, at + 1)) {
+        const size_t end = at + name.size();
+        if ((at == 0 || !isNamePart(text[at - 1])) && (end == text.size() || !isNamePart(text[end])))
+            return true;
+    }
+    return false;
+}
 
 class DefinitionWriter {
 public:
@@ -110,10 +251,16 @@ public:
             else
                 PrintEnumeration(*type);
         }
+        fmt::print("{}", SCRIPT_DEFINITIONS);
     }
 
 private:
-    std::string Type(std::string_view name) const { return TypeReader(name, _byName).Read(); }
+    /// A map is a table where scripts hand one in, and a view where the host answers one.
+    std::string Type(std::string_view name, std::string_view map = "table") const {
+        return TypeReader(name, _byName, map).Read();
+    }
+
+    std::string ResultType(std::string_view name) const { return Type(name, "Engine.MapView"); }
 
     static std::string PathOf(const Class& type) { return "Host." + type.FullName(); }
 
@@ -136,11 +283,16 @@ private:
         }
     }
 
-    std::string Parameters(const Overload& overload, bool isEvent) const {
+    static bool IsClass(const Parameter& parameter) { return parameter.typeName == &LuaType<Class>::Name; }
+
+    /// With `named`, a parameter that takes a class takes the name of that one.
+    std::string Parameters(const Overload& overload, bool isEvent, const Class* named = nullptr) const {
         std::vector<std::string> parameters;
         for (const Parameter& parameter : overload.parameters) {
-            const std::string type =
+            std::string type =
                 isEvent && parameter.name == "operation" ? R"("+"|"-")" : Type(parameter.typeName());
+            if (named && IsClass(parameter))
+                type = '"' + named->Name() + '"';
             parameters.push_back(fmt::format("{}{}: {}", ParameterName(parameter.name),
                                              parameter.hasDefault ? "?" : "", type));
         }
@@ -150,8 +302,44 @@ private:
     std::string Results(const Overload& overload) const {
         std::vector<std::string> results;
         for (const std::string& result : overload.ResultTypes())
-            results.push_back(Type(result));
+            results.push_back(ResultType(result));
         return results.empty() ? "" : ": " + Join(results, ", ");
+    }
+
+    /// The class that the answer of a form with a class parameter is of, such as Component for
+    /// GetComponent(type); null for other forms.
+    const Class* AnsweredBase(const Overload& overload) const {
+        if (std::ranges::none_of(overload.parameters, IsClass))
+            return nullptr;
+        const std::string results = Join(overload.ResultTypes(), ", ");
+        for (const Class* type : _all) {
+            if (type->Base() && type->IsObject() && Names(results, type->Name()))
+                return type;
+        }
+        return nullptr;
+    }
+
+    /// A form for each class below the answered one, so that the class named types the answer:
+    /// GetComponent("Label") answers an Engine.Label?.
+    void PrintClassOverloads(const std::string& self, const Overload& overload) const {
+        const Class* base = AnsweredBase(overload);
+        if (!base)
+            return;
+        for (const Class* type : _all) {
+            if (!type->IsA(*base))
+                continue;
+            const std::string parameters = Parameters(overload, false, type);
+            std::vector<std::string> results;
+            for (const std::string& result : overload.ResultTypes())
+                results.push_back(ResultType(ReplaceAll(result, base->Name(), type->Name())));
+            PrintOverload(self, parameters, ": " + Join(results, ", "));
+        }
+    }
+
+    static void PrintOverload(const std::string& self, const std::string& parameters,
+                              const std::string& results) {
+        fmt::print("---@overload fun({}{}{}){}\n", self, self.empty() || parameters.empty() ? "" : ", ",
+                   parameters, results);
     }
 
     void PrintClass(const Class& type) const {
@@ -159,7 +347,9 @@ private:
         PrintText(type.About());
         fmt::print("---@class {}{}\n", type.FullName(), type.Base() ? ": " + type.Base()->FullName() : "");
         for (const auto& property : type.Properties()) {
-            fmt::print("---@field {} {} {}{}\n", property->name, Type(property->TypeName()),
+            // Scripts change a map that they may assign, in place; any other is a view.
+            fmt::print("---@field {} {} {}{}\n", property->name,
+                       Type(property->TypeName(), property->isWritable ? "Engine.Map" : "Engine.MapView"),
                        property->isWritable ? "" : "Read only. ", property->about);
         }
         for (const auto& method : type.Methods()) {
@@ -204,13 +394,13 @@ private:
                        type);
         }
         for (const std::string& result : first.ResultTypes())
-            fmt::print("---@return {}\n", Type(result));
+            fmt::print("---@return {}\n", ResultType(result));
         const std::string self = method.isStatic ? "" : fmt::format("self: {}", owner.FullName());
+        PrintClassOverloads(self, first);
         for (size_t i = 1; i < method.overloads.size(); ++i) {
             const Overload& other = *method.overloads[i];
-            const std::string parameters = Parameters(other, method.isEvent);
-            fmt::print("---@overload fun({}{}{}){}\n", self, self.empty() || parameters.empty() ? "" : ", ",
-                       parameters, Results(other));
+            PrintOverload(self, Parameters(other, method.isEvent), Results(other));
+            PrintClassOverloads(self, other);
         }
         std::vector<std::string> names;
         for (const Parameter& parameter : first.parameters)
@@ -294,9 +484,21 @@ void PrintCheckerGlobals(const std::vector<const Class*>& all) {
             table = &table->fields[part];
         AddStatics(*table, *type);
     }
-    fmt::print("-- `./dev check` makes this from the class descriptions.\nstds.host = {{read_globals = "
-               "{{Host = {}}}}}\n",
-               host.Text(0));
+    std::vector<std::string> scriptGlobals;
+    for (const char* name : SCRIPT_GLOBALS)
+        scriptGlobals.push_back(fmt::format("\"{}\"", name));
+    fmt::print(
+        R"(-- `./dev docs` makes this from the class descriptions; do not edit it. It checks a game's scripts:
+-- luacheck --config docs/definitions/luacheckrc GAME/content/src
+-- The standard "host" has the names below Host, which scripts read, and the globals that the game defines for
+-- the host to read or call.
+stds.host = {{
+    globals = {{{}}},
+    read_globals = {{Host = {}}},
+}}
+std = "lua54+host"
+)",
+        Join(scriptGlobals, ", "), host.Text(1));
 }
 
 } // namespace nox

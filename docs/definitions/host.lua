@@ -4,6 +4,16 @@
 ---Everything that the host gives scripts; the engine's own types are below `Host.Engine`.
 Host = {}
 
+---A map of the host, such as `TreeViewControl.Data`: the object's own map, indexed, assigned, counted with `#` and
+---walked with `pairs` in its own order. It is not a table: `next` and `rawget` refuse it.
+---@class Engine.Map<K, V>: { [K]: V }
+---@operator len: integer
+
+---A map of the host that scripts read but do not change: a view that follows the object's own map, or a copy.
+---Writing into it is an error.
+---@class Engine.MapView<K, V>: { [K]: V }
+---@operator len: integer
+
 Host.Module = {}
 
 Host.Module.Guide = {}
@@ -1773,7 +1783,7 @@ function Host.SdkHelper:onLowMemory() end
 ---The calls of MediationAdHelper for a second ad network, which this client does not have: every placement is capped and no ad is ready.
 ---@class SecondAdHelper: Engine.Object
 ---@field Instance SecondAdHelper Read only. The one SecondAdHelper.
----@field customs table<string, string> Read only. The segment values kept by SetSegmentCustoms, by key.
+---@field customs Engine.MapView<string, string> Read only. The segment values kept by SetSegmentCustoms, by key.
 Host.SecondAdHelper = {}
 
 ---Does nothing.
@@ -1974,7 +1984,7 @@ function Host.SpriteAtlas:GetSpriteByName(Name) end
 Host.SpriteManager = {}
 
 ---For each path gathered, the names of its sprites: {[path] = {name, ...}}; the manager's own map, which follows its changes and which scripts cannot write into.
----@return table<string, string[]>
+---@return Engine.MapView<string, string[]>
 function Host.SpriteManager:getNames() end
 
 ---Gathers the sprites of the SpriteAtlas in the template at path (".prefab" added); a copy of it stays in the scene to keep them loaded.
@@ -2103,7 +2113,7 @@ function Host.Tools.webSecurity.WebCrc32Helper.ReverseBits(data) end
 
 ---A tree of records, laid out from the top down in the scroll view on its object.
 ---@class TreeViewControl: Engine.Component
----@field Data table<integer, TreeViewData?> The records by id.
+---@field Data Engine.Map<integer, TreeViewData?> The records by id.
 ---@field Template Engine.SceneObject? The object that each top-level item is a copy of.
 ---@field Template2 Engine.SceneObject? The object that each nested item is a copy of.
 ---@field TreeItems Engine.Transform? The parent of all items.
@@ -2613,6 +2623,111 @@ function Host.Util.GetRandonPointFromHorizontal(Target, StartPoint, Offset) end
 ---@return Engine.SceneObject?
 ---@overload fun(tr: Engine.Transform, name: string): Engine.Transform?
 ---@overload fun(go: Engine.SceneObject, name: string, type: string): Engine.Component?
+---@overload fun(go: Engine.SceneObject, name: string, type: "BezierAction"): BezierAction?
+---@overload fun(go: Engine.SceneObject, name: string, type: "BezierLine"): BezierLine?
+---@overload fun(go: Engine.SceneObject, name: string, type: "ButtonEx"): ButtonEx?
+---@overload fun(go: Engine.SceneObject, name: string, type: "CellNew"): CellNew?
+---@overload fun(go: Engine.SceneObject, name: string, type: "ClickPlayAnimation"): ClickPlayAnimation?
+---@overload fun(go: Engine.SceneObject, name: string, type: "CurvedText"): CurvedText?
+---@overload fun(go: Engine.SceneObject, name: string, type: "DeclaringReferences"): DeclaringReferences?
+---@overload fun(go: Engine.SceneObject, name: string, type: "DropDownCustom"): DropDownCustom?
+---@overload fun(go: Engine.SceneObject, name: string, type: "DynamicLightningBoltItem"): DynamicLightningBoltItem?
+---@overload fun(go: Engine.SceneObject, name: string, type: "EaseAction"): EaseAction?
+---@overload fun(go: Engine.SceneObject, name: string, type: "EventTriggerListener"): EventTriggerListener?
+---@overload fun(go: Engine.SceneObject, name: string, type: "GameMain"): GameMain?
+---@overload fun(go: Engine.SceneObject, name: string, type: "GameScene"): GameScene?
+---@overload fun(go: Engine.SceneObject, name: string, type: "HandleCleanup"): HandleCleanup?
+---@overload fun(go: Engine.SceneObject, name: string, type: "HeroPool"): HeroPool?
+---@overload fun(go: Engine.SceneObject, name: string, type: "HttpManager"): HttpManager?
+---@overload fun(go: Engine.SceneObject, name: string, type: "I18Img"): I18Img?
+---@overload fun(go: Engine.SceneObject, name: string, type: "I18N"): I18N?
+---@overload fun(go: Engine.SceneObject, name: string, type: "InventCarouselView"): InventCarouselView?
+---@overload fun(go: Engine.SceneObject, name: string, type: "InventListCell"): InventListCell?
+---@overload fun(go: Engine.SceneObject, name: string, type: "InventListView"): InventListView?
+---@overload fun(go: Engine.SceneObject, name: string, type: "InventLoader"): InventLoader?
+---@overload fun(go: Engine.SceneObject, name: string, type: "InventTLoader"): InventTLoader?
+---@overload fun(go: Engine.SceneObject, name: string, type: "LobbyScrollRect"): LobbyScrollRect?
+---@overload fun(go: Engine.SceneObject, name: string, type: "LuaCallback"): LuaCallback?
+---@overload fun(go: Engine.SceneObject, name: string, type: "LuaClick"): LuaClick?
+---@overload fun(go: Engine.SceneObject, name: string, type: "LuaCollider"): LuaCollider?
+---@overload fun(go: Engine.SceneObject, name: string, type: "LuaComponent"): LuaComponent?
+---@overload fun(go: Engine.SceneObject, name: string, type: "LuaJobScript"): LuaJobScript?
+---@overload fun(go: Engine.SceneObject, name: string, type: "LuaObject"): LuaObject?
+---@overload fun(go: Engine.SceneObject, name: string, type: "LuaThreadScript"): LuaThreadScript?
+---@overload fun(go: Engine.SceneObject, name: string, type: "LuaTouch"): LuaTouch?
+---@overload fun(go: Engine.SceneObject, name: string, type: "LuaWorker"): LuaWorker?
+---@overload fun(go: Engine.SceneObject, name: string, type: "MirrorImage"): MirrorImage?
+---@overload fun(go: Engine.SceneObject, name: string, type: "CircleGuide"): Module.Guide.CircleGuide?
+---@overload fun(go: Engine.SceneObject, name: string, type: "GuideBase"): Module.Guide.GuideBase?
+---@overload fun(go: Engine.SceneObject, name: string, type: "GuideController"): Module.Guide.GuideController?
+---@overload fun(go: Engine.SceneObject, name: string, type: "GuideDragHelper"): Module.Guide.GuideDragHelper?
+---@overload fun(go: Engine.SceneObject, name: string, type: "RectGuide"): Module.Guide.RectGuide?
+---@overload fun(go: Engine.SceneObject, name: string, type: "MoveAction"): MoveAction?
+---@overload fun(go: Engine.SceneObject, name: string, type: "PageSnapper"): PageSnapper?
+---@overload fun(go: Engine.SceneObject, name: string, type: "PageView"): PageView?
+---@overload fun(go: Engine.SceneObject, name: string, type: "PassClick"): PassClick?
+---@overload fun(go: Engine.SceneObject, name: string, type: "RankScrollRect"): RankScrollRect?
+---@overload fun(go: Engine.SceneObject, name: string, type: "SampleScene"): SampleScene?
+---@overload fun(go: Engine.SceneObject, name: string, type: "ScheduleManager"): ScheduleManager?
+---@overload fun(go: Engine.SceneObject, name: string, type: "SdkHelper"): SdkHelper?
+---@overload fun(go: Engine.SceneObject, name: string, type: "SelfCleanup"): SelfCleanup?
+---@overload fun(go: Engine.SceneObject, name: string, type: "SimplePageView"): SimplePageView?
+---@overload fun(go: Engine.SceneObject, name: string, type: "SoundManager"): SoundManager?
+---@overload fun(go: Engine.SceneObject, name: string, type: "SpriteAtlas"): SpriteAtlas?
+---@overload fun(go: Engine.SceneObject, name: string, type: "Text2DOutlineM"): Text2DOutlineM?
+---@overload fun(go: Engine.SceneObject, name: string, type: "TreeViewControl"): TreeViewControl?
+---@overload fun(go: Engine.SceneObject, name: string, type: "TreeViewItem"): TreeViewItem?
+---@overload fun(go: Engine.SceneObject, name: string, type: "TreeViewTest"): TreeViewTest?
+---@overload fun(go: Engine.SceneObject, name: string, type: "UIPassEvent"): UIPassEvent?
+---@overload fun(go: Engine.SceneObject, name: string, type: "UiAnimationEvent"): UiAnimationEvent?
+---@overload fun(go: Engine.SceneObject, name: string, type: "UiDropDownExtend"): UiDropDownExtend?
+---@overload fun(go: Engine.SceneObject, name: string, type: "UiScrollRectExtend"): UiScrollRectExtend?
+---@overload fun(go: Engine.SceneObject, name: string, type: "UiToggleCallback"): UiToggleCallback?
+---@overload fun(go: Engine.SceneObject, name: string, type: "UiView"): UiView?
+---@overload fun(go: Engine.SceneObject, name: string, type: "Animator"): Engine.Animator?
+---@overload fun(go: Engine.SceneObject, name: string, type: "AudioPlayer"): Engine.AudioPlayer?
+---@overload fun(go: Engine.SceneObject, name: string, type: "Body2D"): Engine.Body2D?
+---@overload fun(go: Engine.SceneObject, name: string, type: "BoxCollider"): Engine.BoxCollider?
+---@overload fun(go: Engine.SceneObject, name: string, type: "Button"): Engine.Button?
+---@overload fun(go: Engine.SceneObject, name: string, type: "Camera"): Engine.Camera?
+---@overload fun(go: Engine.SceneObject, name: string, type: "Canvas"): Engine.Canvas?
+---@overload fun(go: Engine.SceneObject, name: string, type: "CanvasGroup"): Engine.CanvasGroup?
+---@overload fun(go: Engine.SceneObject, name: string, type: "CanvasScaler"): Engine.CanvasScaler?
+---@overload fun(go: Engine.SceneObject, name: string, type: "CarouselCell"): Engine.CarouselCell?
+---@overload fun(go: Engine.SceneObject, name: string, type: "CarouselView"): Engine.CarouselView?
+---@overload fun(go: Engine.SceneObject, name: string, type: "ChildLayout"): Engine.ChildLayout?
+---@overload fun(go: Engine.SceneObject, name: string, type: "ClipRect"): Engine.ClipRect?
+---@overload fun(go: Engine.SceneObject, name: string, type: "Collider"): Engine.Collider?
+---@overload fun(go: Engine.SceneObject, name: string, type: "Component"): Engine.Component?
+---@overload fun(go: Engine.SceneObject, name: string, type: "Control"): Engine.Control?
+---@overload fun(go: Engine.SceneObject, name: string, type: "Dropdown"): Engine.Dropdown?
+---@overload fun(go: Engine.SceneObject, name: string, type: "Graphic"): Engine.Graphic?
+---@overload fun(go: Engine.SceneObject, name: string, type: "GridLayout"): Engine.GridLayout?
+---@overload fun(go: Engine.SceneObject, name: string, type: "Image"): Engine.Image?
+---@overload fun(go: Engine.SceneObject, name: string, type: "Label"): Engine.Label?
+---@overload fun(go: Engine.SceneObject, name: string, type: "LayoutSize"): Engine.LayoutSize?
+---@overload fun(go: Engine.SceneObject, name: string, type: "LineView"): Engine.LineView?
+---@overload fun(go: Engine.SceneObject, name: string, type: "MeshEffect"): Engine.MeshEffect?
+---@overload fun(go: Engine.SceneObject, name: string, type: "MeshView"): Engine.MeshView?
+---@overload fun(go: Engine.SceneObject, name: string, type: "ParticleEmitter"): Engine.ParticleEmitter?
+---@overload fun(go: Engine.SceneObject, name: string, type: "ScrollView"): Engine.ScrollView?
+---@overload fun(go: Engine.SceneObject, name: string, type: "Scrollbar"): Engine.Scrollbar?
+---@overload fun(go: Engine.SceneObject, name: string, type: "SizeFitter"): Engine.SizeFitter?
+---@overload fun(go: Engine.SceneObject, name: string, type: "Slider"): Engine.Slider?
+---@overload fun(go: Engine.SceneObject, name: string, type: "SnapScroller"): Engine.SnapScroller?
+---@overload fun(go: Engine.SceneObject, name: string, type: "SphereCollider"): Engine.SphereCollider?
+---@overload fun(go: Engine.SceneObject, name: string, type: "SpriteView"): Engine.SpriteView?
+---@overload fun(go: Engine.SceneObject, name: string, type: "StackLayout"): Engine.StackLayout?
+---@overload fun(go: Engine.SceneObject, name: string, type: "TextureImage"): Engine.TextureImage?
+---@overload fun(go: Engine.SceneObject, name: string, type: "Toggle"): Engine.Toggle?
+---@overload fun(go: Engine.SceneObject, name: string, type: "ToggleGroup"): Engine.ToggleGroup?
+---@overload fun(go: Engine.SceneObject, name: string, type: "TrackControl"): Engine.TrackControl?
+---@overload fun(go: Engine.SceneObject, name: string, type: "Transform"): Engine.Transform?
+---@overload fun(go: Engine.SceneObject, name: string, type: "UiComponent"): Engine.UiComponent?
+---@overload fun(go: Engine.SceneObject, name: string, type: "UiParticles"): Engine.UiParticles?
+---@overload fun(go: Engine.SceneObject, name: string, type: "UiSkeleton"): Engine.UiSkeleton?
+---@overload fun(go: Engine.SceneObject, name: string, type: "UiTransform"): Engine.UiTransform?
+---@overload fun(go: Engine.SceneObject, name: string, type: "WorldRenderer"): Engine.WorldRenderer?
 function Host.Util.GetChildByName(Parent, ChildName, IsDepth) end
 
 ---Calls callback with each descendant's transform, each before its children, until it answers false; answers false when it stopped.
@@ -3355,6 +3470,111 @@ Host.Engine.Component = {}
 ---The first component of its object that is of the class named by type ("Button", or a class table), a subclass included; nil when there is none.
 ---@param type string
 ---@return Engine.Component?
+---@overload fun(self: Engine.Component, type: "BezierAction"): BezierAction?
+---@overload fun(self: Engine.Component, type: "BezierLine"): BezierLine?
+---@overload fun(self: Engine.Component, type: "ButtonEx"): ButtonEx?
+---@overload fun(self: Engine.Component, type: "CellNew"): CellNew?
+---@overload fun(self: Engine.Component, type: "ClickPlayAnimation"): ClickPlayAnimation?
+---@overload fun(self: Engine.Component, type: "CurvedText"): CurvedText?
+---@overload fun(self: Engine.Component, type: "DeclaringReferences"): DeclaringReferences?
+---@overload fun(self: Engine.Component, type: "DropDownCustom"): DropDownCustom?
+---@overload fun(self: Engine.Component, type: "DynamicLightningBoltItem"): DynamicLightningBoltItem?
+---@overload fun(self: Engine.Component, type: "EaseAction"): EaseAction?
+---@overload fun(self: Engine.Component, type: "EventTriggerListener"): EventTriggerListener?
+---@overload fun(self: Engine.Component, type: "GameMain"): GameMain?
+---@overload fun(self: Engine.Component, type: "GameScene"): GameScene?
+---@overload fun(self: Engine.Component, type: "HandleCleanup"): HandleCleanup?
+---@overload fun(self: Engine.Component, type: "HeroPool"): HeroPool?
+---@overload fun(self: Engine.Component, type: "HttpManager"): HttpManager?
+---@overload fun(self: Engine.Component, type: "I18Img"): I18Img?
+---@overload fun(self: Engine.Component, type: "I18N"): I18N?
+---@overload fun(self: Engine.Component, type: "InventCarouselView"): InventCarouselView?
+---@overload fun(self: Engine.Component, type: "InventListCell"): InventListCell?
+---@overload fun(self: Engine.Component, type: "InventListView"): InventListView?
+---@overload fun(self: Engine.Component, type: "InventLoader"): InventLoader?
+---@overload fun(self: Engine.Component, type: "InventTLoader"): InventTLoader?
+---@overload fun(self: Engine.Component, type: "LobbyScrollRect"): LobbyScrollRect?
+---@overload fun(self: Engine.Component, type: "LuaCallback"): LuaCallback?
+---@overload fun(self: Engine.Component, type: "LuaClick"): LuaClick?
+---@overload fun(self: Engine.Component, type: "LuaCollider"): LuaCollider?
+---@overload fun(self: Engine.Component, type: "LuaComponent"): LuaComponent?
+---@overload fun(self: Engine.Component, type: "LuaJobScript"): LuaJobScript?
+---@overload fun(self: Engine.Component, type: "LuaObject"): LuaObject?
+---@overload fun(self: Engine.Component, type: "LuaThreadScript"): LuaThreadScript?
+---@overload fun(self: Engine.Component, type: "LuaTouch"): LuaTouch?
+---@overload fun(self: Engine.Component, type: "LuaWorker"): LuaWorker?
+---@overload fun(self: Engine.Component, type: "MirrorImage"): MirrorImage?
+---@overload fun(self: Engine.Component, type: "CircleGuide"): Module.Guide.CircleGuide?
+---@overload fun(self: Engine.Component, type: "GuideBase"): Module.Guide.GuideBase?
+---@overload fun(self: Engine.Component, type: "GuideController"): Module.Guide.GuideController?
+---@overload fun(self: Engine.Component, type: "GuideDragHelper"): Module.Guide.GuideDragHelper?
+---@overload fun(self: Engine.Component, type: "RectGuide"): Module.Guide.RectGuide?
+---@overload fun(self: Engine.Component, type: "MoveAction"): MoveAction?
+---@overload fun(self: Engine.Component, type: "PageSnapper"): PageSnapper?
+---@overload fun(self: Engine.Component, type: "PageView"): PageView?
+---@overload fun(self: Engine.Component, type: "PassClick"): PassClick?
+---@overload fun(self: Engine.Component, type: "RankScrollRect"): RankScrollRect?
+---@overload fun(self: Engine.Component, type: "SampleScene"): SampleScene?
+---@overload fun(self: Engine.Component, type: "ScheduleManager"): ScheduleManager?
+---@overload fun(self: Engine.Component, type: "SdkHelper"): SdkHelper?
+---@overload fun(self: Engine.Component, type: "SelfCleanup"): SelfCleanup?
+---@overload fun(self: Engine.Component, type: "SimplePageView"): SimplePageView?
+---@overload fun(self: Engine.Component, type: "SoundManager"): SoundManager?
+---@overload fun(self: Engine.Component, type: "SpriteAtlas"): SpriteAtlas?
+---@overload fun(self: Engine.Component, type: "Text2DOutlineM"): Text2DOutlineM?
+---@overload fun(self: Engine.Component, type: "TreeViewControl"): TreeViewControl?
+---@overload fun(self: Engine.Component, type: "TreeViewItem"): TreeViewItem?
+---@overload fun(self: Engine.Component, type: "TreeViewTest"): TreeViewTest?
+---@overload fun(self: Engine.Component, type: "UIPassEvent"): UIPassEvent?
+---@overload fun(self: Engine.Component, type: "UiAnimationEvent"): UiAnimationEvent?
+---@overload fun(self: Engine.Component, type: "UiDropDownExtend"): UiDropDownExtend?
+---@overload fun(self: Engine.Component, type: "UiScrollRectExtend"): UiScrollRectExtend?
+---@overload fun(self: Engine.Component, type: "UiToggleCallback"): UiToggleCallback?
+---@overload fun(self: Engine.Component, type: "UiView"): UiView?
+---@overload fun(self: Engine.Component, type: "Animator"): Engine.Animator?
+---@overload fun(self: Engine.Component, type: "AudioPlayer"): Engine.AudioPlayer?
+---@overload fun(self: Engine.Component, type: "Body2D"): Engine.Body2D?
+---@overload fun(self: Engine.Component, type: "BoxCollider"): Engine.BoxCollider?
+---@overload fun(self: Engine.Component, type: "Button"): Engine.Button?
+---@overload fun(self: Engine.Component, type: "Camera"): Engine.Camera?
+---@overload fun(self: Engine.Component, type: "Canvas"): Engine.Canvas?
+---@overload fun(self: Engine.Component, type: "CanvasGroup"): Engine.CanvasGroup?
+---@overload fun(self: Engine.Component, type: "CanvasScaler"): Engine.CanvasScaler?
+---@overload fun(self: Engine.Component, type: "CarouselCell"): Engine.CarouselCell?
+---@overload fun(self: Engine.Component, type: "CarouselView"): Engine.CarouselView?
+---@overload fun(self: Engine.Component, type: "ChildLayout"): Engine.ChildLayout?
+---@overload fun(self: Engine.Component, type: "ClipRect"): Engine.ClipRect?
+---@overload fun(self: Engine.Component, type: "Collider"): Engine.Collider?
+---@overload fun(self: Engine.Component, type: "Component"): Engine.Component?
+---@overload fun(self: Engine.Component, type: "Control"): Engine.Control?
+---@overload fun(self: Engine.Component, type: "Dropdown"): Engine.Dropdown?
+---@overload fun(self: Engine.Component, type: "Graphic"): Engine.Graphic?
+---@overload fun(self: Engine.Component, type: "GridLayout"): Engine.GridLayout?
+---@overload fun(self: Engine.Component, type: "Image"): Engine.Image?
+---@overload fun(self: Engine.Component, type: "Label"): Engine.Label?
+---@overload fun(self: Engine.Component, type: "LayoutSize"): Engine.LayoutSize?
+---@overload fun(self: Engine.Component, type: "LineView"): Engine.LineView?
+---@overload fun(self: Engine.Component, type: "MeshEffect"): Engine.MeshEffect?
+---@overload fun(self: Engine.Component, type: "MeshView"): Engine.MeshView?
+---@overload fun(self: Engine.Component, type: "ParticleEmitter"): Engine.ParticleEmitter?
+---@overload fun(self: Engine.Component, type: "ScrollView"): Engine.ScrollView?
+---@overload fun(self: Engine.Component, type: "Scrollbar"): Engine.Scrollbar?
+---@overload fun(self: Engine.Component, type: "SizeFitter"): Engine.SizeFitter?
+---@overload fun(self: Engine.Component, type: "Slider"): Engine.Slider?
+---@overload fun(self: Engine.Component, type: "SnapScroller"): Engine.SnapScroller?
+---@overload fun(self: Engine.Component, type: "SphereCollider"): Engine.SphereCollider?
+---@overload fun(self: Engine.Component, type: "SpriteView"): Engine.SpriteView?
+---@overload fun(self: Engine.Component, type: "StackLayout"): Engine.StackLayout?
+---@overload fun(self: Engine.Component, type: "TextureImage"): Engine.TextureImage?
+---@overload fun(self: Engine.Component, type: "Toggle"): Engine.Toggle?
+---@overload fun(self: Engine.Component, type: "ToggleGroup"): Engine.ToggleGroup?
+---@overload fun(self: Engine.Component, type: "TrackControl"): Engine.TrackControl?
+---@overload fun(self: Engine.Component, type: "Transform"): Engine.Transform?
+---@overload fun(self: Engine.Component, type: "UiComponent"): Engine.UiComponent?
+---@overload fun(self: Engine.Component, type: "UiParticles"): Engine.UiParticles?
+---@overload fun(self: Engine.Component, type: "UiSkeleton"): Engine.UiSkeleton?
+---@overload fun(self: Engine.Component, type: "UiTransform"): Engine.UiTransform?
+---@overload fun(self: Engine.Component, type: "WorldRenderer"): Engine.WorldRenderer?
 function Host.Engine.Component:GetComponent(type) end
 
 ---Starts the routine on this component, which runs its first step at once; it ends when the component is destroyed or its object goes inactive. A routine starts once: the second start is an error.
@@ -4024,17 +4244,332 @@ function Host.Engine.SceneObject:FindChild(path) end
 ---Adds a new component of the class named by type ("Button", or a class table) and answers it; a Transform subclass replaces the transform.
 ---@param type string
 ---@return Engine.Component
+---@overload fun(self: Engine.SceneObject, type: "BezierAction"): BezierAction
+---@overload fun(self: Engine.SceneObject, type: "BezierLine"): BezierLine
+---@overload fun(self: Engine.SceneObject, type: "ButtonEx"): ButtonEx
+---@overload fun(self: Engine.SceneObject, type: "CellNew"): CellNew
+---@overload fun(self: Engine.SceneObject, type: "ClickPlayAnimation"): ClickPlayAnimation
+---@overload fun(self: Engine.SceneObject, type: "CurvedText"): CurvedText
+---@overload fun(self: Engine.SceneObject, type: "DeclaringReferences"): DeclaringReferences
+---@overload fun(self: Engine.SceneObject, type: "DropDownCustom"): DropDownCustom
+---@overload fun(self: Engine.SceneObject, type: "DynamicLightningBoltItem"): DynamicLightningBoltItem
+---@overload fun(self: Engine.SceneObject, type: "EaseAction"): EaseAction
+---@overload fun(self: Engine.SceneObject, type: "EventTriggerListener"): EventTriggerListener
+---@overload fun(self: Engine.SceneObject, type: "GameMain"): GameMain
+---@overload fun(self: Engine.SceneObject, type: "GameScene"): GameScene
+---@overload fun(self: Engine.SceneObject, type: "HandleCleanup"): HandleCleanup
+---@overload fun(self: Engine.SceneObject, type: "HeroPool"): HeroPool
+---@overload fun(self: Engine.SceneObject, type: "HttpManager"): HttpManager
+---@overload fun(self: Engine.SceneObject, type: "I18Img"): I18Img
+---@overload fun(self: Engine.SceneObject, type: "I18N"): I18N
+---@overload fun(self: Engine.SceneObject, type: "InventCarouselView"): InventCarouselView
+---@overload fun(self: Engine.SceneObject, type: "InventListCell"): InventListCell
+---@overload fun(self: Engine.SceneObject, type: "InventListView"): InventListView
+---@overload fun(self: Engine.SceneObject, type: "InventLoader"): InventLoader
+---@overload fun(self: Engine.SceneObject, type: "InventTLoader"): InventTLoader
+---@overload fun(self: Engine.SceneObject, type: "LobbyScrollRect"): LobbyScrollRect
+---@overload fun(self: Engine.SceneObject, type: "LuaCallback"): LuaCallback
+---@overload fun(self: Engine.SceneObject, type: "LuaClick"): LuaClick
+---@overload fun(self: Engine.SceneObject, type: "LuaCollider"): LuaCollider
+---@overload fun(self: Engine.SceneObject, type: "LuaComponent"): LuaComponent
+---@overload fun(self: Engine.SceneObject, type: "LuaJobScript"): LuaJobScript
+---@overload fun(self: Engine.SceneObject, type: "LuaObject"): LuaObject
+---@overload fun(self: Engine.SceneObject, type: "LuaThreadScript"): LuaThreadScript
+---@overload fun(self: Engine.SceneObject, type: "LuaTouch"): LuaTouch
+---@overload fun(self: Engine.SceneObject, type: "LuaWorker"): LuaWorker
+---@overload fun(self: Engine.SceneObject, type: "MirrorImage"): MirrorImage
+---@overload fun(self: Engine.SceneObject, type: "CircleGuide"): Module.Guide.CircleGuide
+---@overload fun(self: Engine.SceneObject, type: "GuideBase"): Module.Guide.GuideBase
+---@overload fun(self: Engine.SceneObject, type: "GuideController"): Module.Guide.GuideController
+---@overload fun(self: Engine.SceneObject, type: "GuideDragHelper"): Module.Guide.GuideDragHelper
+---@overload fun(self: Engine.SceneObject, type: "RectGuide"): Module.Guide.RectGuide
+---@overload fun(self: Engine.SceneObject, type: "MoveAction"): MoveAction
+---@overload fun(self: Engine.SceneObject, type: "PageSnapper"): PageSnapper
+---@overload fun(self: Engine.SceneObject, type: "PageView"): PageView
+---@overload fun(self: Engine.SceneObject, type: "PassClick"): PassClick
+---@overload fun(self: Engine.SceneObject, type: "RankScrollRect"): RankScrollRect
+---@overload fun(self: Engine.SceneObject, type: "SampleScene"): SampleScene
+---@overload fun(self: Engine.SceneObject, type: "ScheduleManager"): ScheduleManager
+---@overload fun(self: Engine.SceneObject, type: "SdkHelper"): SdkHelper
+---@overload fun(self: Engine.SceneObject, type: "SelfCleanup"): SelfCleanup
+---@overload fun(self: Engine.SceneObject, type: "SimplePageView"): SimplePageView
+---@overload fun(self: Engine.SceneObject, type: "SoundManager"): SoundManager
+---@overload fun(self: Engine.SceneObject, type: "SpriteAtlas"): SpriteAtlas
+---@overload fun(self: Engine.SceneObject, type: "Text2DOutlineM"): Text2DOutlineM
+---@overload fun(self: Engine.SceneObject, type: "TreeViewControl"): TreeViewControl
+---@overload fun(self: Engine.SceneObject, type: "TreeViewItem"): TreeViewItem
+---@overload fun(self: Engine.SceneObject, type: "TreeViewTest"): TreeViewTest
+---@overload fun(self: Engine.SceneObject, type: "UIPassEvent"): UIPassEvent
+---@overload fun(self: Engine.SceneObject, type: "UiAnimationEvent"): UiAnimationEvent
+---@overload fun(self: Engine.SceneObject, type: "UiDropDownExtend"): UiDropDownExtend
+---@overload fun(self: Engine.SceneObject, type: "UiScrollRectExtend"): UiScrollRectExtend
+---@overload fun(self: Engine.SceneObject, type: "UiToggleCallback"): UiToggleCallback
+---@overload fun(self: Engine.SceneObject, type: "UiView"): UiView
+---@overload fun(self: Engine.SceneObject, type: "Animator"): Engine.Animator
+---@overload fun(self: Engine.SceneObject, type: "AudioPlayer"): Engine.AudioPlayer
+---@overload fun(self: Engine.SceneObject, type: "Body2D"): Engine.Body2D
+---@overload fun(self: Engine.SceneObject, type: "BoxCollider"): Engine.BoxCollider
+---@overload fun(self: Engine.SceneObject, type: "Button"): Engine.Button
+---@overload fun(self: Engine.SceneObject, type: "Camera"): Engine.Camera
+---@overload fun(self: Engine.SceneObject, type: "Canvas"): Engine.Canvas
+---@overload fun(self: Engine.SceneObject, type: "CanvasGroup"): Engine.CanvasGroup
+---@overload fun(self: Engine.SceneObject, type: "CanvasScaler"): Engine.CanvasScaler
+---@overload fun(self: Engine.SceneObject, type: "CarouselCell"): Engine.CarouselCell
+---@overload fun(self: Engine.SceneObject, type: "CarouselView"): Engine.CarouselView
+---@overload fun(self: Engine.SceneObject, type: "ChildLayout"): Engine.ChildLayout
+---@overload fun(self: Engine.SceneObject, type: "ClipRect"): Engine.ClipRect
+---@overload fun(self: Engine.SceneObject, type: "Collider"): Engine.Collider
+---@overload fun(self: Engine.SceneObject, type: "Component"): Engine.Component
+---@overload fun(self: Engine.SceneObject, type: "Control"): Engine.Control
+---@overload fun(self: Engine.SceneObject, type: "Dropdown"): Engine.Dropdown
+---@overload fun(self: Engine.SceneObject, type: "Graphic"): Engine.Graphic
+---@overload fun(self: Engine.SceneObject, type: "GridLayout"): Engine.GridLayout
+---@overload fun(self: Engine.SceneObject, type: "Image"): Engine.Image
+---@overload fun(self: Engine.SceneObject, type: "Label"): Engine.Label
+---@overload fun(self: Engine.SceneObject, type: "LayoutSize"): Engine.LayoutSize
+---@overload fun(self: Engine.SceneObject, type: "LineView"): Engine.LineView
+---@overload fun(self: Engine.SceneObject, type: "MeshEffect"): Engine.MeshEffect
+---@overload fun(self: Engine.SceneObject, type: "MeshView"): Engine.MeshView
+---@overload fun(self: Engine.SceneObject, type: "ParticleEmitter"): Engine.ParticleEmitter
+---@overload fun(self: Engine.SceneObject, type: "ScrollView"): Engine.ScrollView
+---@overload fun(self: Engine.SceneObject, type: "Scrollbar"): Engine.Scrollbar
+---@overload fun(self: Engine.SceneObject, type: "SizeFitter"): Engine.SizeFitter
+---@overload fun(self: Engine.SceneObject, type: "Slider"): Engine.Slider
+---@overload fun(self: Engine.SceneObject, type: "SnapScroller"): Engine.SnapScroller
+---@overload fun(self: Engine.SceneObject, type: "SphereCollider"): Engine.SphereCollider
+---@overload fun(self: Engine.SceneObject, type: "SpriteView"): Engine.SpriteView
+---@overload fun(self: Engine.SceneObject, type: "StackLayout"): Engine.StackLayout
+---@overload fun(self: Engine.SceneObject, type: "TextureImage"): Engine.TextureImage
+---@overload fun(self: Engine.SceneObject, type: "Toggle"): Engine.Toggle
+---@overload fun(self: Engine.SceneObject, type: "ToggleGroup"): Engine.ToggleGroup
+---@overload fun(self: Engine.SceneObject, type: "TrackControl"): Engine.TrackControl
+---@overload fun(self: Engine.SceneObject, type: "Transform"): Engine.Transform
+---@overload fun(self: Engine.SceneObject, type: "UiComponent"): Engine.UiComponent
+---@overload fun(self: Engine.SceneObject, type: "UiParticles"): Engine.UiParticles
+---@overload fun(self: Engine.SceneObject, type: "UiSkeleton"): Engine.UiSkeleton
+---@overload fun(self: Engine.SceneObject, type: "UiTransform"): Engine.UiTransform
+---@overload fun(self: Engine.SceneObject, type: "WorldRenderer"): Engine.WorldRenderer
 function Host.Engine.SceneObject:AddComponent(type) end
 
 ---The first of its components that is of the class named by type ("Button", or a class table), a subclass included; nil when there is none.
 ---@param type string
 ---@return Engine.Component?
+---@overload fun(self: Engine.SceneObject, type: "BezierAction"): BezierAction?
+---@overload fun(self: Engine.SceneObject, type: "BezierLine"): BezierLine?
+---@overload fun(self: Engine.SceneObject, type: "ButtonEx"): ButtonEx?
+---@overload fun(self: Engine.SceneObject, type: "CellNew"): CellNew?
+---@overload fun(self: Engine.SceneObject, type: "ClickPlayAnimation"): ClickPlayAnimation?
+---@overload fun(self: Engine.SceneObject, type: "CurvedText"): CurvedText?
+---@overload fun(self: Engine.SceneObject, type: "DeclaringReferences"): DeclaringReferences?
+---@overload fun(self: Engine.SceneObject, type: "DropDownCustom"): DropDownCustom?
+---@overload fun(self: Engine.SceneObject, type: "DynamicLightningBoltItem"): DynamicLightningBoltItem?
+---@overload fun(self: Engine.SceneObject, type: "EaseAction"): EaseAction?
+---@overload fun(self: Engine.SceneObject, type: "EventTriggerListener"): EventTriggerListener?
+---@overload fun(self: Engine.SceneObject, type: "GameMain"): GameMain?
+---@overload fun(self: Engine.SceneObject, type: "GameScene"): GameScene?
+---@overload fun(self: Engine.SceneObject, type: "HandleCleanup"): HandleCleanup?
+---@overload fun(self: Engine.SceneObject, type: "HeroPool"): HeroPool?
+---@overload fun(self: Engine.SceneObject, type: "HttpManager"): HttpManager?
+---@overload fun(self: Engine.SceneObject, type: "I18Img"): I18Img?
+---@overload fun(self: Engine.SceneObject, type: "I18N"): I18N?
+---@overload fun(self: Engine.SceneObject, type: "InventCarouselView"): InventCarouselView?
+---@overload fun(self: Engine.SceneObject, type: "InventListCell"): InventListCell?
+---@overload fun(self: Engine.SceneObject, type: "InventListView"): InventListView?
+---@overload fun(self: Engine.SceneObject, type: "InventLoader"): InventLoader?
+---@overload fun(self: Engine.SceneObject, type: "InventTLoader"): InventTLoader?
+---@overload fun(self: Engine.SceneObject, type: "LobbyScrollRect"): LobbyScrollRect?
+---@overload fun(self: Engine.SceneObject, type: "LuaCallback"): LuaCallback?
+---@overload fun(self: Engine.SceneObject, type: "LuaClick"): LuaClick?
+---@overload fun(self: Engine.SceneObject, type: "LuaCollider"): LuaCollider?
+---@overload fun(self: Engine.SceneObject, type: "LuaComponent"): LuaComponent?
+---@overload fun(self: Engine.SceneObject, type: "LuaJobScript"): LuaJobScript?
+---@overload fun(self: Engine.SceneObject, type: "LuaObject"): LuaObject?
+---@overload fun(self: Engine.SceneObject, type: "LuaThreadScript"): LuaThreadScript?
+---@overload fun(self: Engine.SceneObject, type: "LuaTouch"): LuaTouch?
+---@overload fun(self: Engine.SceneObject, type: "LuaWorker"): LuaWorker?
+---@overload fun(self: Engine.SceneObject, type: "MirrorImage"): MirrorImage?
+---@overload fun(self: Engine.SceneObject, type: "CircleGuide"): Module.Guide.CircleGuide?
+---@overload fun(self: Engine.SceneObject, type: "GuideBase"): Module.Guide.GuideBase?
+---@overload fun(self: Engine.SceneObject, type: "GuideController"): Module.Guide.GuideController?
+---@overload fun(self: Engine.SceneObject, type: "GuideDragHelper"): Module.Guide.GuideDragHelper?
+---@overload fun(self: Engine.SceneObject, type: "RectGuide"): Module.Guide.RectGuide?
+---@overload fun(self: Engine.SceneObject, type: "MoveAction"): MoveAction?
+---@overload fun(self: Engine.SceneObject, type: "PageSnapper"): PageSnapper?
+---@overload fun(self: Engine.SceneObject, type: "PageView"): PageView?
+---@overload fun(self: Engine.SceneObject, type: "PassClick"): PassClick?
+---@overload fun(self: Engine.SceneObject, type: "RankScrollRect"): RankScrollRect?
+---@overload fun(self: Engine.SceneObject, type: "SampleScene"): SampleScene?
+---@overload fun(self: Engine.SceneObject, type: "ScheduleManager"): ScheduleManager?
+---@overload fun(self: Engine.SceneObject, type: "SdkHelper"): SdkHelper?
+---@overload fun(self: Engine.SceneObject, type: "SelfCleanup"): SelfCleanup?
+---@overload fun(self: Engine.SceneObject, type: "SimplePageView"): SimplePageView?
+---@overload fun(self: Engine.SceneObject, type: "SoundManager"): SoundManager?
+---@overload fun(self: Engine.SceneObject, type: "SpriteAtlas"): SpriteAtlas?
+---@overload fun(self: Engine.SceneObject, type: "Text2DOutlineM"): Text2DOutlineM?
+---@overload fun(self: Engine.SceneObject, type: "TreeViewControl"): TreeViewControl?
+---@overload fun(self: Engine.SceneObject, type: "TreeViewItem"): TreeViewItem?
+---@overload fun(self: Engine.SceneObject, type: "TreeViewTest"): TreeViewTest?
+---@overload fun(self: Engine.SceneObject, type: "UIPassEvent"): UIPassEvent?
+---@overload fun(self: Engine.SceneObject, type: "UiAnimationEvent"): UiAnimationEvent?
+---@overload fun(self: Engine.SceneObject, type: "UiDropDownExtend"): UiDropDownExtend?
+---@overload fun(self: Engine.SceneObject, type: "UiScrollRectExtend"): UiScrollRectExtend?
+---@overload fun(self: Engine.SceneObject, type: "UiToggleCallback"): UiToggleCallback?
+---@overload fun(self: Engine.SceneObject, type: "UiView"): UiView?
+---@overload fun(self: Engine.SceneObject, type: "Animator"): Engine.Animator?
+---@overload fun(self: Engine.SceneObject, type: "AudioPlayer"): Engine.AudioPlayer?
+---@overload fun(self: Engine.SceneObject, type: "Body2D"): Engine.Body2D?
+---@overload fun(self: Engine.SceneObject, type: "BoxCollider"): Engine.BoxCollider?
+---@overload fun(self: Engine.SceneObject, type: "Button"): Engine.Button?
+---@overload fun(self: Engine.SceneObject, type: "Camera"): Engine.Camera?
+---@overload fun(self: Engine.SceneObject, type: "Canvas"): Engine.Canvas?
+---@overload fun(self: Engine.SceneObject, type: "CanvasGroup"): Engine.CanvasGroup?
+---@overload fun(self: Engine.SceneObject, type: "CanvasScaler"): Engine.CanvasScaler?
+---@overload fun(self: Engine.SceneObject, type: "CarouselCell"): Engine.CarouselCell?
+---@overload fun(self: Engine.SceneObject, type: "CarouselView"): Engine.CarouselView?
+---@overload fun(self: Engine.SceneObject, type: "ChildLayout"): Engine.ChildLayout?
+---@overload fun(self: Engine.SceneObject, type: "ClipRect"): Engine.ClipRect?
+---@overload fun(self: Engine.SceneObject, type: "Collider"): Engine.Collider?
+---@overload fun(self: Engine.SceneObject, type: "Component"): Engine.Component?
+---@overload fun(self: Engine.SceneObject, type: "Control"): Engine.Control?
+---@overload fun(self: Engine.SceneObject, type: "Dropdown"): Engine.Dropdown?
+---@overload fun(self: Engine.SceneObject, type: "Graphic"): Engine.Graphic?
+---@overload fun(self: Engine.SceneObject, type: "GridLayout"): Engine.GridLayout?
+---@overload fun(self: Engine.SceneObject, type: "Image"): Engine.Image?
+---@overload fun(self: Engine.SceneObject, type: "Label"): Engine.Label?
+---@overload fun(self: Engine.SceneObject, type: "LayoutSize"): Engine.LayoutSize?
+---@overload fun(self: Engine.SceneObject, type: "LineView"): Engine.LineView?
+---@overload fun(self: Engine.SceneObject, type: "MeshEffect"): Engine.MeshEffect?
+---@overload fun(self: Engine.SceneObject, type: "MeshView"): Engine.MeshView?
+---@overload fun(self: Engine.SceneObject, type: "ParticleEmitter"): Engine.ParticleEmitter?
+---@overload fun(self: Engine.SceneObject, type: "ScrollView"): Engine.ScrollView?
+---@overload fun(self: Engine.SceneObject, type: "Scrollbar"): Engine.Scrollbar?
+---@overload fun(self: Engine.SceneObject, type: "SizeFitter"): Engine.SizeFitter?
+---@overload fun(self: Engine.SceneObject, type: "Slider"): Engine.Slider?
+---@overload fun(self: Engine.SceneObject, type: "SnapScroller"): Engine.SnapScroller?
+---@overload fun(self: Engine.SceneObject, type: "SphereCollider"): Engine.SphereCollider?
+---@overload fun(self: Engine.SceneObject, type: "SpriteView"): Engine.SpriteView?
+---@overload fun(self: Engine.SceneObject, type: "StackLayout"): Engine.StackLayout?
+---@overload fun(self: Engine.SceneObject, type: "TextureImage"): Engine.TextureImage?
+---@overload fun(self: Engine.SceneObject, type: "Toggle"): Engine.Toggle?
+---@overload fun(self: Engine.SceneObject, type: "ToggleGroup"): Engine.ToggleGroup?
+---@overload fun(self: Engine.SceneObject, type: "TrackControl"): Engine.TrackControl?
+---@overload fun(self: Engine.SceneObject, type: "Transform"): Engine.Transform?
+---@overload fun(self: Engine.SceneObject, type: "UiComponent"): Engine.UiComponent?
+---@overload fun(self: Engine.SceneObject, type: "UiParticles"): Engine.UiParticles?
+---@overload fun(self: Engine.SceneObject, type: "UiSkeleton"): Engine.UiSkeleton?
+---@overload fun(self: Engine.SceneObject, type: "UiTransform"): Engine.UiTransform?
+---@overload fun(self: Engine.SceneObject, type: "WorldRenderer"): Engine.WorldRenderer?
 function Host.Engine.SceneObject:GetComponent(type) end
 
 ---The components of the class named by type on it and its descendants, depth first; those of inactive objects only when includesInactive is true.
 ---@param type string
 ---@param includesInactive? boolean
 ---@return (Engine.Component?)[]
+---@overload fun(self: Engine.SceneObject, type: "BezierAction", includesInactive?: boolean): (BezierAction?)[]
+---@overload fun(self: Engine.SceneObject, type: "BezierLine", includesInactive?: boolean): (BezierLine?)[]
+---@overload fun(self: Engine.SceneObject, type: "ButtonEx", includesInactive?: boolean): (ButtonEx?)[]
+---@overload fun(self: Engine.SceneObject, type: "CellNew", includesInactive?: boolean): (CellNew?)[]
+---@overload fun(self: Engine.SceneObject, type: "ClickPlayAnimation", includesInactive?: boolean): (ClickPlayAnimation?)[]
+---@overload fun(self: Engine.SceneObject, type: "CurvedText", includesInactive?: boolean): (CurvedText?)[]
+---@overload fun(self: Engine.SceneObject, type: "DeclaringReferences", includesInactive?: boolean): (DeclaringReferences?)[]
+---@overload fun(self: Engine.SceneObject, type: "DropDownCustom", includesInactive?: boolean): (DropDownCustom?)[]
+---@overload fun(self: Engine.SceneObject, type: "DynamicLightningBoltItem", includesInactive?: boolean): (DynamicLightningBoltItem?)[]
+---@overload fun(self: Engine.SceneObject, type: "EaseAction", includesInactive?: boolean): (EaseAction?)[]
+---@overload fun(self: Engine.SceneObject, type: "EventTriggerListener", includesInactive?: boolean): (EventTriggerListener?)[]
+---@overload fun(self: Engine.SceneObject, type: "GameMain", includesInactive?: boolean): (GameMain?)[]
+---@overload fun(self: Engine.SceneObject, type: "GameScene", includesInactive?: boolean): (GameScene?)[]
+---@overload fun(self: Engine.SceneObject, type: "HandleCleanup", includesInactive?: boolean): (HandleCleanup?)[]
+---@overload fun(self: Engine.SceneObject, type: "HeroPool", includesInactive?: boolean): (HeroPool?)[]
+---@overload fun(self: Engine.SceneObject, type: "HttpManager", includesInactive?: boolean): (HttpManager?)[]
+---@overload fun(self: Engine.SceneObject, type: "I18Img", includesInactive?: boolean): (I18Img?)[]
+---@overload fun(self: Engine.SceneObject, type: "I18N", includesInactive?: boolean): (I18N?)[]
+---@overload fun(self: Engine.SceneObject, type: "InventCarouselView", includesInactive?: boolean): (InventCarouselView?)[]
+---@overload fun(self: Engine.SceneObject, type: "InventListCell", includesInactive?: boolean): (InventListCell?)[]
+---@overload fun(self: Engine.SceneObject, type: "InventListView", includesInactive?: boolean): (InventListView?)[]
+---@overload fun(self: Engine.SceneObject, type: "InventLoader", includesInactive?: boolean): (InventLoader?)[]
+---@overload fun(self: Engine.SceneObject, type: "InventTLoader", includesInactive?: boolean): (InventTLoader?)[]
+---@overload fun(self: Engine.SceneObject, type: "LobbyScrollRect", includesInactive?: boolean): (LobbyScrollRect?)[]
+---@overload fun(self: Engine.SceneObject, type: "LuaCallback", includesInactive?: boolean): (LuaCallback?)[]
+---@overload fun(self: Engine.SceneObject, type: "LuaClick", includesInactive?: boolean): (LuaClick?)[]
+---@overload fun(self: Engine.SceneObject, type: "LuaCollider", includesInactive?: boolean): (LuaCollider?)[]
+---@overload fun(self: Engine.SceneObject, type: "LuaComponent", includesInactive?: boolean): (LuaComponent?)[]
+---@overload fun(self: Engine.SceneObject, type: "LuaJobScript", includesInactive?: boolean): (LuaJobScript?)[]
+---@overload fun(self: Engine.SceneObject, type: "LuaObject", includesInactive?: boolean): (LuaObject?)[]
+---@overload fun(self: Engine.SceneObject, type: "LuaThreadScript", includesInactive?: boolean): (LuaThreadScript?)[]
+---@overload fun(self: Engine.SceneObject, type: "LuaTouch", includesInactive?: boolean): (LuaTouch?)[]
+---@overload fun(self: Engine.SceneObject, type: "LuaWorker", includesInactive?: boolean): (LuaWorker?)[]
+---@overload fun(self: Engine.SceneObject, type: "MirrorImage", includesInactive?: boolean): (MirrorImage?)[]
+---@overload fun(self: Engine.SceneObject, type: "CircleGuide", includesInactive?: boolean): (Module.Guide.CircleGuide?)[]
+---@overload fun(self: Engine.SceneObject, type: "GuideBase", includesInactive?: boolean): (Module.Guide.GuideBase?)[]
+---@overload fun(self: Engine.SceneObject, type: "GuideController", includesInactive?: boolean): (Module.Guide.GuideController?)[]
+---@overload fun(self: Engine.SceneObject, type: "GuideDragHelper", includesInactive?: boolean): (Module.Guide.GuideDragHelper?)[]
+---@overload fun(self: Engine.SceneObject, type: "RectGuide", includesInactive?: boolean): (Module.Guide.RectGuide?)[]
+---@overload fun(self: Engine.SceneObject, type: "MoveAction", includesInactive?: boolean): (MoveAction?)[]
+---@overload fun(self: Engine.SceneObject, type: "PageSnapper", includesInactive?: boolean): (PageSnapper?)[]
+---@overload fun(self: Engine.SceneObject, type: "PageView", includesInactive?: boolean): (PageView?)[]
+---@overload fun(self: Engine.SceneObject, type: "PassClick", includesInactive?: boolean): (PassClick?)[]
+---@overload fun(self: Engine.SceneObject, type: "RankScrollRect", includesInactive?: boolean): (RankScrollRect?)[]
+---@overload fun(self: Engine.SceneObject, type: "SampleScene", includesInactive?: boolean): (SampleScene?)[]
+---@overload fun(self: Engine.SceneObject, type: "ScheduleManager", includesInactive?: boolean): (ScheduleManager?)[]
+---@overload fun(self: Engine.SceneObject, type: "SdkHelper", includesInactive?: boolean): (SdkHelper?)[]
+---@overload fun(self: Engine.SceneObject, type: "SelfCleanup", includesInactive?: boolean): (SelfCleanup?)[]
+---@overload fun(self: Engine.SceneObject, type: "SimplePageView", includesInactive?: boolean): (SimplePageView?)[]
+---@overload fun(self: Engine.SceneObject, type: "SoundManager", includesInactive?: boolean): (SoundManager?)[]
+---@overload fun(self: Engine.SceneObject, type: "SpriteAtlas", includesInactive?: boolean): (SpriteAtlas?)[]
+---@overload fun(self: Engine.SceneObject, type: "Text2DOutlineM", includesInactive?: boolean): (Text2DOutlineM?)[]
+---@overload fun(self: Engine.SceneObject, type: "TreeViewControl", includesInactive?: boolean): (TreeViewControl?)[]
+---@overload fun(self: Engine.SceneObject, type: "TreeViewItem", includesInactive?: boolean): (TreeViewItem?)[]
+---@overload fun(self: Engine.SceneObject, type: "TreeViewTest", includesInactive?: boolean): (TreeViewTest?)[]
+---@overload fun(self: Engine.SceneObject, type: "UIPassEvent", includesInactive?: boolean): (UIPassEvent?)[]
+---@overload fun(self: Engine.SceneObject, type: "UiAnimationEvent", includesInactive?: boolean): (UiAnimationEvent?)[]
+---@overload fun(self: Engine.SceneObject, type: "UiDropDownExtend", includesInactive?: boolean): (UiDropDownExtend?)[]
+---@overload fun(self: Engine.SceneObject, type: "UiScrollRectExtend", includesInactive?: boolean): (UiScrollRectExtend?)[]
+---@overload fun(self: Engine.SceneObject, type: "UiToggleCallback", includesInactive?: boolean): (UiToggleCallback?)[]
+---@overload fun(self: Engine.SceneObject, type: "UiView", includesInactive?: boolean): (UiView?)[]
+---@overload fun(self: Engine.SceneObject, type: "Animator", includesInactive?: boolean): (Engine.Animator?)[]
+---@overload fun(self: Engine.SceneObject, type: "AudioPlayer", includesInactive?: boolean): (Engine.AudioPlayer?)[]
+---@overload fun(self: Engine.SceneObject, type: "Body2D", includesInactive?: boolean): (Engine.Body2D?)[]
+---@overload fun(self: Engine.SceneObject, type: "BoxCollider", includesInactive?: boolean): (Engine.BoxCollider?)[]
+---@overload fun(self: Engine.SceneObject, type: "Button", includesInactive?: boolean): (Engine.Button?)[]
+---@overload fun(self: Engine.SceneObject, type: "Camera", includesInactive?: boolean): (Engine.Camera?)[]
+---@overload fun(self: Engine.SceneObject, type: "Canvas", includesInactive?: boolean): (Engine.Canvas?)[]
+---@overload fun(self: Engine.SceneObject, type: "CanvasGroup", includesInactive?: boolean): (Engine.CanvasGroup?)[]
+---@overload fun(self: Engine.SceneObject, type: "CanvasScaler", includesInactive?: boolean): (Engine.CanvasScaler?)[]
+---@overload fun(self: Engine.SceneObject, type: "CarouselCell", includesInactive?: boolean): (Engine.CarouselCell?)[]
+---@overload fun(self: Engine.SceneObject, type: "CarouselView", includesInactive?: boolean): (Engine.CarouselView?)[]
+---@overload fun(self: Engine.SceneObject, type: "ChildLayout", includesInactive?: boolean): (Engine.ChildLayout?)[]
+---@overload fun(self: Engine.SceneObject, type: "ClipRect", includesInactive?: boolean): (Engine.ClipRect?)[]
+---@overload fun(self: Engine.SceneObject, type: "Collider", includesInactive?: boolean): (Engine.Collider?)[]
+---@overload fun(self: Engine.SceneObject, type: "Component", includesInactive?: boolean): (Engine.Component?)[]
+---@overload fun(self: Engine.SceneObject, type: "Control", includesInactive?: boolean): (Engine.Control?)[]
+---@overload fun(self: Engine.SceneObject, type: "Dropdown", includesInactive?: boolean): (Engine.Dropdown?)[]
+---@overload fun(self: Engine.SceneObject, type: "Graphic", includesInactive?: boolean): (Engine.Graphic?)[]
+---@overload fun(self: Engine.SceneObject, type: "GridLayout", includesInactive?: boolean): (Engine.GridLayout?)[]
+---@overload fun(self: Engine.SceneObject, type: "Image", includesInactive?: boolean): (Engine.Image?)[]
+---@overload fun(self: Engine.SceneObject, type: "Label", includesInactive?: boolean): (Engine.Label?)[]
+---@overload fun(self: Engine.SceneObject, type: "LayoutSize", includesInactive?: boolean): (Engine.LayoutSize?)[]
+---@overload fun(self: Engine.SceneObject, type: "LineView", includesInactive?: boolean): (Engine.LineView?)[]
+---@overload fun(self: Engine.SceneObject, type: "MeshEffect", includesInactive?: boolean): (Engine.MeshEffect?)[]
+---@overload fun(self: Engine.SceneObject, type: "MeshView", includesInactive?: boolean): (Engine.MeshView?)[]
+---@overload fun(self: Engine.SceneObject, type: "ParticleEmitter", includesInactive?: boolean): (Engine.ParticleEmitter?)[]
+---@overload fun(self: Engine.SceneObject, type: "ScrollView", includesInactive?: boolean): (Engine.ScrollView?)[]
+---@overload fun(self: Engine.SceneObject, type: "Scrollbar", includesInactive?: boolean): (Engine.Scrollbar?)[]
+---@overload fun(self: Engine.SceneObject, type: "SizeFitter", includesInactive?: boolean): (Engine.SizeFitter?)[]
+---@overload fun(self: Engine.SceneObject, type: "Slider", includesInactive?: boolean): (Engine.Slider?)[]
+---@overload fun(self: Engine.SceneObject, type: "SnapScroller", includesInactive?: boolean): (Engine.SnapScroller?)[]
+---@overload fun(self: Engine.SceneObject, type: "SphereCollider", includesInactive?: boolean): (Engine.SphereCollider?)[]
+---@overload fun(self: Engine.SceneObject, type: "SpriteView", includesInactive?: boolean): (Engine.SpriteView?)[]
+---@overload fun(self: Engine.SceneObject, type: "StackLayout", includesInactive?: boolean): (Engine.StackLayout?)[]
+---@overload fun(self: Engine.SceneObject, type: "TextureImage", includesInactive?: boolean): (Engine.TextureImage?)[]
+---@overload fun(self: Engine.SceneObject, type: "Toggle", includesInactive?: boolean): (Engine.Toggle?)[]
+---@overload fun(self: Engine.SceneObject, type: "ToggleGroup", includesInactive?: boolean): (Engine.ToggleGroup?)[]
+---@overload fun(self: Engine.SceneObject, type: "TrackControl", includesInactive?: boolean): (Engine.TrackControl?)[]
+---@overload fun(self: Engine.SceneObject, type: "Transform", includesInactive?: boolean): (Engine.Transform?)[]
+---@overload fun(self: Engine.SceneObject, type: "UiComponent", includesInactive?: boolean): (Engine.UiComponent?)[]
+---@overload fun(self: Engine.SceneObject, type: "UiParticles", includesInactive?: boolean): (Engine.UiParticles?)[]
+---@overload fun(self: Engine.SceneObject, type: "UiSkeleton", includesInactive?: boolean): (Engine.UiSkeleton?)[]
+---@overload fun(self: Engine.SceneObject, type: "UiTransform", includesInactive?: boolean): (Engine.UiTransform?)[]
+---@overload fun(self: Engine.SceneObject, type: "WorldRenderer", includesInactive?: boolean): (Engine.WorldRenderer?)[]
 function Host.Engine.SceneObject:GetComponentsInChildren(type, includesInactive) end
 
 ---Sets its position in the world.
@@ -4802,3 +5337,114 @@ Host.Engine.WorldRenderer = {}
 ---Its material, after replacing it by a copy that nothing else uses, so that a change shows only here.
 ---@return Engine.Material?
 function Host.Engine.WorldRenderer:OwnMaterial() end
+
+-- What the game defines and the host calls: docs/events.md lists the events, and docs/drawing.md the calls of
+-- the bound objects and views.
+
+---The game's table of the functions that the host calls.
+nox = {}
+
+---Called each frame, once the scene has a ScheduleManager, and in a worker state at each tick.
+---@param dt number The frame's time in seconds.
+function nox.update(dt) end
+
+---Called each fixed step, once the scene has a ScheduleManager.
+---@param dt number The fixed step in seconds.
+function nox.fixedUpdate(dt) end
+
+---Called for each event that docs/events.md lists.
+---@param name string The event, such as "evt_onApplicationPause".
+---@param argument? any A text, a boolean or a table, for the events that have one.
+function nox.emit(name, argument) end
+
+---Calls the method name of the Lua object bound to ObjectPool.curObj, with the argument slots arg1 to argCount.
+---@param name string
+---@param argCount integer
+function nox.invokePool(name, argCount) end
+
+---Calls the method name of the view bound to UiManager.curUi.
+---@param name string
+function nox.invokeUi(name) end
+
+---Called, where the game defines it, with the text of each script error that the host contains.
+---@param text string The error and its traceback.
+function __G__TRACKBACK__(text) end
+
+---The game's table of views: the host writes the keys below before a call of nox.invokeUi or of a method of it.
+UiManager = {}
+---The view that the call is about.
+---@type Engine.SceneObject?
+UiManager.curUi = nil
+---The Lua class of the view being bound.
+---@type string?
+UiManager.clsName = nil
+---An object handed over before bindObjToUi.
+---@type Engine.SceneObject?
+UiManager._bindObj = nil
+---The button or toggle that a click came from.
+---@type Engine.SceneObject?
+UiManager.target = nil
+
+---Called on the first frame of a GameScene, and by GameScene:LoadSceneLogic.
+---@param name string
+function UiManager:showScene(name) end
+
+---Called for a click that a UiView or LuaComponent passes on: "buy;3" on a UiView's OnLuaClick comes as "buy",
+---"3"; a toggle's state comes second.
+---@param name string
+---@param ... string|boolean
+function UiManager:onLuaClick(name, ...) end
+
+---Called by a LuaComponent at its creation, with its luaName.
+---@param name string
+function UiManager:bindCurUi(name) end
+
+---Called by a LuaComponent at its creation.
+function UiManager:onAwake() end
+
+---Called by a LuaComponent at its start.
+function UiManager:onStart() end
+
+---Called by a LuaComponent when it is destroyed.
+function UiManager:onDestroy() end
+
+---The game's table of bound objects: the host writes the keys below, and the argument slots arg0, arg1 and on,
+---before a call of nox.invokePool or of a method of it.
+ObjectPool = {}
+---The object that the call is about.
+---@type Engine.SceneObject?
+ObjectPool.curObj = nil
+---The Lua class of the object being bound.
+---@type string?
+ObjectPool.clsName = nil
+---An object handed over before bindObjToUi.
+---@type Engine.SceneObject?
+ObjectPool._bindObj = nil
+
+---Called by an I18N at its creation without a text, and by I18N:UpdateI18n with its label's first text.
+---@param text? string
+function ObjectPool:onI18n(text) end
+
+---Called by an I18Img whose autoSize is false, with its sprite's key.
+---@param key string
+function ObjectPool:onI18Img(key) end
+
+---Called by an I18Img whose autoSize is true, with its sprite's key.
+---@param key string
+function ObjectPool:onI18ImgAS(key) end
+
+---The game's table of its update, where the game has one: the host calls it before it requires main again.
+AddrHotUpdate = {}
+
+---Unloads the game's modules, so that requiring main runs it anew.
+function AddrHotUpdate:unLoadPakage() end
+
+---The module HotFixManager's table, for LuaManager:InitHotFixLua.
+HotFixManager = {}
+
+---Called by LuaManager:InitHotFixLua after it requires HotFixManager.
+function HotFixManager:starHotfix() end
+
+---In a worker state: a chunk that the host runs in the main state after the tick, and then empties.
+---@type string?
+LuaJobResult = nil
