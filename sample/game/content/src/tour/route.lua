@@ -24,8 +24,10 @@ local function leave(picture, after)
     tap("Back")
 end
 
-local function turnPage()
-    drag("Dots", -2.4, 0)
+-- A swipe of 240 units to the left, from the middle of the dots or of the object named.
+local function turnPage(from)
+    from = from or "Dots"
+    drag(from, -240 / player.find(from).rect.width, 0)
     pause(0.4)
 end
 
@@ -63,7 +65,9 @@ local function widgets()
     pause(0.4)
     photograph("03-widgets-gestures")
 
-    turnPage()
+    turnPage("Swipe")
+    local pages = player.find("Pages"):GetComponent("PageView")
+    assert(pages:GetCurIndex() == 2, "a swipe beside the pad has not turned the page")
     tap("Hold me", 0.6)
     assert(not player.sees("Hold me"), "the button has not repeated")
     tap("Dropdown")

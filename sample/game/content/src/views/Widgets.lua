@@ -30,7 +30,7 @@ function Widgets:onAwake()
     pile.scrollView:ExpandCellDetail(0)
 
     self:addTree(self:addPage("Tree view", "Fold a thread, or swipe left for the next page."))
-    self:addGestures(self:addPage("Gestures", "Tap once, tap twice, or press and hold."))
+    self:addGestures(self:addPage("Gestures", "Tap the pad once or twice, or press and hold it."))
     self:addControls(self:addPage("Controls", "A button that repeats, and a dropdown."))
     kit.buttons(self.sceneObject,
         {"Show me around", function() UiManager:add("Guide", Host.GameMain.Instance.uiCanvas) end})
@@ -92,6 +92,8 @@ function Widgets:addGestures(page)
         hub[event]:AddListener(function() kit.setText(pad, "Text", text) end)
     end
     hub.onDown:AddListener(function() kit.pop(pad:FindChild("Star")) end)
+    -- The pad's hub takes every drag that begins on it, so the page turns from a strip beside it.
+    kit.make("widgets/Swipe", page)
 end
 
 function Widgets:addControls(page)
