@@ -39,6 +39,10 @@ std::vector<std::string> Undescribed(const std::vector<const Class*>& all) {
     return missing;
 }
 
+bool IsUnaryOperator(std::string_view name) {
+    return name == "__unm" || name == "__len";
+}
+
 std::vector<const Method*> ExtensionsOf(const Class& type, const std::vector<const Class*>& all) {
     std::vector<const Method*> extensions;
     for (const Class* other : all) {
@@ -80,10 +84,11 @@ std::string Line(std::string_view signature, std::string_view note, std::string_
 
 void AddMethod(std::vector<std::string>& lines, const std::string& name, const Method& method,
                const std::string& note = "") {
+    const size_t shown = IsUnaryOperator(name) ? 1 : SIZE_MAX;
     for (const auto& overload : method.overloads) {
         const std::string results = Join(overload->ResultTypes(), ", ");
-        lines.push_back(Line(name + overload->Signature() + (results.empty() ? "" : " -> " + results), note,
-                             overload->about));
+        lines.push_back(Line(name + overload->Signature(shown) + (results.empty() ? "" : " -> " + results),
+                             note, overload->about));
     }
 }
 

@@ -16,6 +16,9 @@ std::vector<const Class*> SortedClasses();
 /// "Engine.Event:Invoke" for each class or member whose description has no text; an enumerator needs none.
 std::vector<std::string> Undescribed(const std::vector<const Class*>& all);
 
+/// Whether the operator method takes one operand, which Lua hands it twice.
+bool IsUnaryOperator(std::string_view name);
+
 /// The extension methods that other classes give `type`.
 std::vector<const Method*> ExtensionsOf(const Class& type, const std::vector<const Class*>& all);
 

@@ -363,7 +363,7 @@ private:
                 const auto& operands = overload->parameters;
                 if (Type(operands[0].typeName()) != type.FullName())
                     continue;
-                const bool isUnary = name == "unm" || name == "len";
+                const bool isUnary = IsUnaryOperator(method->name);
                 const std::string right = isUnary ? "" : '(' + Type(operands[1].typeName()) + ')';
                 fmt::print("---@operator {}{}{}\n", name, right, Results(*overload));
             }

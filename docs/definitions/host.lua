@@ -24,7 +24,7 @@ Host.Tools.webSecurity = {}
 
 Host.Engine = {}
 
----The scripts' way to ads, which leads to MediationAdHelper; the outcomes reach the scripts as the events that docs/events.md lists.
+---The scripts' way to ads, which leads to MediationAdHelper; the outcomes reach the scripts as the events that docs/events.md lists. Where no ad service is put in, as on a desktop, a stand-in answers, which docs/sdk.md describes, and the manifest is the stand-in Java side's.
 ---@class AdHelper
 Host.AdHelper = {}
 
@@ -202,7 +202,7 @@ function Host.AnimatorManager:PlayAllChildParticle(transform) end
 ---@param transform Engine.Transform
 function Host.AnimatorManager:StopAllChildParticle(transform) end
 
----Moves its object along a quadratic Bezier curve, calls a function, and then removes itself; disabling it abandons the move.
+---Moves its object along a quadratic Bezier curve, calls a function, and then removes itself, unless that function started a new move on it; disabling it abandons the move.
 ---@class BezierAction: Engine.Component
 ---@field startPos Engine.Vector3 Where the move starts.
 ---@field centerPos Engine.Vector3 The control point of the curve.
@@ -226,7 +226,7 @@ Host.BezierAction = {}
 ---@return BezierAction
 function Host.BezierAction.BezierTo(go, start, center, endPos, duration) end
 
----Sets the function called, with no arguments, once when the move ends; nil for none.
+---Sets the function called, with no arguments, once when the move ends; nil for none. The call lets go of it, but a function that the call sets for a new move stays, for that move.
 ---@param function_ (fun())?
 function Host.BezierAction:OnComplete(function_) end
 
@@ -1095,7 +1095,7 @@ Host.LuaWorker = {}
 ---@param val string
 function Host.LuaWorker:LuaDoString(val) end
 
----Drives the ad service: keeps a rewarded video and an interstitial loaded, manages the one banner, and tells the scripts what happens.
+---Drives the ad service: keeps a rewarded video and an interstitial loaded, manages the one banner, and tells the scripts what happens. Where no ad service is put in, as on a desktop, it drives a stand-in, which docs/sdk.md describes: each ad loads in a frame, and plays in a few.
 ---@class MediationAdHelper: Engine.Object
 ---@field Instance MediationAdHelper Read only. The one MediationAdHelper.
 Host.MediationAdHelper = {}
@@ -1196,7 +1196,7 @@ Host.MirrorImage = {}
 ---Gives the rectangle the size of the whole picture; nothing happens without a sprite.
 function Host.MirrorImage:SetNativeSize() end
 
----Local notifications on the game's one channel, and the push token.
+---Local notifications on the game's one channel, and the push token. Where no notification or push service is put in, as on a desktop, stand-ins answer, which docs/sdk.md describes: a notification goes to the log, and push messages work, with a fixed token.
 ---@class MobileNotificationsMgr: Engine.Object
 ---@field Instance MobileNotificationsMgr Read only. The one MobileNotificationsMgr.
 ---@field isCanUsePushService boolean Whether push messages work on this device, as CheckGooglePlay found.
@@ -1285,7 +1285,7 @@ function Host.Module.Guide.GuideBase:HandelClickTarget(center) end
 ---@field Center Engine.Vector3 Read only. Where the hole is now.
 Host.Module.Guide.GuideController = {}
 
----Moves a hole of the GuideType (0 rectangle, 1 circle) over the target, whose corner radius is param1; uiGo is any object on the mask's canvas. A translate type other than 0 moves it over time seconds.
+---Moves a hole of the GuideType, GuideType.Rect or GuideType.Circle, over the target, whose corner radius is param1 (0 unless given); uiGo is any object on the mask's canvas. A TranslateType other than TranslateType.Direct, the default, moves it over time seconds (1 unless given).
 ---@param uiGo Engine.SceneObject
 ---@param target Engine.SceneObject
 ---@param guideTypeInt integer
@@ -1360,7 +1360,7 @@ function Host.MoveAction.PathTo(go, to, duration) end
 ---@param go Engine.SceneObject
 function Host.MoveAction.StopMove(go) end
 
----Sets the function called, with no arguments, when the last segment ends; nil for none.
+---Sets the function called, with no arguments, when the last segment ends; nil for none. The call lets go of it, but a function that the call sets for a new move stays, for that move.
 ---@param function_ (fun())?
 function Host.MoveAction:OnComplete(function_) end
 
@@ -1368,7 +1368,7 @@ function Host.MoveAction:OnComplete(function_) end
 ---@class NLog
 Host.NLog = {}
 
----Logs the value, after tostring, as information.
+---Logs the value, after tostring, as information in white: <color=#FFFFFF>text</color>.
 ---@param log any
 ---@overload fun(color: Engine.Color, log: any)
 ---@overload fun(hexColor: string, log: any)
@@ -1529,7 +1529,7 @@ function Host.ResManager:GetTextAsset(key) end
 ---@return Engine.Material?
 function Host.ResManager:GetMaterial(key) end
 
----The sprite of the key, loaded here and now; nil when it fails.
+---The sprite of the key, loaded here and now: a picture's, "ui/star.png", for the whole of it, or "atlas[name]", "ui/Icons[star]", for a part of an atlas; nil when it fails.
 ---@param key string
 ---@return Engine.Sprite?
 function Host.ResManager:GetSprite(key) end
@@ -1540,7 +1540,7 @@ function Host.ResManager:GetSprite(key) end
 ---@return Engine.Sprite?
 function Host.ResManager:GetAtlasSprite(atlasKey, spriteName) end
 
----The sprite of a key of the form "atlas[name]", loaded here and now; nil when it fails.
+---The same as GetSprite, for a key of the form "atlas[name]".
 ---@param key string
 ---@return Engine.Sprite?
 function Host.ResManager:GetAtlasSpriteWithName(key) end
@@ -1644,7 +1644,7 @@ Host.ScheduleManager = {}
 ---@param delay number
 function Host.ScheduleManager:Once(cb, delay) end
 
----The bridge to the app's Java side and to the attribution service; the Java side's messages reach its object, of which the first lasts for the whole run.
+---The bridge to the app's Java side and to the attribution service; the Java side's messages reach its object, of which the first lasts for the whole run. Without a Java side (nox run without --java) and without an attribution service put in, as on a desktop, stand-ins answer, which docs/sdk.md describes: fixed device facts, and a login or share that succeeds in the next frame.
 ---@class SdkHelper: Engine.Component
 ---@field Instance SdkHelper Read only. The first SdkHelper; an error while there is none.
 ---@field attributionConfig Engine.AttributionConfig? Read only. How the attribution service was started; nil before AttributionLaunched.
@@ -2444,7 +2444,7 @@ Host.UiScrollRectExtend = {}
 Host.UiScrollRectExtend.MovementType = Host.Engine.MovementType
 Host.UiScrollRectExtend.ScrollbarVisibility = Host.Engine.ScrollbarVisibility
 
----Sets dargEnd.
+---Makes cb the function called, with no arguments, at the end of each drag, in place of the one before: despite its name it adds none beside it; nil for none.
 ---@param cb (fun())?
 function Host.UiScrollRectExtend:AddDragEnd(cb) end
 
@@ -2472,12 +2472,12 @@ function Host.UiView:OnLuaToggle2(obj, luaFunc) end
 ---@field Epsilon number Read only. The tolerance of FloatEQ: 0.000001.
 Host.Util = {}
 
----The text as 16-bit units, two bytes each, low byte first; an empty text is an error.
+---The text as 16-bit units, two bytes each, low byte first; empty for an empty text.
 ---@param str string
 ---@return string
 function Host.Util.GetBytes(str) end
 
----The MD5 of those bytes, in lower-case hex; an empty text is an error.
+---The MD5 of GetBytes(str), in lower-case hex; an empty text is an error.
 ---@param str string
 ---@return string
 function Host.Util.Md5(str) end
@@ -3224,7 +3224,7 @@ function Host.Engine.AudioPlayer:PlayOnce(clip) end
 ---Stops everything that it plays, the one-shots too.
 function Host.Engine.AudioPlayer:Stop() end
 
----Which new tweens play at once.
+---Which new tweens would play at once; scripts can name its values, but nothing acts on them.
 ---@enum Engine.AutoPlay
 Host.Engine.AutoPlay = {
     None = 0,
@@ -3894,7 +3894,7 @@ function Host.Engine.Log.Warning(message) end
 ---@param message any
 function Host.Engine.Log.Error(message) end
 
----How much the tweens log.
+---How much the tweens would log; scripts can name its values, but nothing acts on them.
 ---@enum Engine.LogBehaviour
 Host.Engine.LogBehaviour = {
     Default = 0,
@@ -4059,7 +4059,7 @@ function Host.Engine.ParticleEmitter:Play() end
 ---Stops emitting; the particles that are out live on.
 function Host.Engine.ParticleEmitter:Stop() end
 
----How a tween along a path faces.
+---How a tween along a path would face; there are no such tweens, and nothing acts on its values.
 ---@enum Engine.PathMode
 Host.Engine.PathMode = {
     None = 0,
@@ -4068,7 +4068,7 @@ Host.Engine.PathMode = {
     SideOn = 3,
 }
 
----The line that a tween along a path takes between its points.
+---The line that a tween along a path would take between its points; there are no such tweens, and nothing acts on its values.
 ---@enum Engine.PathType
 Host.Engine.PathType = {
     Linear = 0,
@@ -4584,7 +4584,7 @@ function Host.Engine.SceneObject:SetPosition(x, y, z) end
 ---@param z number
 function Host.Engine.SceneObject:SetLocalPosition(x, y, z) end
 
----Which characters a text tween scrambles with.
+---Which characters a text tween would scramble with; there are no such tweens, and nothing acts on its values.
 ---@enum Engine.ScrambleMode
 Host.Engine.ScrambleMode = {
     None = 0,
@@ -5178,7 +5178,7 @@ function Host.Engine.UiTransform:ContainsScreenPoint(screenPoint, camera) end
 ---Lays out this rectangle, and those that its layout reaches, at once.
 function Host.Engine.UiTransform:RebuildLayoutNow() end
 
----In which part of the frame a tween moves.
+---In which part of the frame a tween would move; every tween moves in the same part, and nothing acts on its values.
 ---@enum Engine.UpdateType
 Host.Engine.UpdateType = {
     Normal = 0,

@@ -75,11 +75,13 @@ NOX_DESCRIBE(ResManager, "ResManager") {
     c.Method("GetMaterial(key)", &ResManager::GetMaterial)
         .About("The material of the key, loaded here and now; nil when it fails.");
     c.Method("GetSprite(key)", &ResManager::GetSprite)
-        .About("The sprite of the key, loaded here and now; nil when it fails.");
+        .About(
+            "The sprite of the key, loaded here and now: a picture's, \"ui/star.png\", for the whole of it, "
+            "or \"atlas[name]\", \"ui/Icons[star]\", for a part of an atlas; nil when it fails.");
     c.Method("GetAtlasSprite(atlasKey, spriteName)", &ResManager::GetAtlasSprite)
         .About("The sprite of that name in the atlas of the key, loaded here and now; nil when it fails.");
     c.Method("GetAtlasSpriteWithName(key)", &ResManager::GetAtlasSpriteWithName)
-        .About("The sprite of a key of the form \"atlas[name]\", loaded here and now; nil when it fails.");
+        .About("The same as GetSprite, for a key of the form \"atlas[name]\".");
     c.Method("GetSound(key)", &ResManager::GetSound)
         .About("The clip of the key, with \".mp3\" added when it lacks it, loaded here and now; nil when it "
                "fails.");

@@ -19,14 +19,15 @@ NOX_DESCRIBE(EaseAction, "EaseAction") {
 }
 
 NOX_DESCRIBE(BezierAction, "BezierAction") {
-    c.About("Moves its object along a quadratic Bezier curve, calls a function, and then removes itself; "
-            "disabling it abandons the move.");
+    c.About("Moves its object along a quadratic Bezier curve, calls a function, and then removes itself, "
+            "unless that function started a new move on it; disabling it abandons the move.");
     c.Static("BezierTo(go, start, center, endPos, duration)", &BezierAction::BezierTo)
         .About("Starts a move of the object's local position from start through center to endPos in duration "
                "seconds, or starts over, and answers the action; the completion function, line, is2d and "
                "isCache stay as they are.");
     c.Method("OnComplete(function)", &BezierAction::OnComplete)
-        .About("Sets the function called, with no arguments, once when the move ends; nil for none.");
+        .About("Sets the function called, with no arguments, once when the move ends; nil for none. The call "
+               "lets go of it, but a function that the call sets for a new move stays, for that move.");
     c.Field("startPos", &BezierAction::startPos).About("Where the move starts.");
     c.Field("centerPos", &BezierAction::centerPos).About("The control point of the curve.");
     c.Field("endPos", &BezierAction::endPos).About("Where the move ends.");

@@ -19,7 +19,9 @@ NOX_DESCRIBE(MoveAction, "MoveAction") {
         .About(
             "Stops the object's move; the completion function is not called, and stays for the next move.");
     c.Method("OnComplete(function)", &MoveAction::OnComplete)
-        .About("Sets the function called, with no arguments, when the last segment ends; nil for none.");
+        .About(
+            "Sets the function called, with no arguments, when the last segment ends; nil for none. The call "
+            "lets go of it, but a function that the call sets for a new move stays, for that move.");
     c.Field("startPos1", &MoveAction::startPos1).About("Where the segment began, in the parent's space.");
     c.Field("startPos2", &MoveAction::startPos2).About("Where the segment began, in the world.");
     c.Field("toPos", &MoveAction::toPos).About("The end of the segment.");

@@ -23,8 +23,10 @@ int ShowRewardedVideo(IgnoredText name) {
 } // namespace
 
 NOX_DESCRIBE(AdHelper, "AdHelper") {
-    c.About("The scripts' way to ads, which leads to MediationAdHelper; the outcomes reach the scripts as "
-            "the events that docs/events.md lists.");
+    c.About(
+        "The scripts' way to ads, which leads to MediationAdHelper; the outcomes reach the scripts as "
+        "the events that docs/events.md lists. Where no ad service is put in, as on a desktop, a stand-in "
+        "answers, which docs/sdk.md describes, and the manifest is the stand-in Java side's.");
     c.Static("initAd()", [] { Ads().InitHelper(); }).About("Starts the ad service, the first time only.");
     c.Static("afterInitAds()", [] {}).About("Does nothing.");
     c.Static("setDynamicUserId(id)", [](IgnoredText) {}).About("Does nothing.");

@@ -28,7 +28,8 @@ bool NeverCapped(MediationAdHelper&, IgnoredText) {
 
 NOX_DESCRIBE(MediationAdHelper, "MediationAdHelper") {
     c.About("Drives the ad service: keeps a rewarded video and an interstitial loaded, manages the one "
-            "banner, and tells the scripts what happens.");
+            "banner, and tells the scripts what happens. Where no ad service is put in, as on a desktop, it "
+            "drives a stand-in, which docs/sdk.md describes: each ad loads in a frame, and plays in a few.");
     c.StaticReadOnly("Instance", &MediationAdHelper::Instance).About("The one MediationAdHelper.");
     c.Method("InitHelper()", &MediationAdHelper::InitHelper)
         .About("Starts the service, the first time only.");

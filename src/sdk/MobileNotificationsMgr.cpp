@@ -27,7 +27,10 @@ PushService::Reply<T> OnMainThread(const char* what, std::function<void(const T&
 } // namespace
 
 NOX_DESCRIBE(MobileNotificationsMgr, "MobileNotificationsMgr") {
-    c.About("Local notifications on the game's one channel, and the push token.");
+    c.About(
+        "Local notifications on the game's one channel, and the push token. Where no notification or push "
+        "service is put in, as on a desktop, stand-ins answer, which docs/sdk.md describes: a notification "
+        "goes to the log, and push messages work, with a fixed token.");
     c.StaticReadOnly("Instance", &MobileNotificationsMgr::Instance).About("The one MobileNotificationsMgr.");
     c.Field("isCanUsePushService", &MobileNotificationsMgr::isCanUsePushService)
         .About("Whether push messages work on this device, as CheckGooglePlay found.");

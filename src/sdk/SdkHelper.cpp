@@ -68,8 +68,11 @@ void ReportActivity(std::string_view event, std::string_view info) {
 } // namespace
 
 NOX_DESCRIBE(SdkHelper, "SdkHelper") {
-    c.About("The bridge to the app's Java side and to the attribution service; the Java side's messages "
-            "reach its object, of which the first lasts for the whole run.");
+    c.About(
+        "The bridge to the app's Java side and to the attribution service; the Java side's messages "
+        "reach its object, of which the first lasts for the whole run. Without a Java side (nox run without "
+        "--java) and without an attribution service put in, as on a desktop, stand-ins answer, which "
+        "docs/sdk.md describes: fixed device facts, and a login or share that succeeds in the next frame.");
     c.StaticReadOnly("Instance", &SdkHelper::Instance)
         .About("The first SdkHelper; an error while there is none.");
     c.Static("FBInit()", &SdkHelper::FBInit).About("Starts the social network's SDK.");

@@ -24,16 +24,16 @@ NOX_DESCRIBE(NLog, "NLog") {
     c.About("Writes lines to the log, whole or in a colour.");
     c.Static("Log(log)", [](const Printed& log) {
          NLog::Log(log.text);
-     }).About("Logs the value, after tostring, as information.");
+     }).About("Logs the value, after tostring, as information in white: <color=#FFFFFF>text</color>.");
     c.Static("Log(color, log)", [](Color color, const Printed& log) {
          NLog::Log(color, log.text);
      }).About("Logs it as information in the colour, as <color=#RRGGBB>text</color>.");
-    c.Static("Log(hexColor, log)", [](std::string_view hex, const Printed& log) {
-         NLog::Log(hex, log.text);
-     }).About("Logs it in the colour of the HTML notation (\"#FF0000\" or \"red\").");
-    c.Static("Log(type, log)", [](ColorType type, const Printed& log) {
-         NLog::Log(type, log.text);
-     }).About("Logs it in the colour of the ColorType; any other number is white.");
+    c.Static("Log(hexColor, log)", [](std::string_view hex, const Printed& log) { NLog::Log(hex, log.text); })
+        .About("Logs it in the colour of six hex digits, RRGGBB without \"#\": \"FF0000\" logs "
+               "<color=#FF0000>text</color>; the text goes in unchanged.");
+    c.Static("Log(type, log)", [](ColorType type, const Printed& log) { NLog::Log(type, log.text); })
+        .About("Logs it in the colour of the ColorType, such as ColorType.Red; a number that names none is "
+               "white.");
     c.Static("HexToColor(colorStr)", &NLog::HexToColor)
         .About("The colour of HTML notation: \"#\" with 3, 4, 6 or 8 hex digits, or a colour's name; all "
                "zeroes when it does not parse.");

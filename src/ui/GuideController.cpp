@@ -30,9 +30,11 @@ NOX_DESCRIBE(GuideController, "Module.Guide.GuideController") {
     c.ReadOnly("guideType", &Self::guideType).About("The shape of the hole, a GuideType.");
     c.ReadOnly("Center", &Self::Center).About("Where the hole is now.");
     c.Method("Guide(uiGo, target, guideTypeInt, param1, translateTypeInt, time)", &Self::Guide, 0, 0, 1.0f)
-        .About("Moves a hole of the GuideType (0 rectangle, 1 circle) over the target, whose corner radius "
-               "is param1; uiGo is any object on the mask's canvas. A translate type other than 0 moves it "
-               "over time seconds.");
+        .About("Moves a hole of the GuideType, GuideType.Rect or GuideType.Circle, over the target, whose "
+               "corner "
+               "radius is param1 (0 unless given); uiGo is any object on the mask's canvas. A TranslateType "
+               "other "
+               "than TranslateType.Direct, the default, moves it over time seconds (1 unless given).");
     c.Method("Guide(uiGo, target, guideTypeInt, translateTypeInt, scale, time, moveTime)", &Self::GuideScaled,
              1.0f)
         .About(

@@ -8,7 +8,10 @@ NOX_DESCRIBE(UiScrollRectExtend, "UiScrollRectExtend") {
     c.About("A scroll view that tells when a drag ends.");
     c.Property("dargEnd", &UiScrollRectExtend::dargEnd)
         .About("The function called, with no arguments, at the end of each drag; nil for none.");
-    c.Method("AddDragEnd(cb)", &UiScrollRectExtend::AddDragEnd).About("Sets dargEnd.");
+    c.Method("AddDragEnd(cb)", &UiScrollRectExtend::AddDragEnd)
+        .About(
+            "Makes cb the function called, with no arguments, at the end of each drag, in place of the one "
+            "before: despite its name it adds none beside it; nil for none.");
 }
 
 NOX_DESCRIBE(RankScrollRect, "RankScrollRect") {

@@ -64,9 +64,9 @@ Component* InstantiateComponent(const Component& original) {
 void DescribeTextsAndTables(ClassBuilder<Util>& c) {
     c.Constant("Epsilon", Util::Epsilon).About("The tolerance of FloatEQ: 0.000001.");
     c.Static("GetBytes(str)", &Util::GetBytes)
-        .About("The text as 16-bit units, two bytes each, low byte first; an empty text is an error.");
+        .About("The text as 16-bit units, two bytes each, low byte first; empty for an empty text.");
     c.Static("Md5(str)", &Util::Md5)
-        .About("The MD5 of those bytes, in lower-case hex; an empty text is an error.");
+        .About("The MD5 of GetBytes(str), in lower-case hex; an empty text is an error.");
     c.Static("GetHashCode(str)", &Util::GetHashCode)
         .About("A hash of the text's 16-bit units, the same in every run; an empty text is an error.");
     c.Static("GetHashString(str)", &Util::GetHashString).About("GetHashCode in lower-case hex.");

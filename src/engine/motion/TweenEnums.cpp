@@ -34,32 +34,37 @@ NOX_DESCRIBE(TweenType, "Engine.TweenType") {
 }
 
 NOX_DESCRIBE(AutoPlay, "Engine.AutoPlay") {
-    c.About("Which new tweens play at once.");
+    c.About("Which new tweens would play at once; scripts can name its values, but nothing acts on them.");
     c.Enumerators({"None", "Sequences", "Tweeners", "All"});
 }
 
 NOX_DESCRIBE(LogBehaviour, "Engine.LogBehaviour") {
-    c.About("How much the tweens log.");
+    c.About("How much the tweens would log; scripts can name its values, but nothing acts on them.");
     c.Enumerators({"Default", "Verbose", "ErrorsOnly"});
 }
 
 NOX_DESCRIBE(PathMode, "Engine.PathMode") {
-    c.About("How a tween along a path faces.");
+    c.About("How a tween along a path would face; there are no such tweens, and nothing acts on its values.");
     c.Enumerators({"None", "Spatial", "TopDown", "SideOn"});
 }
 
 NOX_DESCRIBE(PathType, "Engine.PathType") {
-    c.About("The line that a tween along a path takes between its points.");
+    c.About("The line that a tween along a path would take between its points; there are no such tweens, and "
+            "nothing acts on its values.");
     c.Enumerators({"Linear", "Spline", "Bezier"});
 }
 
 NOX_DESCRIBE(ScrambleMode, "Engine.ScrambleMode") {
-    c.About("Which characters a text tween scrambles with.");
+    c.About(
+        "Which characters a text tween would scramble with; there are no such tweens, and nothing acts on "
+        "its values.");
     c.Enumerators({"None", "All", "Upper", "Lower", "Digits"});
 }
 
 NOX_DESCRIBE(UpdateType, "Engine.UpdateType") {
-    c.About("In which part of the frame a tween moves.");
+    c.About(
+        "In which part of the frame a tween would move; every tween moves in the same part, and nothing acts "
+        "on its values.");
     c.Enumerators({"Normal", "Late", "Fixed", "Manual"});
 }
 

@@ -5,6 +5,7 @@
 #include "engine/base/Text.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace nox {
 namespace {
@@ -18,9 +19,9 @@ const T* FindInstanceMember(const std::vector<std::unique_ptr<T>>& members, std:
 
 } // namespace
 
-std::string Overload::Signature() const {
+std::string Overload::Signature(size_t count) const {
     std::vector<std::string> parts;
-    for (const Parameter& parameter : parameters) {
+    for (const Parameter& parameter : parameters | std::views::take(count)) {
         const std::string part = parameter.name + ": " + parameter.typeName();
         parts.push_back(parameter.hasDefault ? '[' + part + ']' : part);
     }

@@ -47,8 +47,8 @@ public:
     /// The object's own map, for a form without parameters that answers one by reference.
     virtual void* MapIn(void* /*self*/) const { return nullptr; }
 
-    /// For example "(chunk: string, [chunkName: string])".
-    std::string Signature() const;
+    /// For example "(chunk: string, [chunkName: string])"; of the first `count` parameters when given.
+    std::string Signature(size_t count = SIZE_MAX) const;
 
     std::vector<Parameter> parameters;
     /// What this form does, for the reference.
