@@ -361,11 +361,11 @@ function Host.DropDownCustom:OnSelectItemEx(toggle) end
 ---@return Engine.SceneObject?
 function Host.DropDownCustom:GetDropdownList() end
 
----Sets PointerClickEvent.
+---Makes cb PointerClickEvent, in place of the one before; nil for none.
 ---@param cb (fun())?
 function Host.DropDownCustom:AddClick(cb) end
 
----Sets OnCancelEvent.
+---Makes cb OnCancelEvent, in place of the one before; nil for none.
 ---@param cb (fun())?
 function Host.DropDownCustom:AddCancel(cb) end
 
@@ -445,7 +445,7 @@ Host.FileUtils = {}
 ---@return string
 function Host.FileUtils.GetWritePath() end
 
----The write path followed by "Android": where applied updates go.
+---The write path followed by "Android", where the host keeps nothing: applied updates are in AddrHotUpdate.GetAddressWritePath().
 ---@return string
 function Host.FileUtils.GetAddressWritePath() end
 
@@ -669,7 +669,7 @@ function Host.HttpManager:ShowDownloadProgress(www) end
 ---@field autoSize boolean Whether the scripts are asked through onI18ImgAS, which resizes the image, rather than onI18Img.
 Host.I18Img = {}
 
----Has the scripts translate the label beside it, through ObjectPool:onI18n with the label's first text.
+---Has the scripts translate the label beside it: at its creation it calls ObjectPool:onI18n without a text, and keeps the label's first text for UpdateI18n.
 ---@class I18N: Engine.Component
 Host.I18N = {}
 
@@ -831,7 +831,7 @@ Host.LobbyScrollRect = {}
 Host.LobbyScrollRect.MovementType = Host.Engine.MovementType
 Host.LobbyScrollRect.ScrollbarVisibility = Host.Engine.ScrollbarVisibility
 
----Sets onDragEvent.
+---Makes callback onDragEvent, in place of the one before: despite its name it adds none beside it; nil for none.
 ---@param callback (fun(arg1: string))?
 function Host.LobbyScrollRect:addDragListener(callback) end
 
@@ -1555,7 +1555,7 @@ function Host.ResManager:GetSound(key) end
 ---@return Engine.ObjectTemplate?
 function Host.ResManager:GetTemplate(key) end
 
----Starts loading the assets of the label "default", and logs when that is done.
+---Starts loading, for good, the object template of the key or label "default" (the first template of the label); then sends the scripts "evt_loadDefautlAssetsDone", or logs "load error" when it fails.
 function Host.ResManager:PreLoadAllAssets() end
 
 ---A copy of the template of the key (".prefab" added when it lacks it) in the scene, which holds its own load until it is destroyed; nil when it fails.
@@ -2949,11 +2949,11 @@ function Host.Utils.OpenURL(url) end
 ---@return integer
 function Host.Utils.GetRuntimeMemorySizeLong(object) end
 
----The bytes that the main Lua state holds.
+---The same as GetMemorySize: the Lua heap has no size apart from what it holds.
 ---@return integer
 function Host.Utils.GetMemoryHeapSize() end
 
----The bytes that the main Lua state holds.
+---The bytes that the main Lua state holds; 0 before it has started.
 ---@return integer
 function Host.Utils.GetMemorySize() end
 

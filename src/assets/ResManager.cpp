@@ -88,7 +88,9 @@ NOX_DESCRIBE(ResManager, "ResManager") {
     c.Method("GetTemplate(key)", &ResManager::GetTemplate)
         .About("The object template of the key, loaded here and now; nil when it fails.");
     c.Method("PreLoadAllAssets()", &ResManager::PreLoadAllAssets)
-        .About("Starts loading the assets of the label \"default\", and logs when that is done.");
+        .About("Starts loading, for good, the object template of the key or label \"default\" (the first "
+               "template of the label); then sends the scripts \"evt_loadDefautlAssetsDone\", or logs \"load "
+               "error\" when it fails.");
     c.Method("GetSceneObject(key)", &ResManager::GetSceneObject)
         .About("A copy of the template of the key (\".prefab\" added when it lacks it) in the scene, which "
                "holds its own load until it is destroyed; nil when it fails.");

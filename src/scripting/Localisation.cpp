@@ -16,8 +16,8 @@ struct ImageTranslation {
 } // namespace
 
 NOX_DESCRIBE(I18N, "I18N") {
-    c.About("Has the scripts translate the label beside it, through ObjectPool:onI18n with the label's first "
-            "text.");
+    c.About("Has the scripts translate the label beside it: at its creation it calls ObjectPool:onI18n "
+            "without a text, and keeps the label's first text for UpdateI18n.");
     c.Method("UpdateI18n()", &I18N::UpdateI18n)
         .About(
             "Asks the scripts again, through ObjectPool:onI18n, with the text that the label had at first.");

@@ -72,7 +72,8 @@ NOX_DESCRIBE(FileUtils, "FileUtils") {
     c.Static("GetWritePath()", &FileUtils::GetWritePath)
         .About("The persistent data folder, ending in \"/\".");
     c.Static("GetAddressWritePath()", &FileUtils::GetAddressWritePath)
-        .About("The write path followed by \"Android\": where applied updates go.");
+        .About("The write path followed by \"Android\", where the host keeps nothing: applied updates are in "
+               "AddrHotUpdate.GetAddressWritePath().");
     c.Static("MakeStreamingLoadPath(path)", &FileUtils::MakeStreamingLoadPath)
         .About("The path within the game's packaged, read-only folder.");
     c.Static("MakePersistentLoadPath(path)", &FileUtils::MakePersistentLoadPath)

@@ -27,8 +27,10 @@ NOX_DESCRIBE(DropDownCustom, "DropDownCustom") {
         .About("Chooses the option of the item whose toggle this is, as a tap on it does.");
     c.Method("GetDropdownList()", &DropDownCustom::GetDropdownList)
         .About("The open list's object; nil while the list is closed.");
-    c.Method("AddClick(cb)", &DropDownCustom::AddClick).About("Sets PointerClickEvent.");
-    c.Method("AddCancel(cb)", &DropDownCustom::AddCancel).About("Sets OnCancelEvent.");
+    c.Method("AddClick(cb)", &DropDownCustom::AddClick)
+        .About("Makes cb PointerClickEvent, in place of the one before; nil for none.");
+    c.Method("AddCancel(cb)", &DropDownCustom::AddCancel)
+        .About("Makes cb OnCancelEvent, in place of the one before; nil for none.");
 }
 
 NOX_DESCRIBE(UiDropDownExtend, "UiDropDownExtend") {

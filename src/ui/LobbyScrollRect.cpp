@@ -21,7 +21,9 @@ NOX_DESCRIBE(LobbyScrollRect, "LobbyScrollRect") {
         .About("While it is true, the start and the moves of a drag are ignored, but not its end.");
     c.Property("onDragEvent", &Self::onDragEvent)
         .About("The function called with \"OnBeginDrag\" or \"OnEndDrag\"; nil for none.");
-    c.Method("addDragListener(callback)", &Self::addDragListener).About("Sets onDragEvent.");
+    c.Method("addDragListener(callback)", &Self::addDragListener)
+        .About("Makes callback onDragEvent, in place of the one before: despite its name it adds none "
+               "beside it; nil for none.");
     c.Method("LerpToLeft()", &Self::LerpToLeft)
         .About("Puts the content half its width to the left of its anchor, at once.");
     c.Method("OnInitializePotentialDrag(eventData)", &Self::OnInitializePotentialDrag)

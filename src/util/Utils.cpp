@@ -134,8 +134,10 @@ void DescribeSceneAndDevice(ClassBuilder<Utils>& c) {
     c.Static("GetRuntimeMemorySizeLong(object)", &Utils::GetRuntimeMemorySizeLong)
         .About("An estimate of the bytes that the object uses, with a scene object's components.");
     // Lua keeps no spare heap, so its size is what is in use.
-    c.Static("GetMemoryHeapSize()", &Utils::GetMemorySize).About("The bytes that the main Lua state holds.");
-    c.Static("GetMemorySize()", &Utils::GetMemorySize).About("The bytes that the main Lua state holds.");
+    c.Static("GetMemoryHeapSize()", &Utils::GetMemorySize)
+        .About("The same as GetMemorySize: the Lua heap has no size apart from what it holds.");
+    c.Static("GetMemorySize()", &Utils::GetMemorySize)
+        .About("The bytes that the main Lua state holds; 0 before it has started.");
     c.Static("IsNull(object)", [](const Object* object) {
          return object == nullptr;
      }).About("Whether the object is nil or destroyed.");
