@@ -594,7 +594,7 @@ function Host.GameScene:LoadSceneAsync(name) end
 ---@param p number
 function Host.GameScene:UpdateLoadPercentComplete(p) end
 
----Keeps the text, or nil, for ReadSceneData after the next change of scene; it logs an error when the last is still unread.
+---Keeps the text, or nil, for ReadSceneData; it logs an error when the last is still unread. The next scene can read it only when this GameScene is kept across the change.
 ---@param data string?
 function Host.GameScene:WriteSceneData(data) end
 
@@ -650,7 +650,7 @@ function Host.HttpManager:post(url, data, onSuc, onFail, timeout, header) end
 ---@param header? string?
 function Host.HttpManager:postFile(url, filepath, name, onSuc, onFail, timeout, header) end
 
----Downloads to the file at destFolder; onSuc gets the finished HttpRequest and onFail is called with no arguments. A file that cannot be written is logged and calls neither.
+---Downloads to the file at destFolder, without a time-out but failing once nothing has arrived for 30 seconds; onSuc gets the finished HttpRequest and onFail is called with no arguments. A file that cannot be written is logged and calls neither.
 ---@param url string
 ---@param destFolder string
 ---@param onSuc (fun(arg1: Engine.HttpRequest?))?
@@ -1037,7 +1037,7 @@ function Host.LuaManager:InvokeUiFunc(name, obj) end
 ---@param index integer
 function Host.LuaManager:PushLuaArg(o, index) end
 
----Gives its scene object the behaviour of a Lua class, through the scripts' table ObjectPool, which gets onEnable, onStart, onDisable, onUpdate and onDestroy.
+---Gives its scene object the behaviour of a Lua class, through the scripts' table ObjectPool and nox.invokePool: bind, bindObjToUi and onAwake at its creation, then onEnable, onStart, onDisable, onUpdate and onDestroy.
 ---@class LuaObject: Engine.Component
 ---@field luaClassName string The Lua class that it binds; empty means the object's name, less "(Clone)".
 ---@field paramsJson string A JSON text that the Lua object gets first when it is bound.
@@ -1067,7 +1067,7 @@ Host.LuaParam.ValueType = {
     VNumber = 1,
 }
 
----Ticks a worker Lua state of its own on another thread in lock-step with the frames, from a second after its first frame, and reports a tick that does not end.
+---Ticks a worker Lua state of its own on another thread in lock-step with the frames, from a second after its first frame, and logs a tick that has not ended after 20 seconds of game time.
 ---@class LuaThreadScript: LuaWorker
 Host.LuaThreadScript = {}
 
@@ -1420,11 +1420,11 @@ function Host.PageView:PageTo(index) end
 ---@return integer
 function Host.PageView:GetCurIndex() end
 
----Sets the function called with the index of the new page, after OnPageChanged.
+---Sets the function called with the index of the new page, from 0, after OnPageChanged, in place of the one before; nil for none.
 ---@param fn function?
 function Host.PageView:OnPageChange(fn) end
 
----Turns on the indicator of the page at index.
+---Turns on the indicator of the page at index, from 0; an index without one does nothing.
 ---@param index integer
 function Host.PageView:GetIndex(index) end
 
@@ -2075,7 +2075,7 @@ function Host.Tools.webSecurity.WebCrc32Helper:GetCrc32(buffer) end
 ---@return integer
 function Host.Tools.webSecurity.WebCrc32Helper:GetCrc32AndCopy(input, output) end
 
----Feeds count bytes of the text from offset, counted from 0.
+---Feeds count bytes of the text from offset, counted from 0; bytes outside it are an error.
 ---@param block string?
 ---@param offset integer
 ---@param count integer
@@ -2421,7 +2421,7 @@ function Host.UiDropDownExtend:GetListItem(index) end
 ---@field Instance UiManager Read only. The one UiManager; its first reading works out the match value.
 Host.UiManager = {}
 
----Makes the match value 1, to fit heights, when the screen is at most twice as high as it is wide.
+---Makes the match value 1, to fit heights, when the screen is less than twice as high as it is wide (its height divided by its width in whole numbers is at most 1); otherwise it leaves it.
 function Host.UiManager:SetScreenMatchValue() end
 
 ---Only logs "[UiManager] showUI" followed by the name.
@@ -2769,7 +2769,7 @@ function Host.Util.Destroy(obj, Time) end
 ---@param IsReal? boolean
 function Host.Util.DestroyImmediate(Obj, IsReal) end
 
----Calls action with the path of every file below the folder, at any depth, whose path holds a match of the regular expression.
+---Calls action with the path of every file below the folder, at any depth, whose path holds a match of the regular expression; a missing folder, or a pattern of more than 1024 bytes, is an error.
 ---@param path string
 ---@param pattern string
 ---@param action (fun(arg1: string))?
@@ -2868,7 +2868,7 @@ function Host.Utils.DecodeBase64(text) end
 ---@return integer
 function Host.Utils.CalculatePlaces(text) end
 
----Shows the text on the label, or as much of it as fits in width places with "..." behind it.
+---Shows the text on the label, or as much of it as fits in width with "..." behind it; width is in the units of GetTextWidth, not the places of CalculatePlaces.
 ---@param text Engine.Label
 ---@param str string
 ---@param width integer
@@ -3027,7 +3027,7 @@ function Host.Utils.InsideUnitCircle() end
 ---@param seed integer
 function Host.Utils.SetRandomseed(seed) end
 
----A random whole number from min up to but not including max; min when they are equal.
+---A random whole number from min up to but not including max; min when they are equal, and an error when min is greater.
 ---@param min integer
 ---@param max integer
 ---@return integer
@@ -3071,7 +3071,7 @@ function Host.WebSocketManager:IsConnected() end
 ---@return integer
 function Host.WebSocketManager:State() end
 
----Sends a request with the JSON payload and answers its id, even when there is no open connection; context is keys and values in turn, separated by commas.
+---Sends a request with the JSON payload and answers its id, even when there is no open connection; context is keys and values in turn, separated by commas. A nil jsonData is an error.
 ---@param servantName string?
 ---@param funcName string?
 ---@param jsonData string?

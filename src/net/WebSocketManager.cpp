@@ -60,7 +60,8 @@ NOX_DESCRIBE(WebSocketManager, "WebSocketManager") {
     c.Method("State()", &WebSocketManager::State).About("0 connecting, 1 open, 2 closing, 3 closed or none.");
     c.Method("SendTars(servantName, funcName, jsonData, context)", &WebSocketManager::SendTars)
         .About("Sends a request with the JSON payload and answers its id, even when there is no open "
-               "connection; context is keys and values in turn, separated by commas.");
+               "connection; context is keys and values in turn, separated by commas. A nil jsonData is an "
+               "error.");
     c.Method("SendAsync(msg)", &WebSocketManager::SendAsync)
         .About("Sends the text, made valid UTF-8, as one binary message, if the connection is open.");
     // Scripts call these, but the connection pings and delivers by itself.

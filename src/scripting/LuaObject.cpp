@@ -7,8 +7,10 @@
 namespace nox {
 
 NOX_DESCRIBE(LuaObject, "LuaObject") {
-    c.About("Gives its scene object the behaviour of a Lua class, through the scripts' table ObjectPool, "
-            "which gets onEnable, onStart, onDisable, onUpdate and onDestroy.");
+    c.About(
+        "Gives its scene object the behaviour of a Lua class, through the scripts' table ObjectPool and "
+        "nox.invokePool: bind, bindObjToUi and onAwake at its creation, then onEnable, onStart, onDisable, "
+        "onUpdate and onDestroy.");
     c.Field("luaClassName", &LuaObject::luaClassName)
         .About("The Lua class that it binds; empty means the object's name, less \"(Clone)\".");
     c.Field("paramsJson", &LuaObject::paramsJson)

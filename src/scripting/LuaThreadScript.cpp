@@ -14,8 +14,9 @@ constexpr double WATCHDOG_TIME = 20;
 } // namespace
 
 NOX_DESCRIBE(LuaThreadScript, "LuaThreadScript") {
-    c.About("Ticks a worker Lua state of its own on another thread in lock-step with the frames, from a "
-            "second after its first frame, and reports a tick that does not end.");
+    c.About(
+        "Ticks a worker Lua state of its own on another thread in lock-step with the frames, from a "
+        "second after its first frame, and logs a tick that has not ended after 20 seconds of game time.");
     c.Method("StartJob()", &LuaThreadScript::StartJob)
         .About("Lets the ticks begin without waiting out the second.");
 }

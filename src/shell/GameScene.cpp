@@ -24,8 +24,8 @@ NOX_DESCRIBE(GameScene, "GameScene") {
     c.Method("UpdateLoadPercentComplete(p)", &GameScene::UpdateLoadPercentComplete)
         .About("Shows the fraction p, from 0 to 1, on the slider and the label; 96% and more shows as 100%.");
     c.Method("WriteSceneData(data)", &GameScene::WriteSceneData)
-        .About("Keeps the text, or nil, for ReadSceneData after the next change of scene; it logs an error "
-               "when the last is still unread.");
+        .About("Keeps the text, or nil, for ReadSceneData; it logs an error when the last is still unread. "
+               "The next scene can read it only when this GameScene is kept across the change.");
     c.Method("ReadSceneData()", &GameScene::ReadSceneData)
         .About("The data that WriteSceneData kept, once; nil after.");
     c.Method("ToLoadingScene(sceneName, param)", &GameScene::ToLoadingScene, std::nullopt)

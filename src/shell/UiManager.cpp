@@ -14,8 +14,9 @@ NOX_DESCRIBE(UiManager, "UiManager") {
     c.StaticReadOnly("Instance", &UiManager::Instance)
         .About("The one UiManager; its first reading works out the match value.");
     c.Method("SetScreenMatchValue()", &UiManager::SetScreenMatchValue)
-        .About("Makes the match value 1, to fit heights, when the screen is at most twice as high as it is "
-               "wide.");
+        .About(
+            "Makes the match value 1, to fit heights, when the screen is less than twice as high as it is "
+            "wide (its height divided by its width in whole numbers is at most 1); otherwise it leaves it.");
     c.Method("showUI(name)", &UiManager::showUI)
         .About("Only logs \"[UiManager] showUI\" followed by the name.");
     c.Method("ResetScreenMatch(canvas)", &UiManager::ResetScreenMatch)

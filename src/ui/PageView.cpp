@@ -33,8 +33,11 @@ NOX_DESCRIBE(PageView, "PageView") {
         .About("Goes to the page at index, from 0, at once; an ease under way goes on to its own page.");
     c.Method("GetCurIndex()", &PageView::GetCurIndex).About("The index of the page, from 0.");
     c.Method("OnPageChange(fn)", &PageView::OnPageChange)
-        .About("Sets the function called with the index of the new page, after OnPageChanged.");
-    c.Method("GetIndex(index)", &PageView::GetIndex).About("Turns on the indicator of the page at index.");
+        .About(
+            "Sets the function called with the index of the new page, from 0, after OnPageChanged, in place "
+            "of the one before; nil for none.");
+    c.Method("GetIndex(index)", &PageView::GetIndex)
+        .About("Turns on the indicator of the page at index, from 0; an index without one does nothing.");
 }
 
 NOX_DESCRIBE(SimplePageView, "SimplePageView") {

@@ -157,8 +157,10 @@ NOX_DESCRIBE(Util, "Util") {
     DescribeGeometry(c);
     DescribeHierarchies(c);
     c.Static("TraversalAssets(path, pattern, action)", &Util::TraversalAssets)
-        .About("Calls action with the path of every file below the folder, at any depth, whose path holds a "
-               "match of the regular expression.");
+        .About(
+            "Calls action with the path of every file below the folder, at any depth, whose path holds a "
+            "match of the regular expression; a missing folder, or a pattern of more than 1024 bytes, is an "
+            "error.");
     c.Static("TraversalAssets(path, action)", [](const std::string& path,
                                                  const Callback<void(std::string)>& action) {
          Util::TraversalAssets(path, ".+", action);

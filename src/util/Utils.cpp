@@ -86,7 +86,8 @@ void DescribeTextAndPictures(ClassBuilder<Utils>& c) {
                "none for any other; 0 for nil.");
     c.Static("SetTextWithWidth(text, str, width)", &Utils::SetTextWithWidth)
         .About(
-            "Shows the text on the label, or as much of it as fits in width places with \"...\" behind it.");
+            "Shows the text on the label, or as much of it as fits in width with \"...\" behind it; width is "
+            "in the units of GetTextWidth, not the places of CalculatePlaces.");
     c.Static("GetTextWidth(text, str)", [](const Label& text, std::string_view str) {
          return text.MeasureText(str).x;
      }).About("The width that the text would take on the label.");
@@ -171,7 +172,8 @@ void DescribeGeometry(ClassBuilder<Utils>& c) {
     c.Static("SetRandomseed(seed)", &Utils::SetRandomseed)
         .About("Restarts Random from the seed, which gives the same sequence everywhere.");
     c.Static("Random(min, max)", &Utils::Random)
-        .About("A random whole number from min up to but not including max; min when they are equal.");
+        .About("A random whole number from min up to but not including max; min when they are equal, and an "
+               "error when min is greater.");
 }
 
 } // namespace

@@ -50,7 +50,7 @@ NOX_DESCRIBE(WebCrc32Helper, "Tools.webSecurity.WebCrc32Helper") {
     c.Method("GetCrc32AndCopy(input, output)", &Self::GetCrc32AndCopy)
         .About("The same, also handing output each block.");
     c.Method("SlurpBlock(block, offset, count)", &Self::SlurpBlock)
-        .About("Feeds count bytes of the text from offset, counted from 0.");
+        .About("Feeds count bytes of the text from offset, counted from 0; bytes outside it are an error.");
     c.Method("UpdateCRC(b, n)", &Self::UpdateCRC, 1).About("Feeds the byte n times, once unless given.");
     const auto step = [](const Self& self, int64_t W, uint8_t B) { return self.ComputeCrc32(Bits(W), B); };
     c.Method("ComputeCrc32(W, B)", step)
