@@ -395,7 +395,7 @@ function Host.DynamicLightningBoltItem:StopLightning() end
 ---@field animCurve Engine.Curve The curve from the fraction of time to the fraction of the way.
 Host.EaseAction = {}
 
----Hands the UI events of its object to listeners, and tells single clicks, double clicks and long presses apart, on real time. Each event's listeners get the object and the event's data.
+---Hands the UI events of its object to listeners, and tells single clicks, double clicks and long presses apart, on real time. Each event's listeners get the object and the event's data. It takes every drag that begins on its object, so a scroll view or page view around it does not move.
 ---@class EventTriggerListener: Engine.Component
 ---@field DOUBLE_CLICK_TIME number Read only. The longest time between the presses of a double click, in seconds.
 ---@field onClick Engine.Event The event of a single click, once it is too late for a second press; listeners get the object and the PointerEvent.
@@ -422,7 +422,7 @@ Host.EventTriggerListener = {}
 ---@return EventTriggerListener?
 function Host.EventTriggerListener.Get(go) end
 
----Removes every listener of every event.
+---Removes from every event the listeners added at run time; those wired in the scene file stay.
 function Host.EventTriggerListener:RemoveAllListeners() end
 
 ---The gestures that a ButtonEx tells apart.
@@ -1505,7 +1505,7 @@ Host.RenderGoInUIElementData = {}
 ---@field PosXInterval number Read only. The distance between elements along x.
 Host.RenderGoInUISys = {}
 
----The element of that name, made from the template when the name is new.
+---The element of that name, made from the template when the name is new; a new name without a template is an error.
 ---@param name string
 ---@param goTemplate Engine.SceneObject?
 ---@return RenderGoInUIElement?
@@ -1898,7 +1898,7 @@ function Host.SkeletonHelper.RemoveAttachment(graphic, name) end
 ---@field Instance SoundManager? Read only. The one SoundManager; nil when there is none.
 ---@field MusicPlayer Engine.AudioPlayer? The player of the music.
 ---@field SoundPlayer Engine.AudioPlayer? The first player of sound effects.
----@field SoundPlayer2 Engine.AudioPlayer? The second player of sound effects; nil makes the first stand in for it.
+---@field SoundPlayer2 Engine.AudioPlayer? The second player of sound effects; while it is nil, PlaySound2 plays on the first, and StopSound2 and ChangeSound2Volume do nothing.
 Host.SoundManager = {}
 
 ---Whether music is on.

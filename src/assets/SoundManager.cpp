@@ -55,7 +55,8 @@ NOX_DESCRIBE(SoundManager, "SoundManager") {
     c.Field("MusicPlayer", &SoundManager::MusicPlayer).About("The player of the music.");
     c.Field("SoundPlayer", &SoundManager::SoundPlayer).About("The first player of sound effects.");
     c.Field("SoundPlayer2", &SoundManager::SoundPlayer2)
-        .About("The second player of sound effects; nil makes the first stand in for it.");
+        .About("The second player of sound effects; while it is nil, PlaySound2 plays on the first, and "
+               "StopSound2 and ChangeSound2Volume do nothing.");
     c.Method("IsMusic()", &SoundManager::IsMusic).About("Whether music is on.");
     c.Method("IsSound()", &SoundManager::IsSound).About("Whether sound effects are on.");
     c.Method("SetIsMusic(on)", &SoundManager::SetIsMusic)

@@ -22,7 +22,8 @@ NOX_DESCRIBE(RenderGoInUISys, "RenderGoInUISys") {
                "elements.");
     c.Constant("PosXInterval", RenderGoInUISys::PosXInterval).About("The distance between elements along x.");
     c.Method("GetElement(name, goTemplate)", &RenderGoInUISys::GetElement)
-        .About("The element of that name, made from the template when the name is new.");
+        .About("The element of that name, made from the template when the name is new; a new name without a "
+               "template is an error.");
     c.Method("Destroy()", &RenderGoInUISys::Destroy).About("Destroys the elements and this instance.");
 }
 

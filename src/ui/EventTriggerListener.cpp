@@ -6,8 +6,10 @@
 namespace nox {
 
 NOX_DESCRIBE(EventTriggerListener, "EventTriggerListener") {
-    c.About("Hands the UI events of its object to listeners, and tells single clicks, double clicks and long "
-            "presses apart, on real time. Each event's listeners get the object and the event's data.");
+    c.About(
+        "Hands the UI events of its object to listeners, and tells single clicks, double clicks and long "
+        "presses apart, on real time. Each event's listeners get the object and the event's data. It takes "
+        "every drag that begins on its object, so a scroll view or page view around it does not move.");
     using Self = EventTriggerListener;
     c.Constant("DOUBLE_CLICK_TIME", Self::DOUBLE_CLICK_TIME)
         .About("The longest time between the presses of a double click, in seconds.");
@@ -50,7 +52,8 @@ NOX_DESCRIBE(EventTriggerListener, "EventTriggerListener") {
                "MoveEvent.");
     c.Field("pressTime", &Self::pressTime).About("The seconds of a hold before it is a long press.");
     c.Method("RemoveAllListeners()", &Self::RemoveAllListeners)
-        .About("Removes every listener of every event.");
+        .About("Removes from every event the listeners added at run time; those wired in the scene file "
+               "stay.");
 }
 
 EventTriggerListener* EventTriggerListener::Get(SceneObject* go) {
