@@ -858,7 +858,7 @@ function Host.LobbyScrollRect:OnEndDrag(eventData) end
 ---@param eventData Engine.PointerEvent
 function Host.LobbyScrollRect:OnScroll(eventData) end
 
----Runs the layout step of that number now.
+---Runs the layout step of that number now: 0 before the layout pass, which does nothing, or 1 after it, which fits the bounds and the scrollbars to the content.
 ---@param phase integer
 function Host.LobbyScrollRect:Rebuild(phase) end
 
@@ -1200,7 +1200,7 @@ function Host.MirrorImage:SetNativeSize() end
 ---@class MobileNotificationsMgr: Engine.Object
 ---@field Instance MobileNotificationsMgr Read only. The one MobileNotificationsMgr.
 ---@field isCanUsePushService boolean Whether push messages work on this device, as CheckGooglePlay found.
----@field dependencyStatus integer Read only. What CheckGooglePlay found: 0 available, then disabled, invalid, missing, permission, update required, updating and 7 other.
+---@field dependencyStatus integer Read only. What CheckGooglePlay found: 0 available, 1 disabled, 2 invalid, 3 missing, 4 permission, 5 update required, 6 updating, 7 other (also before the check).
 Host.MobileNotificationsMgr = {}
 
 ---Asks the user for notifications unless they are granted; the answer is not reported.

@@ -35,8 +35,8 @@ NOX_DESCRIBE(MobileNotificationsMgr, "MobileNotificationsMgr") {
     c.Field("isCanUsePushService", &MobileNotificationsMgr::isCanUsePushService)
         .About("Whether push messages work on this device, as CheckGooglePlay found.");
     c.ReadOnly("dependencyStatus", &MobileNotificationsMgr::dependencyStatus)
-        .About("What CheckGooglePlay found: 0 available, then disabled, invalid, missing, permission, update "
-               "required, updating and 7 other.");
+        .About("What CheckGooglePlay found: 0 available, 1 disabled, 2 invalid, 3 missing, 4 permission, 5 "
+               "update required, 6 updating, 7 other (also before the check).");
     c.Method("AskPermission()", &MobileNotificationsMgr::AskPermission)
         .About("Asks the user for notifications unless they are granted; the answer is not reported.");
     c.Method("SetAndroidNotificationChannel()", &MobileNotificationsMgr::SetAndroidNotificationChannel)

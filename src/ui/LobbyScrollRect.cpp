@@ -83,9 +83,9 @@ void LobbyScrollRect::DescribeLayout(ClassBuilder<LobbyScrollRect>& c) {
          {"minWidth", "preferredWidth", "flexibleWidth", "minHeight", "preferredHeight", "flexibleHeight"})
         c.ReadOnly(wish, [](Self&) { return -1.0f; }).About("Always -1: the view asks nothing of a layout.");
     c.ReadOnly("layoutPriority", [](Self&) { return -1; }).About("Always -1.");
-    c.Method("Rebuild(phase)", [](Self& self, int phase) {
-         self.Rebuild(static_cast<LayoutPhase>(phase));
-     }).About("Runs the layout step of that number now.");
+    c.Method("Rebuild(phase)", [](Self& self, int phase) { self.Rebuild(static_cast<LayoutPhase>(phase)); })
+        .About("Runs the layout step of that number now: 0 before the layout pass, which does nothing, or 1 "
+               "after it, which fits the bounds and the scrollbars to the content.");
     c.Method("SetLayoutHorizontal()", [](Self& self) {
          self.Arrange(0);
      }).About("Lays out the scrollbars across.");
