@@ -4684,7 +4684,7 @@ function Host.Engine.Sequence:AppendCallback(function_) end
 ---@field type Engine.TweenType Read only. Which of those it is, a TweenType.
 Host.Engine.SequenceElement = {}
 
----Values kept by key across runs, in a file that every change replaces at once.
+---Values kept by key across runs, in a file that every change replaces at once. A change that cannot be written, as on a full disk, is kept for the run with a warning, and saved with the next that can.
 ---@class Engine.Settings
 Host.Engine.Settings = {}
 

@@ -42,12 +42,22 @@ void SetSubPackagesAside() {
     }
 }
 
-// The version is stored last, so an upgrade that is cut short is done again.
+// The version is stored last, so an upgrade that is cut short is done again. Updates that cannot be deleted,
+// as from a read-only disk, do not fit this version, and so the run passes over them.
 void DiscardUpdatesOfOtherVersion() {
     SetSubPackagesAside();
-    FileUtils::DeleteDirectory(AddrHotUpdate::GetAddressWritePath());
-    FileUtils::DeleteDirectory(AddrHotUpdate::GetAddressWriteTempPath());
-    FileUtils::DeleteDirectory(HotUpdateState::SubPackageFolder());
+    try {
+        FileUtils::DeleteDirectory(AddrHotUpdate::GetAddressWritePath());
+        FileUtils::DeleteDirectory(AddrHotUpdate::GetAddressWriteTempPath());
+        FileUtils::DeleteDirectory(HotUpdateState::SubPackageFolder());
+    } catch (const std::exception& error) {
+        Log::Warning(
+            "this run reads only the shipped content, since the updates of another version cannot be "
+            "deleted: {}",
+            error.what());
+        State().passesOverApplied = true;
+        return;
+    }
     Settings::Instance().SetText(UPDATE_VERSION_KEY, "");
     Settings::Instance().SetText(FULL_VERSION_KEY, Application::Instance().version);
 }
@@ -61,7 +71,7 @@ void UpdateCatalogsAndRestart() {
 }
 
 std::string LocateCatalogFile(const std::string& internalId, const std::string& name) {
-    if (!internalId.ends_with(name))
+    if (!internalId.ends_with(name) || State().passesOverApplied)
         return internalId;
     std::string staged = AddrHotUpdate::GetAddressWriteTempPath() + '/' + name;
     if (State().canReadTmpCatalog && IsFile(staged))
@@ -123,9 +133,10 @@ void AddrHotUpdate::SetInternalIdTransform() {
     const bool isUpgrade = Settings::Instance().GetText(FULL_VERSION_KEY) != Application::Instance().version;
     if (isUpgrade)
         DiscardUpdatesOfOtherVersion();
-    // Also without an upgrade: the last start may have died before it got here.
+    // Also without an upgrade: the last start may have died before it got here. What cannot move now is
+    // moved at a later start, and until then its sub-packages are missing.
     if (IsFolder(KeptBundlesFolder()))
-        UpdateFolder(KeptBundlesFolder()).MoveInto(GetAddressWritePath());
+        Guarded([] { UpdateFolder(KeptBundlesFolder()).MoveInto(GetAddressWritePath()); });
     if (!isUpgrade)
         ExecuteSlient(true);
 
@@ -147,6 +158,8 @@ bool AddrHotUpdate::ExecuteSlient(bool isInit) {
         return false;
     try {
         Settings::Instance().Delete(HotUpdateState::PENDING_KEY);
+        // Else the update would be applied again at the next start, from what this one left of it.
+        Settings::Instance().RequireSaved();
         UpdateFolder(GetAddressWriteTempPath()).MoveInto(GetAddressWritePath());
         Log::Info("[AddrHotUpdate] ExecuteSlient {}", mark);
         if (!isInit)
@@ -205,7 +218,8 @@ std::string AddrHotUpdate::MyCustomTransform(const Location& location) {
     if (location.kind == Location::Kind::CatalogHash)
         return LocateCatalogFile(location.internalId, AddrDef::CatalogHash());
     const std::string applied = GetAddressWritePath() + '/' + location.primaryKey;
-    return IsFile(applied) ? applied : GetAddressLoadPath() + location.primaryKey;
+    return !State().passesOverApplied && IsFile(applied) ? applied
+                                                         : GetAddressLoadPath() + location.primaryKey;
 }
 
 void AddrHotUpdate::EditWebRequestURL(HttpRequest& request) {

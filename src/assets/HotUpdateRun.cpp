@@ -175,6 +175,7 @@ RoutineOf<bool> HotUpdateRun::StageAndMark(Keys keys) const {
         co_return false;
     co_await CheckStaged(SubPackages::Optional);
     Settings::Instance().SetText(HotUpdateState::PENDING_KEY, HotUpdateState::PENDING);
+    Settings::Instance().RequireSaved();
     co_return true;
 }
 
@@ -203,6 +204,7 @@ RoutineOf<bool> HotUpdateRun::InstallSubPackage(Keys keys) const {
 // their names say what is in them, but a catalog is always fetched anew.
 void HotUpdateRun::BeginStaging() const {
     Settings::Instance().Delete(HotUpdateState::PENDING_KEY);
+    Settings::Instance().RequireSaved();
     FileUtils::CreateDirectory(_folder.Path());
     _folder.DeleteCatalog();
 }

@@ -34,6 +34,8 @@ struct HotUpdateState {
     std::string replaceUrl;
     /// The staged catalog is read in preference to the applied one.
     bool canReadTmpCatalog = false;
+    /// The applied updates are of another version, and could not be deleted.
+    bool passesOverApplied = false;
 
     /// The catalog that the application started with, and its keys.
     std::shared_ptr<const Locator> initLocator;

@@ -196,7 +196,7 @@ void FileUtils::CreateFile(const std::string& filePath, std::string_view content
 
 void FileUtils::DeleteFile(const std::string& filePath) {
     if (IsFile(filePath))
-        fs::remove(filePath);
+        fs::remove(FilePath(filePath));
 }
 
 void FileUtils::CreateFileDirectory(const std::string& filePath) {
@@ -211,7 +211,7 @@ void FileUtils::CreateDirectory(const std::string& directory) {
 void FileUtils::DeleteDirectory(const std::string& directory) {
     // With a separator at its end, the name of a link would stand for the folder behind it.
     if (IsFolder(directory))
-        fs::remove_all(directory.substr(0, directory.find_last_not_of('/') + 1));
+        fs::remove_all(FilePath(directory.substr(0, directory.find_last_not_of('/') + 1)));
 }
 
 int64_t FileUtils::GetFileSize(const std::string& filePath) {
@@ -231,8 +231,8 @@ std::optional<std::string> FileUtils::ReadAllBytesSafely(const std::optional<std
             return std::nullopt;
         // A file that is not ours to change may still be ours to read.
         std::error_code ignored;
-        fs::permissions(*filePath, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add,
-                        ignored);
+        fs::permissions(FilePath(*filePath), fs::perms::owner_read | fs::perms::owner_write,
+                        fs::perm_options::add, ignored);
         return ReadWholeFile(*filePath);
     });
 }
@@ -247,7 +247,7 @@ std::optional<std::string> FileUtils::ReadBytesFromRes(const std::string& filePa
 void FileUtils::MoveFilesToDirectory(const std::string& srcPath, std::string_view pattern,
                                      const std::string& dstPath) {
     RequireFolders(srcPath, dstPath);
-    MoveTree(srcPath, pattern, dstPath, dstPath);
+    MoveTree(FilePath(srcPath), pattern, FilePath(dstPath), FilePath(dstPath));
 }
 
 void FileUtils::CopyFilesToDirectory(const std::string& srcPath, std::string_view pattern,
@@ -260,7 +260,7 @@ std::vector<std::string> FileUtils::NamesToTransfer(const std::string& srcPath, 
                                                     const std::string& dstPath) {
     RequireFolders(srcPath, dstPath);
     std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(srcPath)) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(FilePath(srcPath))) {
         if (std::string name = entry.path().filename();
             entry.is_regular_file() && MatchesWildcard(name, pattern))
             names.push_back(std::move(name));

@@ -386,7 +386,7 @@ void Util::ClearDirectory(const std::string& path) {
     if (!IsFolder(path))
         return;
     for (const fs::directory_entry& entry :
-         std::vector(fs::directory_iterator(path), fs::directory_iterator()))
+         std::vector(fs::directory_iterator(FilePath(path)), fs::directory_iterator()))
         fs::remove_all(entry);
 }
 
@@ -394,7 +394,7 @@ void Util::MoveFilesToDirectory(const std::string& srcPath, std::string_view pat
                                 const std::string& dstPath) {
     for (const std::string& name : FileUtils::NamesToTransfer(srcPath, pattern, dstPath)) {
         const std::string target = dstPath + '/' + name;
-        if (fs::exists(target))
+        if (fs::exists(FilePath(target)))
             throw Error("{} exists already", target);
         MoveFile(srcPath + '/' + name, target);
     }

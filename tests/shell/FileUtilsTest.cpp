@@ -46,7 +46,8 @@ TEST_F(FileUtilsTest, FilesAreWrittenReadAndCounted) {
         EXPECT_THAT(game.ErrorOf(chunk), HasSubstr(data + "/none"));
 }
 
-// The system ends a name at a zero byte, so these once acted on "keep.txt" and "keepdir".
+// The system ends a name at a zero byte, so these once acted on "keep.txt" and "keepdir". Each shorter path
+// is there, so that a look at it would pass, and the second path of a move or copy is tried too.
 TEST_F(FileUtilsTest, APathWithAZeroByteNeverActsOnAShorterPath) {
     WriteFiles(data,
                {{"keep.txt", "kept"}, {"keepdir/cache/f", "kept"}, {"a.bundle", Bundle::Pack({{"f", ""}})}});
@@ -61,7 +62,14 @@ TEST_F(FileUtilsTest, APathWithAZeroByteNeverActsOnAShorterPath) {
         {"F.CreateDirectory(folder .. '/new')", "FileUtils.CreateDirectory: "},
         {"F.CreateFileDirectory(folder .. '/new/f')", "FileUtils.CreateFileDirectory: "},
         {"F.MoveFilesToDirectory(folder, '*', d)", "FileUtils.MoveFilesToDirectory: "},
+        {"F.MoveFilesToDirectory(d .. 'keepdir', '*', folder)", "FileUtils.MoveFilesToDirectory: "},
+        {"F.CopyFilesToDirectory(folder, '*', d)", "FileUtils.CopyFilesToDirectory: "},
+        {"F.CopyFilesToDirectory(d .. 'keepdir/cache', '*', folder)", "FileUtils.CopyFilesToDirectory: "},
+        {"F.GetDirectorFileNum(folder, 0)", "FileUtils.GetDirectorFileNum: "},
         {"Host.Util.ClearDirectory(folder)", "Util.ClearDirectory: "},
+        {"Host.Util.MoveFilesToDirectory(folder, '*', d)", "Util.MoveFilesToDirectory: "},
+        {"Host.Util.MoveFilesToDirectory(d .. 'keepdir/cache', '*', folder)", "Util.MoveFilesToDirectory: "},
+        {"Host.Util.TraversalAssets(folder, 'f', print)", "Util.TraversalAssets: "},
         {"Host.Util.Md5File(file)", "Util.Md5File: "},
     };
     for (const auto& [chunk, member] : cases) {

@@ -70,13 +70,13 @@ void WriteWholeFile(const std::string& path, std::string_view bytes) {
         throw ArgumentError("cannot write \"\": that is not a file name");
     if (const fs::path folder = FilePath(path).parent_path(); !folder.empty())
         fs::create_directories(folder);
-    const std::string partial = path + std::string(PARTIAL_FILE_SUFFIX);
+    const fs::path partial = FilePath(path + std::string(PARTIAL_FILE_SUFFIX));
     const File file(std::fopen(partial.c_str(), "wbe"));
     if (!file)
         throw LastError("write", path);
     const bool isWhole = (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
                          std::fflush(file.get()) == 0 && fdatasync(fileno(file.get())) == 0;
-    if (!isWhole || std::rename(partial.c_str(), path.c_str()) != 0) {
+    if (!isWhole || std::rename(partial.c_str(), FilePath(path).c_str()) != 0) {
         const int reason = errno;
         std::remove(partial.c_str());
         errno = reason;
@@ -91,15 +91,15 @@ void MoveFile(const std::string& from, const std::string& to) {
         throw LastError(fmt::format("move {} to", from), to);
     WriteWholeFile(to, ReadWholeFile(from));
     // Two mounts can show one folder, and then this is the only copy.
-    if (!fs::equivalent(from, to))
-        fs::remove(from);
+    if (!fs::equivalent(FilePath(from), FilePath(to)))
+        fs::remove(FilePath(from));
 }
 
 std::vector<std::string> ListFiles(const std::string& folder) {
     std::vector<std::string> files;
     if (!IsFolder(folder))
         return files;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(FilePath(folder))) {
         if (entry.is_regular_file())
             files.push_back(entry.path().lexically_relative(folder).generic_string());
     }

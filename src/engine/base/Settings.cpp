@@ -1,5 +1,6 @@
 #include "engine/base/Settings.h"
 
+#include "engine/base/Error.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
@@ -16,6 +17,7 @@ Settings& Settings::Instance() {
 void Settings::Open(std::string path) {
     _path = std::move(path);
     _values.clear();
+    _unsaved.clear();
     if (!IsFile(_path))
         return;
     try {
@@ -48,14 +50,30 @@ void Settings::Change(const std::string& key, const std::optional<Value>& value)
         changed[key] = *value;
     else
         changed.erase(key);
-    if (changed == _values)
+    if (changed == _values && _unsaved.empty())
         return;
-
-    auto file = nlohmann::json::object();
-    for (const auto& entry : changed)
-        std::visit([&](const auto& held) { file[entry.first] = held; }, entry.second);
-    WriteWholeFile(_path, file.dump(2) + '\n');
     _values = std::move(changed);
+    Save();
+}
+
+void Settings::Save() {
+    auto file = nlohmann::json::object();
+    for (const auto& entry : _values)
+        std::visit([&](const auto& held) { file[entry.first] = held; }, entry.second);
+    try {
+        WriteWholeFile(_path, file.dump(2) + '\n');
+        _unsaved.clear();
+    } catch (const std::exception& error) {
+        if (_unsaved.empty())
+            Log::Warning("the settings are kept for this run only, until they can be saved: {}",
+                         error.what());
+        _unsaved = error.what();
+    }
+}
+
+void Settings::RequireSaved() const {
+    if (!_unsaved.empty())
+        throw Error("the settings cannot be saved: {}", _unsaved);
 }
 
 } // namespace nox

@@ -7,8 +7,9 @@
 
 namespace nox {
 
-/// The persistent key-value store. Every change replaces its file atomically, so a change that has
-/// returned survives a kill; one that cannot be written throws and changes nothing. Main thread only.
+/// The persistent key-value store. Every change replaces its file atomically, so a change that has been
+/// saved survives a kill. One that cannot be written, on a full or read-only disk, is kept for the run, with
+/// one warning that says why, and the next change that can be written saves them all. Main thread only.
 class Settings {
 public:
     static Settings& Instance();
@@ -26,15 +27,21 @@ public:
     void SetText(const std::string& key, const std::string& value) { Change(key, value); }
     void Delete(const std::string& key) { Change(key, std::nullopt); }
 
+    /// For a change that the next start must find: throws why the file is behind the values, if it is.
+    void RequireSaved() const;
+
 private:
     using Value = std::variant<int, std::string>;
 
     template <class T>
     T Get(const std::string& key, const T& fallback) const;
     void Change(const std::string& key, const std::optional<Value>& value);
+    void Save();
 
     std::string _path;
     std::map<std::string, Value> _values;
+    /// Why the file does not hold the values; empty when it does.
+    std::string _unsaved;
 };
 
 } // namespace nox

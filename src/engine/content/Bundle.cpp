@@ -7,6 +7,7 @@
 #include <zip.h>
 
 #include <array>
+#include <limits>
 
 namespace nox {
 namespace {
@@ -16,6 +17,10 @@ constexpr zip_uint16_t FIXED_TIME = 0;
 constexpr zip_uint16_t FIXED_DATE = (1 << 5) | 1;
 constexpr zip_uint32_t FIXED_MODE = 0100644u << 16;
 
+/// More than any one asset of a game needs, and little enough that a bundle which says so is refused before
+/// anything of the entry is inflated.
+constexpr zip_uint64_t MAX_ENTRY_SIZE = zip_uint64_t(256) << 20;
+
 std::string TextOfError(int code) {
     zip_error_t error;
     zip_error_init_with_code(&error, code);
@@ -24,16 +29,19 @@ std::string TextOfError(int code) {
     return text;
 }
 
-/// Reads until `read` answers 0; none when it fails. The size that an archive announces is not trusted.
-std::optional<std::string> ReadToEnd(const auto& read) {
-    std::string bytes;
+/// Appends to `bytes` until `read` answers 0, or until there are `most`. False when it fails.
+bool ReadAtMost(const auto& read, zip_uint64_t most, std::string& bytes) {
     std::array<char, 65536> block;
-    while (const zip_int64_t count = read(block.data(), block.size())) {
+    while (bytes.size() < most) {
+        const zip_int64_t count =
+            read(block.data(), std::min<zip_uint64_t>(block.size(), most - bytes.size()));
         if (count < 0)
-            return std::nullopt;
+            return false;
+        if (count == 0)
+            break;
         bytes.append(block.data(), static_cast<size_t>(count));
     }
-    return bytes;
+    return true;
 }
 
 void AddFile(zip* archive, const std::string& path, const std::string& bytes) {
@@ -78,7 +86,11 @@ std::string Bundle::Pack(const std::map<std::string, std::string>& files) {
     std::ignore = archive.release();
 
     zip_source_open(buffer.get());
-    return ReadToEnd([&](char* to, size_t size) { return zip_source_read(buffer.get(), to, size); }).value();
+    const auto read = [&](char* to, size_t size) { return zip_source_read(buffer.get(), to, size); };
+    std::string bytes;
+    if (!ReadAtMost(read, std::numeric_limits<zip_uint64_t>::max(), bytes))
+        throw Error("cannot pack a bundle: {}", zip_error_strerror(zip_source_error(buffer.get())));
+    return bytes;
 }
 
 Bundle::Bundle(std::string path) : _path(std::move(path)), _archive(nullptr, zip_discard) {
@@ -110,14 +122,32 @@ std::vector<std::string> Bundle::Files() const {
 
 std::string Bundle::Read(const std::string& file) const {
     const std::lock_guard lock(_mutex);
-    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen(_archive.get(), file.c_str(), 0),
-                                                                  zip_fclose);
+    const auto fail = [&](std::string_view reason) {
+        return Error("cannot read {} from the bundle {}: {}", file, _path, reason);
+    };
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat(_archive.get(), file.c_str(), 0, &stat) != 0)
+        throw fail(zip_strerror(_archive.get()));
+    if (stat.size > MAX_ENTRY_SIZE)
+        throw fail(fmt::format("it is said to hold more than {} MiB", MAX_ENTRY_SIZE >> 20));
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(
+        zip_fopen_index(_archive.get(), stat.index, 0), zip_fclose);
     if (!entry)
-        throw Error("cannot read {} from the bundle {}: {}", file, _path, zip_strerror(_archive.get()));
-    auto bytes = ReadToEnd([&](char* to, size_t size) { return zip_fread(entry.get(), to, size); });
-    if (!bytes)
-        throw Error("cannot read {} from the bundle {}: {}", file, _path, zip_file_strerror(entry.get()));
-    return std::move(*bytes);
+        throw fail(zip_strerror(_archive.get()));
+    const auto read = [&](char* to, size_t size) { return zip_fread(entry.get(), to, size); };
+    std::string bytes;
+    bytes.reserve(stat.size);
+    if (!ReadAtMost(read, stat.size, bytes))
+        throw fail(zip_file_strerror(entry.get()));
+    // A byte past the size that the entry says it holds shows that its data runs on.
+    char past;
+    const zip_int64_t beyond = read(&past, 1);
+    if (beyond < 0)
+        throw fail(zip_file_strerror(entry.get()));
+    if (bytes.size() != stat.size || beyond > 0)
+        throw fail(fmt::format("it is damaged: it is said to hold {} bytes", stat.size));
+    return bytes;
 }
 
 } // namespace nox

@@ -26,7 +26,9 @@ public:
     Bundle(std::string path, std::string bytes);
 
     std::vector<std::string> Files() const;
-    /// Reads that one file and no other.
+    /// Reads that one file and no other. One that is said to hold more than 256 MiB is refused before any of
+    /// it is inflated, and one whose data does not end where the archive says is damaged: its memory is never
+    /// much more than it said.
     std::string Read(const std::string& file) const;
 
 private:

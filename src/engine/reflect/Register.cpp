@@ -40,7 +40,10 @@ NOX_DESCRIBE(Time, "Engine.Time") {
 }
 
 NOX_DESCRIBE(Settings, "Engine.Settings") {
-    c.About("Values kept by key across runs, in a file that every change replaces at once.");
+    c.About(
+        "Values kept by key across runs, in a file that every change replaces at once. A change that cannot "
+        "be written, as on a full disk, is kept for the run with a warning, and saved with the next that "
+        "can.");
     using Key = const std::string&;
     const auto getInt = [](Key key, int fallback) { return Settings::Instance().GetInt(key, fallback); };
     const auto getText = [](Key key, Key fallback) { return Settings::Instance().GetText(key, fallback); };
