@@ -189,12 +189,14 @@ TEST_F(AddrHotUpdateThreadTest, EveryFailureLeavesTheOldVersionPlaying) {
         {[&] { ServeCatalog(ReplaceAll(catalog, text, "unlisted")); }, "lacks unlisted"},
         {[&] { ServeCatalog(ReplaceAll(catalog, text, "../out.bundle")); }, "cannot be the name"},
         {[&] { fs::create_directories(Data("hot_temp/" + text)); }, "cannot write"},
+        {[&] { Serve(HASH, {.body = "0", .isEndless = true}); }, "longer than 1 MiB"},
     };
     for (const char* flow : {FOREGROUND, SILENT}) {
         for (const auto& [spoil, reason] : cases) {
             SCOPED_TRACE(fmt::format("{}: {}", flow, reason));
             server.ClearReplies();
             fs::remove_all(Data("hot_temp"));
+            Service<RequestLimits>().text = 1 << 20;
             spoil();
             EXPECT_EQ(Run(flow), "none");
             EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr(reason)));
@@ -207,7 +209,7 @@ TEST_F(AddrHotUpdateThreadTest, EveryFailureLeavesTheOldVersionPlaying) {
 
 // A server that accepted the connection and then fell silent held the run, and so its folder, for ever.
 TEST_F(AddrHotUpdateThreadTest, AStalledDownloadEndsTheRunAndFreesItsFolderForARetry) {
-    Service<DownloadLimits>().stall = std::chrono::milliseconds(500);
+    Service<RequestLimits>().stall = std::chrono::milliseconds(500);
     const std::pair<const char*, std::string> stalls[] = {
         {FOREGROUND, HASH}, {FOREGROUND, text}, {SILENT, text}};
     for (const auto& [flow, file] : stalls) {
