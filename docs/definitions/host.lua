@@ -125,13 +125,13 @@ Host.AddrHotUpdate = {}
 ---@param onProgress (fun(arg1: number))?
 function Host.AddrHotUpdate:DoDownLoad(url, onComplete, onProgress) end
 
----Downloads what is new at url while the game runs, to be applied at the next start or by ExecuteSlient; onComplete gets "complete" or "none", and onProgress fractions from 0 to 1.
+---Downloads what is new at url while the game runs, to be applied at the next start or by ExecuteSlient; onComplete gets "complete", or "none" when nothing was new or anything failed, the file list too, and onProgress fractions from 0 to 1.
 ---@param url string
 ---@param onComplete (fun(arg1: string))?
 ---@param onProgress (fun(arg1: number))?
 function Host.AddrHotUpdate:DoSlientDownload(url, onComplete, onProgress) end
 
----Downloads the bundles of sub-package index from url; onComplete gets "complete" or "none", and onProgress fractions from 0 to 1.
+---Downloads the bundles of sub-package index from url; onComplete gets "complete", or "none" when anything failed, the file list too, and onProgress fractions from 0 to 1.
 ---@param url string
 ---@param index integer
 ---@param onComplete (fun(arg1: string))?

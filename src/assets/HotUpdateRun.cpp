@@ -88,7 +88,7 @@ HotUpdateRun::HotUpdateRun(std::string folder, OnComplete onComplete, OnProgress
 // The folder is free before the scripts hear, since they may start the next flow at once.
 void HotUpdateRun::End(bool isComplete) {
     Service<RunsByFolder>().erase(_folder.Path());
-    std::exchange(_onComplete, nullptr)(isComplete ? "complete" : "none");
+    Guarded([&] { std::exchange(_onComplete, nullptr)(isComplete ? "complete" : "none"); });
 }
 
 Routine HotUpdateRun::StartDownload(std::shared_ptr<HotUpdateRun> run) {
@@ -218,7 +218,9 @@ void HotUpdateRun::BeginStaging() const {
 RoutineOf<bool> HotUpdateRun::_downloadKeys(Keys diff, std::string urlRoot, Counting counting) const {
     const int total = static_cast<int>(diff.size());
     int finished = 0;
-    const Callback<void(float)> report = [&](double fraction) { _onProgress((finished + fraction) / total); };
+    const Callback<void(float)> report = [&](double fraction) {
+        Guarded([&] { _onProgress((finished + fraction) / total); });
+    };
     for (const std::string& key : diff) {
         if (counting == Counting::Shared) {
             State().totalNum = total;
