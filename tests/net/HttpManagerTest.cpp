@@ -146,7 +146,7 @@ TEST_F(HttpManagerThreadTest, ARequestThatBeganOnHttpsIsRedirectedOnlyToHttps) {
     WriteFiles(game.DataFolder(), {{"plain", redirect(server.Url("/hello"))},
                                    {"inward", redirect(secureUrl + "/secret")},
                                    {"secret", "HTTP/1.0 200 OK\r\nContent-Length: 6\r\n\r\nsecret"}});
-    server.SetReply("/upward", {.status = 302, .headers = "Location: " + secureUrl + "/secret\r\n"});
+    server.SetReply("/upward", {"moved", 302, "Location: " + secureUrl + "/secret\r\n"});
     game.Run(fmt::format("secure = '{}'", secureUrl));
     game.Run("function download(from) http:downLoadFile(from, data .. '/got', function() record('ok') end, "
              "fail) end");
