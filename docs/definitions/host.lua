@@ -135,13 +135,13 @@ Host.AddrHotUpdate = {}
 ---@param onProgress (fun(arg1: number))?
 function Host.AddrHotUpdate:DoDownLoad(url, onComplete, onProgress) end
 
----Downloads what is new at url while the game runs, to be applied at the next start or by ExecuteSlient; onComplete gets "complete" or "none", and onProgress fractions from 0 to 1.
+---Downloads what is new at url while the game runs, to be applied at the next start or by ExecuteSlient; onComplete gets "complete", or "none" when nothing was new or anything failed, the file list too, and onProgress fractions from 0 to 1.
 ---@param url string
 ---@param onComplete (fun(arg1: string))?
 ---@param onProgress (fun(arg1: number))?
 function Host.AddrHotUpdate:DoSlientDownload(url, onComplete, onProgress) end
 
----Downloads the bundles of sub-package index from url; onComplete gets "complete" or "none", and onProgress fractions from 0 to 1.
+---Downloads the bundles of sub-package index from url; onComplete gets "complete", or "none" when anything failed, the file list too, and onProgress fractions from 0 to 1.
 ---@param url string
 ---@param index integer
 ---@param onComplete (fun(arg1: string))?
@@ -618,7 +618,7 @@ Host.HandleCleanup = {}
 ---@class HeroPool: Engine.Component
 Host.HeroPool = {}
 
----Runs the scripts' HTTP requests side by side; no function is called before the next frame, and a timeout is in seconds of real time, 0 for none.
+---Runs the scripts' HTTP requests side by side; no function is called before the next frame, a timeout is in seconds of real time, 0 for none, and a response that a function gets as a text fails past 64 MiB.
 ---@class HttpManager: Engine.Component
 ---@field Instance HttpManager Read only. The first HttpManager, which lasts across scene loads; an error while there is none.
 ---@field downloadProgress number For the scripts' own use; the host never changes it.
@@ -650,7 +650,7 @@ function Host.HttpManager:post(url, data, onSuc, onFail, timeout, header) end
 ---@param header? string?
 function Host.HttpManager:postFile(url, filepath, name, onSuc, onFail, timeout, header) end
 
----Downloads to the file at destFolder, without a time-out but failing once nothing has arrived for 30 seconds; onSuc gets the finished HttpRequest and onFail is called with no arguments. A file that cannot be written is logged and calls neither.
+---Downloads to the file at destFolder, which the body reaches as it arrives, without a time-out but failing once nothing has arrived for 30 seconds; onSuc gets the finished HttpRequest and onFail is called with no arguments, also when the file cannot be written.
 ---@param url string
 ---@param destFolder string
 ---@param onSuc (fun(arg1: Engine.HttpRequest?))?
@@ -3734,15 +3734,15 @@ Host.Engine.Graphic = {}
 ---@field columns integer How many cells a row has; 0 means as many as fit.
 Host.Engine.GridLayout = {}
 
----One HTTP GET request; whatever goes wrong shows in it, and is not logged.
+---One HTTP GET request; whatever goes wrong shows in it, and is not logged. It fails once the response is longer than 64 MiB.
 ---@class Engine.HttpRequest: Engine.Object
 ---@field url string Read only. The address.
 ---@field isDone boolean Read only. Whether it has ended, well or not.
 ---@field progress number Read only. The share of the body that has arrived, from 0 to 1; 0 until the end when the server does not say how long it is.
 ---@field isSuccess boolean Read only. Whether it has ended with a status from 200 to 299.
 ---@field error string Read only. Why it failed; empty while it runs and after a success.
----@field bytes string Read only. The body as it came.
----@field text string Read only. The body, less a byte-order mark.
+---@field bytes string Read only. The body as it came; after a download to a file, what that file holds. An error past 64 MiB.
+---@field text string Read only. The body, less a byte-order mark; after a download to a file, what that file holds. An error past 64 MiB.
 ---@overload fun(url: string, timeout?: integer): Engine.HttpRequest?
 Host.Engine.HttpRequest = {}
 

@@ -9,6 +9,7 @@
 #include "engine/content/Package.h"
 #include "engine/reflect/ClassBuilder.h"
 #include "engine/scene/Application.h"
+#include "net/Download.h"
 #include "net/HttpManager.h"
 #include "scripting/LuaManager.h"
 #include "shell/ScheduleManager.h"
@@ -79,6 +80,22 @@ std::string LocateCatalogFile(const std::string& internalId, const std::string& 
     return AddrHotUpdate::GetAddressWritePath() + '/' + name;
 }
 
+/// Hands the lines of the list to the routine that `start` makes. When the list cannot be had, the run
+/// answers "none".
+void FetchList(std::string_view flow, const std::string& url, const std::string& list,
+               const std::shared_ptr<HotUpdateRun>& run,
+               const std::function<Routine(HotUpdateRun::Keys)>& start) {
+    HttpManager::Instance().get(
+        url + '/' + list,
+        [start](std::string_view lines) {
+            ScheduleManager::Instance().StartRoutine(start(Split(lines, '\n')));
+        },
+        [run, flow = std::string(flow), url](std::string_view failure) {
+            Log::Info("[AddrHotUpdate] {} fail! {} {}", flow, url, ForLog(failure));
+            run->End(false);
+        });
+}
+
 } // namespace
 
 NOX_DESCRIBE(AddrHotUpdate, "AddrHotUpdate") {
@@ -106,12 +123,12 @@ NOX_DESCRIBE(AddrHotUpdate, "AddrHotUpdate") {
                "gets \"complete\" when an update was applied or \"none\" when there was none or it was "
                "rolled back, and onProgress fractions from 0 to 1 while bundles download.");
     c.Method("DoSlientDownload(url, onComplete, onProgress)", &AddrHotUpdate::DoSlientDownload)
-        .About(
-            "Downloads what is new at url while the game runs, to be applied at the next start or by "
-            "ExecuteSlient; onComplete gets \"complete\" or \"none\", and onProgress fractions from 0 to 1.");
+        .About("Downloads what is new at url while the game runs, to be applied at the next start or by "
+               "ExecuteSlient; onComplete gets \"complete\", or \"none\" when nothing was new or anything "
+               "failed, the file list too, and onProgress fractions from 0 to 1.");
     c.Method("DoDownloadSubPackage(url, index, onComplete, onProgress)", &AddrHotUpdate::DoDownloadSubPackage)
-        .About("Downloads the bundles of sub-package index from url; onComplete gets \"complete\" or "
-               "\"none\", and onProgress fractions from 0 to 1.");
+        .About("Downloads the bundles of sub-package index from url; onComplete gets \"complete\", or "
+               "\"none\" when anything failed, the file list too, and onProgress fractions from 0 to 1.");
     c.Static("ExecuteSlient(isInit)", &AddrHotUpdate::ExecuteSlient)
         .About("Applies a silent update that has been downloaded; with false, the scripts restart at once. "
                "Answers whether one was applied.");
@@ -188,8 +205,8 @@ void AddrHotUpdate::DoSlientDownload(const std::string& url, OnComplete onComple
         return;
     State().hostUrl = url;
     Log::Info("[AddrHotUpdate] DoSlientDownload hostUrl {}", url);
-    HttpManager::Instance().get(url + '/' + AddrDef::fileListName, [run](std::string_view list) {
-        ScheduleManager::Instance().StartRoutine(HotUpdateRun::StartSlientDownload(run, Split(list, '\n')));
+    FetchList("DoSlientDownload", url, AddrDef::fileListName, run, [run](HotUpdateRun::Keys keys) {
+        return HotUpdateRun::StartSlientDownload(run, std::move(keys));
     });
 }
 
@@ -201,15 +218,10 @@ void AddrHotUpdate::DoDownloadSubPackage(const std::string& url, int index, OnCo
         return;
     State().hostUrlSub = url;
     Log::Info("[AddrHotUpdate] DoDownloadSubPackage hostUrl {} {}", url, index);
-    HttpManager::Instance().get(
-        url + '/' + fmt::format(AddrDef::fileListNameSub, index),
-        [run, index](std::string_view list) {
-            ScheduleManager::Instance().StartRoutine(
-                HotUpdateRun::StartSubpackageDownload(run, Split(list, '\n'), index));
-        },
-        [url](std::string_view failure) {
-            Log::Info("[AddrHotUpdate] DoDownloadSubPackage fail! {} {}", url, failure);
-        });
+    FetchList("DoDownloadSubPackage", url, fmt::format(AddrDef::fileListNameSub, index), run,
+              [run, index](HotUpdateRun::Keys keys) {
+                  return HotUpdateRun::StartSubpackageDownload(run, std::move(keys), index);
+              });
 }
 
 std::string AddrHotUpdate::MyCustomTransform(const Location& location) {

@@ -13,7 +13,8 @@ class AddrHotUpdate : public Object {
     NOX_CLASS(AddrHotUpdate, Object);
 
 public:
-    /// Gets "complete" or "none", once, and never inside the call that starts the flow.
+    /// Gets "complete" or "none", once, and never inside the call that starts the flow. What it raises is
+    /// logged, and the flow goes on; so is what `OnProgress` raises.
     using OnComplete = Callback<void(std::string_view)>;
     /// Gets fractions from 0 to 1 that never decrease.
     using OnProgress = Callback<void(double)>;
@@ -35,7 +36,7 @@ public:
     /// Updates while the player waits; then, if there is an `onComplete`, restarts Lua.
     void DoDownLoad(const std::string& url, OnComplete onComplete, OnProgress onProgress);
 
-    // These two begin with a file list, and when that cannot be fetched they do not answer.
+    // These two begin with a file list, and when that cannot be fetched they answer "none".
 
     /// Downloads an update beside the running game, and leaves it pending.
     void DoSlientDownload(const std::string& url, OnComplete onComplete, OnProgress onProgress);

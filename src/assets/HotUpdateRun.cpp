@@ -39,6 +39,13 @@ RoutineOf<T> Contained(RoutineOf<T> steps) {
     co_return T();
 }
 
+/// The catalog's files are read whole, as texts are; a bundle may be as long as it is.
+size_t MaxLengthOf(const std::string& key) {
+    if (key == AddrDef::CatalogHash() || key == AddrDef::CatalogData())
+        return Service<RequestLimits>().text;
+    return std::numeric_limits<size_t>::max();
+}
+
 [[nodiscard]] auto ReadStagedCatalog() {
     State().canReadTmpCatalog = true;
     return ScopeExit([] { State().canReadTmpCatalog = false; });
@@ -81,7 +88,7 @@ HotUpdateRun::HotUpdateRun(std::string folder, OnComplete onComplete, OnProgress
 // The folder is free before the scripts hear, since they may start the next flow at once.
 void HotUpdateRun::End(bool isComplete) {
     Service<RunsByFolder>().erase(_folder.Path());
-    std::exchange(_onComplete, nullptr)(isComplete ? "complete" : "none");
+    Guarded([&] { std::exchange(_onComplete, nullptr)(isComplete ? "complete" : "none"); });
 }
 
 Routine HotUpdateRun::StartDownload(std::shared_ptr<HotUpdateRun> run) {
@@ -117,7 +124,8 @@ RoutineOf<HotUpdateRun::Keys> HotUpdateRun::FindCatalogUpdates() const {
     bool isFail = false;
     const Keys files = {AddrDef::CatalogHash(), AddrDef::CatalogData()};
     for (const std::string& file : files) {
-        const auto download = co_await Download(State().hostUrl + '/' + file, _folder.PathOf(file));
+        const auto download =
+            co_await Download(State().hostUrl + '/' + file, _folder.PathOf(file), {}, MaxLengthOf(file));
         isFail |= !download;
     }
     if (isFail)
@@ -212,7 +220,9 @@ void HotUpdateRun::BeginStaging() const {
 RoutineOf<bool> HotUpdateRun::_downloadKeys(Keys diff, std::string urlRoot, Counting counting) const {
     const int total = static_cast<int>(diff.size());
     int finished = 0;
-    const Callback<void(float)> report = [&](double fraction) { _onProgress((finished + fraction) / total); };
+    const Callback<void(float)> report = [&](double fraction) {
+        Guarded([&] { _onProgress((finished + fraction) / total); });
+    };
     for (const std::string& key : diff) {
         if (counting == Counting::Shared) {
             State().totalNum = total;
@@ -224,7 +234,7 @@ RoutineOf<bool> HotUpdateRun::_downloadKeys(Keys diff, std::string urlRoot, Coun
         if (IsFile(local)) {
             Log::Info("AddrHotUpdate 文件已经存在 {}", local);
         } else {
-            const auto download = co_await Download(url, local, report);
+            const auto download = co_await Download(url, local, report, MaxLengthOf(key));
             if (!download)
                 co_return false;
         }

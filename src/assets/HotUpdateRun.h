@@ -7,7 +7,8 @@
 namespace nox {
 
 /// One run of one of the hot update's three flows. It has its folder to itself until it has answered or is
-/// dropped. An error inside it is logged, and ends it as a failed download does. Main thread only.
+/// dropped. An error inside it is logged, and ends it as a failed download does; one that the scripts'
+/// functions raise is theirs, and it goes on. Main thread only.
 class HotUpdateRun {
 public:
     using OnComplete = AddrHotUpdate::OnComplete;
@@ -25,6 +26,9 @@ public:
 
     HotUpdateRun(std::string folder, OnComplete onComplete, OnProgress onProgress);
 
+    /// Frees the folder and answers, once.
+    void End(bool isComplete);
+
 private:
     enum class Counting { Shared, Own };
     enum class SubPackages { Required, Optional };
@@ -38,7 +42,6 @@ private:
     void BeginStaging() const;
     RoutineOf<bool> _downloadKeys(Keys diff, std::string urlRoot, Counting counting) const;
     Routine CheckStaged(SubPackages subPackages) const;
-    void End(bool isComplete);
 
     UpdateFolder _folder;
     OnComplete _onComplete;

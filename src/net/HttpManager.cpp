@@ -2,6 +2,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/Services.h"
 #include "engine/base/Text.h"
 #include "engine/reflect/ClassBuilder.h"
 #include "engine/scene/Background.h"
@@ -14,6 +15,14 @@ namespace {
 
 constexpr int TEXT_GET_TIMEOUT = 10;
 
+/// A request whose answer the scripts take as a text.
+std::shared_ptr<HttpRequest> TextRequest(std::string url, int timeout, std::optional<std::string> body = {}) {
+    return HttpRequest::Make({.url = std::move(url),
+                              .timeout = timeout,
+                              .body = std::move(body),
+                              .bodyLimit = Service<RequestLimits>().text});
+}
+
 Routine Report(std::shared_ptr<HttpRequest> request, HttpManager::OnText onSuc, HttpManager::OnFail onFail) {
     co_await HttpRequest::Perform(request);
     if (request->IsSuccess())
@@ -25,8 +34,9 @@ Routine Report(std::shared_ptr<HttpRequest> request, HttpManager::OnText onSuc, 
 } // namespace
 
 NOX_DESCRIBE(HttpManager, "HttpManager") {
-    c.About("Runs the scripts' HTTP requests side by side; no function is called before the next frame, and "
-            "a timeout is in seconds of real time, 0 for none.");
+    c.About("Runs the scripts' HTTP requests side by side; no function is called before the next frame, a "
+            "timeout is in seconds of real time, 0 for none, and a response that a function gets as a text "
+            "fails past 64 MiB.");
     using OnText = HttpManager::OnText;
     using OnFail = HttpManager::OnFail;
     using Header = HttpManager::Header;
@@ -52,10 +62,9 @@ NOX_DESCRIBE(HttpManager, "HttpManager") {
         .About("Uploads the file as the form part name within timeout seconds; the outcome goes to the log "
                "only, and the numbers onSuc and onFail are not used.");
     c.Method("downLoadFile(url, destFolder, onSuc, onFail)", &HttpManager::downLoadFile)
-        .About(
-            "Downloads to the file at destFolder, without a time-out but failing once nothing has arrived "
-            "for 30 seconds; onSuc gets the finished HttpRequest and onFail is called with no arguments. A "
-            "file that cannot be written is logged and calls neither.");
+        .About("Downloads to the file at destFolder, which the body reaches as it arrives, without a time-out "
+               "but failing once nothing has arrived for 30 seconds; onSuc gets the finished HttpRequest and "
+               "onFail is called with no arguments, also when the file cannot be written.");
     c.Method("ShowDownloadProgress(www)", [](const HttpManager&, std::shared_ptr<HttpRequest> www) {
          if (!www)
              throw ArgumentError("there is no request");
@@ -94,7 +103,7 @@ void HttpManager::downLoadFile(std::string url, std::string destFolder, OnDownlo
 }
 
 Routine HttpManager::_get(std::string url, OnText onSuc, OnText onFail) {
-    const auto request = HttpRequest::Make({std::move(url), TEXT_GET_TIMEOUT});
+    const auto request = TextRequest(std::move(url), TEXT_GET_TIMEOUT);
     co_await HttpRequest::Perform(request);
     if (request->IsSuccess())
         onSuc(request->Text());
@@ -103,22 +112,22 @@ Routine HttpManager::_get(std::string url, OnText onSuc, OnText onFail) {
 }
 
 Routine HttpManager::_get(std::string url, OnText onSuc, OnFail onFail, int timeout) {
-    return Report(HttpRequest::Make({std::move(url), timeout}), std::move(onSuc), std::move(onFail));
+    return Report(TextRequest(std::move(url), timeout), std::move(onSuc), std::move(onFail));
 }
 
 Routine HttpManager::_post(std::string url, std::string data, OnText onSuc, OnFail onFail, int timeout) {
-    return Report(HttpRequest::Make({std::move(url), timeout, ToValidUtf8(data)}), std::move(onSuc),
+    return Report(TextRequest(std::move(url), timeout, ToValidUtf8(data)), std::move(onSuc),
                   std::move(onFail));
 }
 
 Routine HttpManager::_postFile(std::string url, std::string filepath, std::string name, int timeout) {
     std::string content = co_await InBackground(ReadWholeFile, filepath);
-    const auto request = HttpRequest::Make({std::move(url), timeout});
+    const auto request = TextRequest(std::move(url), timeout);
     request->query.form.push_back({"name", std::move(name)});
     request->query.form.push_back({"filename", filepath});
     request->query.form.push_back({"file", std::move(content), filepath});
     co_await HttpRequest::Perform(request);
-    Log::Info(request->IsSuccess() ? std::string(request->Text()) : FailureText(*request));
+    Log::Info(request->IsSuccess() ? std::string(request->Text()) : ForLog(FailureText(*request)));
 }
 
 Routine HttpManager::_downLoadFile(std::string url, std::string destFolder, OnDownload onSuc, OnFail onFail) {

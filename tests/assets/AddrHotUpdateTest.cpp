@@ -20,6 +20,7 @@ namespace nox::test {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::IsSupersetOf;
 using testing::StartsWith;
 using testing::UnorderedElementsAre;
 
@@ -189,12 +190,14 @@ TEST_F(AddrHotUpdateThreadTest, EveryFailureLeavesTheOldVersionPlaying) {
         {[&] { ServeCatalog(ReplaceAll(catalog, text, "unlisted")); }, "lacks unlisted"},
         {[&] { ServeCatalog(ReplaceAll(catalog, text, "../out.bundle")); }, "cannot be the name"},
         {[&] { fs::create_directories(Data("hot_temp/" + text)); }, "cannot write"},
+        {[&] { Serve(HASH, {.body = "0", .isEndless = true}); }, "longer than 1 MiB"},
     };
     for (const char* flow : {FOREGROUND, SILENT}) {
         for (const auto& [spoil, reason] : cases) {
             SCOPED_TRACE(fmt::format("{}: {}", flow, reason));
             server.ClearReplies();
             fs::remove_all(Data("hot_temp"));
+            Service<RequestLimits>().text = 1 << 20;
             spoil();
             EXPECT_EQ(Run(flow), "none");
             EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr(reason)));
@@ -207,7 +210,7 @@ TEST_F(AddrHotUpdateThreadTest, EveryFailureLeavesTheOldVersionPlaying) {
 
 // A server that accepted the connection and then fell silent held the run, and so its folder, for ever.
 TEST_F(AddrHotUpdateThreadTest, AStalledDownloadEndsTheRunAndFreesItsFolderForARetry) {
-    Service<DownloadLimits>().stall = std::chrono::milliseconds(500);
+    Service<RequestLimits>().stall = std::chrono::milliseconds(500);
     const std::pair<const char*, std::string> stalls[] = {
         {FOREGROUND, HASH}, {FOREGROUND, text}, {SILENT, text}};
     for (const auto& [flow, file] : stalls) {
@@ -239,13 +242,23 @@ TEST_F(AddrHotUpdateThreadTest, ARollBackForgetsLoadsThatFailedUnderTheNewCatalo
     EXPECT_EQ(Run(FOREGROUND), "none") << "a catalog without a new bundle";
 }
 
-TEST_F(AddrHotUpdateThreadTest, AnErrorInTheProgressFunctionOrTheCommitEndsWithNone) {
-    EXPECT_EQ(Run("update:DoDownLoad(url, record, function() error('oops') end)"), "none");
+TEST_F(AddrHotUpdateThreadTest, AnErrorInTheCommitEndsWithNone) {
     fs::create_directories(Data("hot/" + scripts));
     EXPECT_EQ(Run(FOREGROUND), "none");
-    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("oops"), HasSubstr("cannot move")));
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("cannot move")));
     EXPECT_EQ(game.Eval("playing()"), "111");
     EXPECT_EQ(PlayingAfterRestart(), "111");
+}
+
+// An error in the progress function rolled back an update whose every file was good.
+TEST_F(AddrHotUpdateThreadTest, AnErrorInTheScriptsFunctionsIsTheirsAndTheFlowGoesOn) {
+    game.Run("function oops() error('oops') end");
+    Start("update:DoDownLoad(url, function(result) record(result); oops() end, oops)");
+    EXPECT_EQ(Outcome(), "complete");
+    EXPECT_EQ(game.Eval("playing(), Host.AddrHotUpdate.isReload"), "222 true");
+    const Lines errors = game.TakeErrors();
+    EXPECT_GE(errors.size(), 3) << "each of two files, and the answer";
+    EXPECT_THAT(errors, Each(HasSubstr("test:1: oops")));
 }
 
 TEST_F(AddrHotUpdateThreadTest, ABadBundleIsDeletedSoThatTheNextRunFetchesOnlyThat) {
@@ -299,13 +312,18 @@ TEST_F(AddrHotUpdateThreadTest, ASubPackageIsCheckedUsableAtOnceAndAloneSurvives
     EXPECT_EQ(game.Eval("read('chapter/d.txt')"), "chapter");
 }
 
-TEST_F(AddrHotUpdateThreadTest, AFailedListIsNotReportedAndHoldsUpNoLaterRun) {
-    Serve(LIST, {"", 500});
-    Start(SILENT);
-    Start("update:DoDownloadSubPackage(url, 7, record)");
-    const std::string line =
-        "[AddrHotUpdate] DoDownloadSubPackage fail! " + server.Url() + " HTTP status 404\nnot found";
-    game.StepUntil([&] { return testing::Value(game.TakeInfos(), Contains(line)); });
+// A sub-package download whose list could not be fetched never answered, and so held up its loading screen.
+TEST_F(AddrHotUpdateThreadTest, AFailedListAnswersNoneAndHoldsUpNoLaterRun) {
+    const std::string page = std::string(1000, '-');
+    Serve(LIST, {page, 500});
+    EXPECT_EQ(Run(SILENT), "none");
+    EXPECT_EQ(Run("update:DoDownloadSubPackage(url, 7, record)"), "none");
+    EXPECT_THAT(
+        game.TakeInfos(),
+        IsSupersetOf(
+            {fmt::format("[AddrHotUpdate] DoSlientDownload fail! {} HTTP status 500\n{}… (1000 bytes)",
+                         server.Url(), page.substr(0, 300)),
+             "[AddrHotUpdate] DoDownloadSubPackage fail! " + server.Url() + " HTTP status 404\nnot found"}));
     Start(R"(function retry()
         update:DoDownLoad(url, function(result) if result == 'none' then retry() else record('updated') end end)
     end

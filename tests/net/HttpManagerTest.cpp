@@ -1,5 +1,4 @@
 #include "engine/base/Files.h"
-#include "engine/base/ScopeExit.h"
 #include "engine/base/Services.h"
 #include "net/Download.h"
 #include "support/HttpServer.h"
@@ -14,6 +13,13 @@ namespace {
 using namespace std::chrono_literals;
 using testing::StartsWith;
 
+std::string Repeat(std::string_view text, int count) {
+    std::string repeated;
+    for (int i = 0; i < count; ++i)
+        repeated += text;
+    return repeated;
+}
+
 class HttpManagerThreadTest : public testing::Test {
 protected:
     HttpManagerThreadTest() {
@@ -21,6 +27,8 @@ protected:
         game.Run(fmt::format("url, data = '{}', '{}'", server.Url(), game.DataFolder()));
         game.Run("http, ok, fail = Host.HttpManager.Instance, recorder('ok'), recorder('fail')");
     }
+
+    ~HttpManagerThreadTest() override { unsetenv("SSL_CERT_FILE"); }
 
     /// What the functions hear of a call.
     std::string Answer(const std::string& call) {
@@ -30,6 +38,28 @@ protected:
         return game.TakeTrace().front();
     }
 
+    /// openssl's test server on loopback, whose certificate the requests trust only once `Trust` has run.
+    /// With "-www" it answers with a page of its own; with "-HTTP" it serves the files of the data folder,
+    /// each a whole response. Answers its address.
+    std::string StartSecureServer(const std::string& mode) {
+        pem = game.DataFolder() + "/server.pem";
+        EXPECT_EQ(Process({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj",
+                           "/CN=127.0.0.1", "-keyout", pem, "-out", pem})
+                      .Wait(),
+                  0);
+        secure.emplace(std::vector<std::string>{
+            "sh", "-c",
+            fmt::format("cd '{}' && exec openssl s_server {} -accept 127.0.0.1:0 -cert server.pem",
+                        game.DataFolder(), mode)});
+        const testing::Matcher<std::string> accepted = testing::ContainsRegex("ACCEPT .*\n");
+        game.StepUntil([&] { return testing::Value(secure->Output(), accepted); });
+        const std::string output = secure->Output();
+        const size_t at = output.find("ACCEPT ") + 7;
+        return "https://" + output.substr(at, output.find('\n', at) - at);
+    }
+
+    void Trust() const { setenv("SSL_CERT_FILE", pem.c_str(), 1); }
+
     Lines NextLines(Lines (LogCapture::*take)()) {
         Lines lines;
         game.StepUntil([&] { return !(lines = (game.*take)()).empty(); });
@@ -37,6 +67,8 @@ protected:
     }
 
     HttpServer server;
+    std::string pem;
+    std::optional<Process> secure;
     TestGame game{
         {{"scenes/Boot.scene", SceneWith(R"({"name": "Http", "components": [{"type": "HttpManager"}]})")}}};
 };
@@ -95,21 +127,97 @@ TEST_F(HttpManagerThreadTest, OnlyWebAddressesAreFetchedEvenByRedirect) {
 }
 
 TEST_F(HttpManagerThreadTest, ASecureServerNeedsATrustedCertificateForItsName) {
-    const std::string pem = game.DataFolder() + "/server.pem";
-    ASSERT_EQ(Process({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=127.0.0.1",
-                       "-keyout", pem, "-out", pem})
-                  .Wait(),
-              0);
-    const Process secure({"openssl", "s_server", "-www", "-accept", "127.0.0.1:0", "-cert", pem});
-    game.StepUntil([&] { return testing::Value(secure.Output(), testing::ContainsRegex("ACCEPT .*\n")); });
-    game.Run(fmt::format("secure = 'https://' .. ([[{}]]):match('ACCEPT (%S+)')", secure.Output()));
+    game.Run(fmt::format("secure = '{}'", StartSecureServer("-www")));
     EXPECT_THAT(Answer("http:get(secure, ok, fail)"), AllOf(StartsWith("fail"), HasSubstr("certificate")));
 
-    setenv("SSL_CERT_FILE", pem.c_str(), 1);
-    const ScopeExit distrust([] { unsetenv("SSL_CERT_FILE"); });
+    Trust();
     EXPECT_THAT(Answer("http:get(secure:gsub('127.0.0.1', 'localhost') .. '/', ok, fail)"),
                 StartsWith("fail"));
     EXPECT_THAT(Answer("http:get(secure, ok, fail)"), StartsWith("ok"));
+}
+
+// A secure request followed a redirect to plain http, where anyone on the way could change the answer.
+TEST_F(HttpManagerThreadTest, ARequestThatBeganOnHttpsIsRedirectedOnlyToHttps) {
+    const std::string secureUrl = StartSecureServer("-HTTP");
+    Trust();
+    const auto redirect = [](const std::string& to) {
+        return fmt::format("HTTP/1.0 302 Found\r\nLocation: {}\r\nContent-Length: 0\r\n\r\n", to);
+    };
+    WriteFiles(game.DataFolder(), {{"plain", redirect(server.Url("/hello"))},
+                                   {"inward", redirect(secureUrl + "/secret")},
+                                   {"secret", "HTTP/1.0 200 OK\r\nContent-Length: 6\r\n\r\nsecret"}});
+    server.SetReply("/upward", {"moved", 302, "Location: " + secureUrl + "/secret\r\n"});
+    game.Run(fmt::format("secure = '{}'", secureUrl));
+    game.Run("function download(from) http:downLoadFile(from, data .. '/got', function() record('ok') end, "
+             "fail) end");
+
+    const std::string refused =
+        "fail a request that began on https does not follow a redirect to " + server.Url("/hello");
+    EXPECT_EQ(Answer("http:get(secure .. '/plain', ok, fail)"), refused + "\n");
+    EXPECT_EQ(Answer("download(secure .. '/plain')"), "fail");
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(StartsWith(refused.substr(5))));
+    EXPECT_FALSE(IsFile(game.DataFolder() + "/got"));
+    EXPECT_THAT(server.TakePaths(), IsEmpty());
+
+    EXPECT_EQ(Answer("http:get(secure .. '/inward', ok, fail)"), "ok secret");
+    EXPECT_EQ(Answer("http:get(url .. '/upward', ok, fail)"), "ok secret");
+    EXPECT_EQ(Answer("download(url .. '/upward')"), "ok");
+    EXPECT_EQ(ReadWholeFile(game.DataFolder() + "/got"), "secret");
+}
+
+// An endless answer took the game to gigabytes and out of memory, and then no function was called.
+TEST_F(HttpManagerThreadTest, AnAnswerTakenAsATextFailsPastItsLimitButADownloadDoesNot) {
+    Service<RequestLimits>().text = 1 << 20;
+    const std::string twoMebibytes(2 << 20, 'x');
+    server.SetReply("/endless", {.body = "0123456789", .isEndless = true});
+    server.SetReply("/announced", {.body = twoMebibytes, .stallAfter = 1});
+    server.SetReply("/long", {twoMebibytes});
+    constexpr const char* LIMIT = "the response is longer than 1 MiB, the most that it may be";
+    for (const char* path : {"/endless", "/announced"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(Answer(fmt::format("http:get(url .. '{}', ok, fail)", path)),
+                  fmt::format("fail {}\n", LIMIT));
+        EXPECT_EQ(Answer(fmt::format("http:get(url .. '{}', ok, fail, 0, nil)", path)), "fail");
+        EXPECT_EQ(Answer(fmt::format("http:post(url .. '{}', '', ok, fail, 0, nil)", path)), "fail");
+    }
+    game.Run("function download() http:downLoadFile(url .. '/long', data .. '/long', function(d) "
+             "record(#d.bytes) end) end");
+    EXPECT_EQ(Answer("download()"), std::to_string(twoMebibytes.size()));
+    EXPECT_EQ(ReadWholeFile(game.DataFolder() + "/long"), twoMebibytes);
+    server.Resume();
+}
+
+// A download was held in memory whole before it was written.
+TEST_F(HttpManagerThreadTest, ADownloadReachesItsFileAsItArrives) {
+    server.SetReply("/half", {.body = "first half, second half", .stallAfter = 11});
+    game.Run("for i = 1, 2 do http:downLoadFile(url .. '/half', data .. '/got', function(d) record(d.text) "
+             "end) end");
+    const auto holds = [&](const std::string& file, const std::string& bytes) {
+        return IsFile(game.DataFolder() + '/' + file) &&
+               ReadWholeFile(game.DataFolder() + '/' + file) == bytes;
+    };
+    game.StepUntil(
+        [&] { return holds("got.partial", "first half,") && holds("got.1.partial", "first half,"); });
+    EXPECT_FALSE(IsFile(game.DataFolder() + "/got"));
+    server.Resume();
+    game.StepUntil("#trace == 2");
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("first half, second half", "first half, second half"));
+    EXPECT_THAT(ListFiles(game.DataFolder()), ElementsAre("got", "settings.json"));
+    EXPECT_TRUE(holds("got", "first half, second half"));
+}
+
+// A 404 page reached the log whole.
+TEST_F(HttpManagerThreadTest, TheLogHasTheStartOfAFailedAnswerAndItsLength) {
+    const std::string page = "a" + Repeat("错", 400);
+    server.SetReply("/page", {page, 404});
+    const std::string logged = fmt::format("HTTP status 404\na{}… (1201 bytes)", Repeat("错", 99));
+    game.Run("http:downLoadFile(url .. '/page', data .. '/page', ok, fail)");
+    EXPECT_THAT(NextLines(&LogCapture::TakeErrors), ElementsAre(logged + " url " + server.Url("/page")));
+    WriteFiles(game.DataFolder(), {{"upload", "bytes"}});
+    game.TakeInfos();
+    game.Run("http:postFile(url .. '/page', data .. '/upload', 'page', 0, 0, 0)");
+    EXPECT_THAT(NextLines(&LogCapture::TakeInfos), ElementsAre(logged));
+    game.TakeTrace();
 }
 
 TEST_F(HttpManagerThreadTest, PostFileSendsTheFileOrNothing) {
@@ -141,17 +249,17 @@ TEST_F(HttpManagerThreadTest, ADownloadReplacesTheFileOnlyWhenItIsWhole) {
     EXPECT_EQ(Answer("download('/long', '/new/file')"), "a longer text 13");
     EXPECT_EQ(Answer("download('/hello', '/new/file')"), "你好 6");
     EXPECT_EQ(Answer("download('/cut', '/new/file')"), "fail");
-    EXPECT_THAT(game.TakeErrors(), ElementsAre(testing::EndsWith("\ncut url " + server.Url("/cut"))));
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(testing::EndsWith("\n url " + server.Url("/cut"))));
     EXPECT_EQ(ReadFiles(game.DataFolder() + "/new"), (Files{{"file", "你好"}}));
 
-    game.Run("download('/hello', '/new/file/below')");
-    EXPECT_THAT(NextLines(&LogCapture::TakeErrors), ElementsAre(HasSubstr("/new/file")));
-    EXPECT_THAT(game.TakeTrace(), IsEmpty());
+    // A file that could not be written was logged, and the scripts heard nothing.
+    EXPECT_EQ(Answer("download('/hello', '/new/file/below')"), "fail");
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("/new/file")));
 }
 
 // A download has no time-out, so a server that fell silent held it, and whatever waited on it, for ever.
 TEST_F(HttpManagerThreadTest, ADownloadFailsWhenNothingArrivesForAWhileButNotWhenItIsSlow) {
-    Service<DownloadLimits>().stall = 500ms;
+    Service<RequestLimits>().stall = 500ms;
     const std::string slow(25, 's');
     server.SetReply("/silent", {.body = "never", .isSilent = true});
     server.SetReply("/headless", {.body = "never", .stallAfter = 2});
@@ -160,12 +268,11 @@ TEST_F(HttpManagerThreadTest, ADownloadFailsWhenNothingArrivesForAWhileButNotWhe
         http:downLoadFile(url .. from, data .. from, function(result) record(result.text) end, fail)
     end)");
     EXPECT_EQ(Answer("download('/slow')"), slow);
-    const std::pair<const char*, const char*> stalls[] = {{"/silent", ""}, {"/headless", "ne"}};
-    for (const auto& [path, received] : stalls) {
+    for (const std::string path : {"/silent", "/headless"}) {
         EXPECT_EQ(Answer(fmt::format("download('{}')", path)), "fail");
-        EXPECT_THAT(game.TakeErrors(), ElementsAre(fmt::format("nothing arrived for 0.5 s\n{} url {}",
-                                                               received, server.Url(path))));
-        EXPECT_FALSE(IsFile(game.DataFolder() + path));
+        EXPECT_THAT(game.TakeErrors(),
+                    ElementsAre(fmt::format("nothing arrived for 0.5 s\n url {}", server.Url(path))));
+        EXPECT_THAT(ListFiles(game.DataFolder()), Not(Contains(HasSubstr(path.substr(1))))) << path;
     }
 }
 

@@ -155,6 +155,10 @@ HttpReply HttpServer::ReplyTo(const ReceivedRequest& request) {
 bool HttpServer::Send(int connection, const HttpReply& reply) {
     if (reply.isSilent)
         AwaitResume();
+    if (reply.isEndless) {
+        SendEndlessly(connection, reply);
+        return false;
+    }
     const std::string_view body = reply.body;
     const size_t whole = reply.byteInterval > std::chrono::milliseconds(0) ? 0 : body.npos;
     const std::string_view first = body.substr(0, reply.cutAfter.value_or(reply.stallAfter.value_or(whole)));
@@ -172,6 +176,16 @@ bool HttpServer::Send(int connection, const HttpReply& reply) {
             return false;
     }
     return true;
+}
+
+void HttpServer::SendEndlessly(int connection, const HttpReply& reply) {
+    std::string block;
+    while (block.size() < 65536)
+        block += reply.body;
+    if (SendAll(connection,
+                fmt::format("HTTP/1.1 {} \r\nConnection: close\r\n{}\r\n", reply.status, reply.headers)))
+        while (SendAll(connection, block)) {
+        }
 }
 
 void HttpServer::AwaitResume() {

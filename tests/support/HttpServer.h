@@ -24,6 +24,8 @@ struct HttpReply {
     bool isSilent = false;
     /// Sends the body a byte at a time, this far apart.
     std::chrono::milliseconds byteInterval{0};
+    /// Sends no length, and then the body, which is not empty, over and over until the connection ends.
+    bool isEndless = false;
 };
 
 struct ReceivedRequest {
@@ -60,6 +62,7 @@ private:
     void Converse(int connection);
     HttpReply ReplyTo(const ReceivedRequest& request);
     bool Send(int connection, const HttpReply& reply);
+    static void SendEndlessly(int connection, const HttpReply& reply);
     void AwaitResume();
 
     const std::string _folder;

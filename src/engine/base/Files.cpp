@@ -3,6 +3,9 @@
 #include "engine/base/Error.h"
 #include "engine/base/Text.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -65,23 +68,80 @@ void ReadInBlocks(const std::string& path, const std::function<void(std::string_
         throw LastError("read", path);
 }
 
-void WriteWholeFile(const std::string& path, std::string_view bytes) {
-    if (path.empty())
+FileWriter::FileWriter(std::string path) : _path(std::move(path)) {
+    if (_path.empty())
         throw ArgumentError("cannot write \"\": that is not a file name");
-    if (const fs::path folder = FilePath(path).parent_path(); !folder.empty())
+    if (const fs::path folder = FilePath(_path).parent_path(); !folder.empty())
         fs::create_directories(folder);
-    const fs::path partial = FilePath(path + std::string(PARTIAL_FILE_SUFFIX));
-    const File file(std::fopen(partial.c_str(), "wbe"));
-    if (!file)
-        throw LastError("write", path);
-    const bool isWhole = (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
-                         std::fflush(file.get()) == 0 && fdatasync(fileno(file.get())) == 0;
-    if (!isWhole || std::rename(partial.c_str(), FilePath(path).c_str()) != 0) {
-        const int reason = errno;
-        std::remove(partial.c_str());
-        errno = reason;
-        throw LastError("write", path);
+    Open();
+}
+
+FileWriter::~FileWriter() {
+    // Before the lock goes with the file, so that no other writer has taken the name meanwhile.
+    if (_file)
+        std::remove(_partial.c_str());
+}
+
+// A lock tells a partial file that another writer is filling from one that a killed process left, which is
+// taken over.
+void FileWriter::Open() {
+    for (int taken = 0;;) {
+        _partial = _path + (taken == 0 ? "" : fmt::format(".{}", taken)) + std::string(PARTIAL_FILE_SUFFIX);
+        const int descriptor = open(_partial.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        if (descriptor < 0)
+            throw LastError("write", _path);
+        if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+            const int reason = errno;
+            close(descriptor);
+            if (reason != EWOULDBLOCK)
+                throw LastError("lock", _partial);
+            ++taken;
+            continue;
+        }
+        // Between the opening and the lock, the writer that had the name may have committed or deleted it.
+        struct stat opened {};
+        struct stat named {};
+        if (fstat(descriptor, &opened) != 0 || stat(_partial.c_str(), &named) != 0 ||
+            opened.st_ino != named.st_ino || opened.st_dev != named.st_dev) {
+            close(descriptor);
+            continue;
+        }
+        if (ftruncate(descriptor, 0) == 0)
+            _file.reset(fdopen(descriptor, "wb"));
+        // Each block goes straight to the file, which is what makes it the only copy.
+        if (_file)
+            std::setvbuf(_file.get(), nullptr, _IONBF, 0);
+        if (!_file) {
+            const int reason = errno;
+            std::remove(_partial.c_str());
+            close(descriptor);
+            errno = reason;
+            throw LastError("write", _path);
+        }
+        return;
     }
+}
+
+void FileWriter::Write(std::string_view bytes) {
+    if (!_file)
+        throw Error("{} is closed", _path);
+    if (!bytes.empty() && std::fwrite(bytes.data(), bytes.size(), 1, _file.get()) != 1)
+        throw LastError("write", _path);
+}
+
+void FileWriter::Commit() {
+    if (!_file)
+        throw Error("{} is closed", _path);
+    if (std::fflush(_file.get()) != 0 || fdatasync(fileno(_file.get())) != 0 ||
+        std::rename(_partial.c_str(), FilePath(_path).c_str()) != 0)
+        throw LastError("write", _path);
+    _file.reset();
+}
+
+void WriteWholeFile(const std::string& path, std::string_view bytes) {
+    FileWriter file(path);
+    file.Write(bytes);
+    file.Commit();
 }
 
 void MoveFile(const std::string& from, const std::string& to) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +30,36 @@ void ReadInBlocks(const std::string& path, const std::function<void(std::string_
 /// Creates or replaces the file, and creates missing folders above it. Whenever the process dies, the
 /// path holds either what it held before or all of `bytes`.
 void WriteWholeFile(const std::string& path, std::string_view bytes);
+
+/// A file that is written a block at a time and gets its name only when it is whole. Until `Commit` its bytes
+/// are beside that name, under one that ends in `PARTIAL_FILE_SUFFIX` and that no other writer has, in this
+/// process or another; dropped without a commit, that file is deleted. One thread at a time may use it.
+class FileWriter {
+public:
+    /// Creates missing folders above `path`.
+    explicit FileWriter(std::string path);
+    ~FileWriter();
+    FileWriter(const FileWriter&) = delete;
+    FileWriter& operator=(const FileWriter&) = delete;
+
+    const std::string& Path() const { return _path; }
+
+    void Write(std::string_view bytes);
+    /// Whenever the process dies, the path holds either what it held before or all that was written. Once
+    /// only.
+    void Commit();
+
+private:
+    struct Close {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+
+    void Open();
+
+    std::string _path;
+    std::string _partial;
+    std::unique_ptr<std::FILE, Close> _file;
+};
 
 /// Replaces `to` in one step, even from another file system. A file moved onto itself stays.
 void MoveFile(const std::string& from, const std::string& to);

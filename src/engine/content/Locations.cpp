@@ -4,6 +4,8 @@
 #include "engine/base/Files.h"
 #include "engine/base/Services.h"
 
+#include <limits>
+
 namespace nox {
 namespace {
 
@@ -33,7 +35,11 @@ LocatedFile Locations::Resolve(const Location& location) const {
     std::string address = transform ? transform(location) : location.internalId;
     if (!IsWebAddress(address))
         return {std::move(address)};
-    const auto request = HttpRequest::Make({std::move(address), DOWNLOAD_TIMEOUT});
+    // A bundle is held whole once it is open, however long it is; a catalog's files are texts.
+    const size_t limit =
+        location.kind == Location::Kind::Bundle ? std::numeric_limits<size_t>::max() : HttpQuery::TEXT_LIMIT;
+    const auto request =
+        HttpRequest::Make({.url = std::move(address), .timeout = DOWNLOAD_TIMEOUT, .bodyLimit = limit});
     if (webRequestHook)
         webRequestHook(*request);
     request->Send();

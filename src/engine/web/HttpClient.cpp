@@ -19,13 +19,25 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 constexpr const char* PROTOCOLS = "http,https";
+constexpr const char* SECURE_PROTOCOLS = "https";
 constexpr const char* CANCELLED = "the request was cancelled";
+constexpr const char* NO_MEMORY = "there was no memory for the response";
 constexpr long MAX_REDIRECTS = 20;
 constexpr long RECEIVE_BUFFER_SIZE = 256 << 10;
 // The length that a server announces is believed only this far.
-constexpr curl_off_t MAX_RESERVED_SIZE = 256 << 20;
+constexpr curl_off_t MAX_RESERVED_SIZE = HttpQuery::TEXT_LIMIT;
 // How long an abandoned transfer on a silent connection can linger.
 constexpr milliseconds BUSY_POLL{1000};
+
+bool IsSecure(std::string_view url) {
+    return HasScheme(url, "https://");
+}
+
+std::string SizeText(size_t bytes) {
+    if (bytes % (1 << 20) == 0)
+        return fmt::format("{} MiB", bytes >> 20);
+    return fmt::format("{} bytes", bytes);
+}
 
 /// A transfer as libcurl runs it. Its end answers the request.
 class Exchange {
@@ -34,7 +46,8 @@ public:
         const HttpQuery& query = _transfer->query;
         Set(CURLOPT_URL, ReplaceAll(query.url, " ", "%20").c_str());
         Set(CURLOPT_PROTOCOLS_STR, PROTOCOLS);
-        Set(CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
+        // Else whoever can send the redirect could change what a secure request receives.
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, IsSecure(query.url) ? SECURE_PROTOCOLS : PROTOCOLS);
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
         Set(CURLOPT_TIMEOUT, static_cast<long>(std::clamp(query.timeout, 0, INT_MAX / 1000)));
@@ -80,34 +93,92 @@ public:
     }
 
     void Finish(CURLcode result) {
-        long status = 0;
-        curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
-        if (result != CURLE_OK)
-            _response.error = _detail.front() ? _detail.data() : curl_easy_strerror(result);
-        else
-            _response.error = status / 100 == 2 ? "" : fmt::format("HTTP status {}", status);
+        // An empty body gives no bytes, but its file is due all the same.
+        if (result == CURLE_OK && IsSuccessStatus() && !_transfer->query.file.empty() && !_limit)
+            Take({});
+        _response.error = ErrorText(result);
+        if (_response.error.empty())
+            _response.file = std::move(_file);
     }
 
 private:
     static size_t Receive(const char* bytes, size_t, size_t count, void* exchange) {
+        return static_cast<Exchange*>(exchange)->Take({bytes, count}) ? count : CURL_WRITEFUNC_ERROR;
+    }
+
+    /// Answers whether the bytes were taken. Nothing may be thrown through libcurl, which is C; a failure
+    /// ends the transfer.
+    bool Take(std::string_view bytes) {
         try {
-            static_cast<Exchange*>(exchange)->Append({bytes, count});
-            return count;
-        } catch (const std::bad_alloc&) {
-            return 0;
+            Append(bytes);
+            return true;
+        } catch (const std::exception&) {
+            _failure = std::current_exception();
+            return false;
         }
     }
 
+    bool IsSuccessStatus() const {
+        long status = 0;
+        curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+        return status / 100 == 2;
+    }
+
+    /// Where the body goes and how long it may be are known once its first bytes arrive.
+    void Begin() {
+        const HttpQuery& query = _transfer->query;
+        const bool isToFile = !query.file.empty() && IsSuccessStatus();
+        _limit = isToFile || query.file.empty() ? query.bodyLimit
+                                                : std::min(query.bodyLimit, HttpQuery::TEXT_LIMIT);
+        curl_easy_getinfo(Handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &_length);
+        if (_length > 0 && static_cast<curl_off_t>(std::min<size_t>(*_limit, INT64_MAX)) < _length)
+            RefuseLonger();
+        if (isToFile)
+            _file = std::make_shared<FileWriter>(query.file);
+        else if (_length > 0)
+            _response.body.reserve(static_cast<size_t>(std::min(_length, MAX_RESERVED_SIZE)));
+    }
+
     void Append(std::string_view bytes) {
-        curl_off_t length = -1;
-        curl_easy_getinfo(Handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-        std::string& body = _response.body;
-        if (body.empty() && length > 0)
-            body.reserve(static_cast<size_t>(std::min(length, MAX_RESERVED_SIZE)));
-        body += bytes;
-        if (length > 0)
-            _transfer->progress =
-                std::min(static_cast<float>(body.size()) / static_cast<float>(length), 1.0f);
+        if (!_limit)
+            Begin();
+        if (bytes.size() > *_limit - _size)
+            RefuseLonger();
+        _size += bytes.size();
+        if (_file)
+            _file->Write(bytes);
+        else
+            _response.body += bytes;
+        if (_length > 0)
+            _transfer->progress = std::min(static_cast<float>(_size) / static_cast<float>(_length), 1.0f);
+    }
+
+    /// As a cut connection would, but without the start of the body, which the limit is there to keep away.
+    [[noreturn]] void RefuseLonger() {
+        std::string().swap(_response.body);
+        throw Error("the response is longer than {}, the most that it may be", SizeText(*_limit));
+    }
+
+    std::string ErrorText(CURLcode result) const {
+        if (_failure) {
+            try {
+                std::rethrow_exception(_failure);
+            } catch (const std::bad_alloc&) {
+                return NO_MEMORY;
+            } catch (const std::exception& error) {
+                return error.what();
+            }
+        }
+        const char* url = nullptr;
+        curl_easy_getinfo(Handle(), CURLINFO_EFFECTIVE_URL, &url);
+        if (result == CURLE_UNSUPPORTED_PROTOCOL && IsSecure(_transfer->query.url) && url &&
+            HasScheme(url, "http://"))
+            return fmt::format("a request that began on https does not follow a redirect to {}", url);
+        if (result != CURLE_OK)
+            return _detail.front() ? _detail.data() : curl_easy_strerror(result);
+        long status = 0;
+        curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+        return status / 100 == 2 ? "" : fmt::format("HTTP status {}", status);
     }
 
     void Set(CURLoption option, auto value) const { curl_easy_setopt(Handle(), option, value); }
@@ -134,6 +205,12 @@ private:
 
     std::shared_ptr<HttpTransfer> _transfer;
     HttpResponse _response{CANCELLED};
+    /// What the body may hold, once it has begun.
+    std::optional<size_t> _limit;
+    curl_off_t _length = -1;
+    size_t _size = 0;
+    std::shared_ptr<FileWriter> _file;
+    std::exception_ptr _failure;
     curl_off_t _received = 0;
     Clock::time_point _lastArrival = Clock::now();
     std::array<char, CURL_ERROR_SIZE> _detail{};
@@ -209,6 +286,10 @@ private:
     std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> _multi{nullptr, curl_multi_cleanup};
     std::map<CURL*, std::unique_ptr<Exchange>> _running;
 };
+
+bool HasScheme(std::string_view url, std::string_view scheme) {
+    return url.size() >= scheme.size() && curl_strnequal(url.data(), scheme.data(), scheme.size());
+}
 
 HttpClient& HttpClient::Instance() {
     return Service<HttpClient>();

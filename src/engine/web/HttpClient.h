@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Files.h"
+
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -19,8 +21,14 @@ struct FormSection {
     std::optional<std::string> fileName;
 };
 
+/// Whether the URL begins with the scheme, such as "https://", in either case.
+bool HasScheme(std::string_view url, std::string_view scheme);
+
 /// What to ask of a server: a POST when there is a body or a form, and otherwise a GET.
 struct HttpQuery {
+    /// The most that a body taken as a text may hold.
+    static constexpr size_t TEXT_LIMIT = 64 << 20;
+
     std::string url;
     /// For the whole request, in seconds of real time; 0 or less means none.
     int timeout = 0;
@@ -30,12 +38,20 @@ struct HttpQuery {
     /// Fails the request as a cut connection would, once no byte has arrived for this long in real time;
     /// 0 means never.
     std::chrono::milliseconds stallLimit{0};
+    /// When not empty, the body of a success goes to this file as it arrives, and not into memory. That of a
+    /// failure stays in memory, and stops at `TEXT_LIMIT` whatever `bodyLimit` says.
+    std::string file;
+    /// Fails the request as a cut connection would once the body passes this many bytes.
+    size_t bodyLimit = TEXT_LIMIT;
 };
 
 struct HttpResponse {
     /// Empty for a success. A status outside 200 to 299 is a failure, and still has its body.
     std::string error;
+    /// Empty for a success that went to a file.
     std::string body;
+    /// For a success that went to a file: all of the body, still without its name.
+    std::shared_ptr<FileWriter> file;
 };
 
 /// What a request shares with the network thread.
@@ -47,7 +63,8 @@ struct HttpTransfer {
 };
 
 /// Runs all transfers on one network thread, over connections that it keeps open. It speaks only http and
-/// https, also when redirected, and verifies certificates. Main thread only; use it through `HttpRequest`.
+/// https, also when redirected, verifies certificates, and follows a request that began on https only to
+/// https. Main thread only; use it through `HttpRequest`.
 class HttpClient {
 public:
     static HttpClient& Instance();

@@ -5,13 +5,12 @@
 
 #include <curl/curl.h>
 
+#include <filesystem>
+
 namespace nox {
 
 bool IsWebAddress(std::string_view text) {
-    const auto hasScheme = [&](std::string_view scheme) {
-        return text.size() >= scheme.size() && curl_strnequal(text.data(), scheme.data(), scheme.size());
-    };
-    return hasScheme("http://") || hasScheme("https://");
+    return HasScheme(text, "http://") || HasScheme(text, "https://");
 }
 
 std::string EscapeUrlPath(std::string_view path) {
@@ -27,7 +26,8 @@ std::string EscapeUrlPath(std::string_view path) {
 }
 
 NOX_DESCRIBE(HttpRequest, "Engine.HttpRequest") {
-    c.About("One HTTP GET request; whatever goes wrong shows in it, and is not logged.");
+    c.About("One HTTP GET request; whatever goes wrong shows in it, and is not logged. It fails once the "
+            "response is longer than 64 MiB.");
     c.Constructor(
          "HttpRequest(url, timeout)",
          [](std::string url, int timeout) {
@@ -46,8 +46,13 @@ NOX_DESCRIBE(HttpRequest, "Engine.HttpRequest") {
         .About("Whether it has ended with a status from 200 to 299.");
     c.ReadOnly("error", &HttpRequest::ErrorText)
         .About("Why it failed; empty while it runs and after a success.");
-    c.ReadOnly("bytes", &HttpRequest::Bytes).About("The body as it came.");
-    c.ReadOnly("text", &HttpRequest::Text).About("The body, less a byte-order mark.");
+    c.ReadOnly("bytes", [](const HttpRequest& self) {
+         return self.ReadBody();
+     }).About("The body as it came; after a download to a file, what that file holds. An error past 64 MiB.");
+    c.ReadOnly("text",
+               [](const HttpRequest& self) { return std::string(WithoutByteOrderMark(self.ReadBody())); })
+        .About("The body, less a byte-order mark; after a download to a file, what that file holds. An error "
+               "past 64 MiB.");
 }
 
 std::shared_ptr<HttpRequest> HttpRequest::Make(HttpQuery query) {
@@ -107,6 +112,21 @@ std::string_view HttpRequest::ErrorText() const {
 
 std::string_view HttpRequest::Bytes() const {
     return IsDone() ? _response.get().body : std::string_view();
+}
+
+void HttpRequest::KeepFile() const {
+    if (!IsSuccess() || !_response.get().file)
+        throw Error("the request brought no file");
+    _response.get().file->Commit();
+}
+
+std::string HttpRequest::ReadBody() const {
+    if (!IsSuccess() || !_response.get().file)
+        return std::string(Bytes());
+    const std::string& path = _response.get().file->Path();
+    if (const auto size = std::filesystem::file_size(FilePath(path)); size > HttpQuery::TEXT_LIMIT)
+        throw Error("{} holds {} bytes, more than a text may", path, size);
+    return ReadWholeFile(path);
 }
 
 std::string_view HttpRequest::Text() const {

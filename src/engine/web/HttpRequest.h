@@ -39,9 +39,17 @@ public:
     // These are false or empty until the request is done.
     bool IsSuccess() const { return IsDone() && ErrorText().empty(); }
     std::string_view ErrorText() const;
+    /// Empty after a success that went to a file.
     std::string_view Bytes() const;
     /// The bytes, less a byte-order mark.
     std::string_view Text() const;
+
+    /// Gives the file of a success that went to a file (`HttpQuery::file`) its name, which it has not until
+    /// then. Any thread may call it, once.
+    void KeepFile() const;
+    /// The bytes, or after a success that went to a file, what the file holds. Throws past
+    /// `HttpQuery::TEXT_LIMIT`.
+    std::string ReadBody() const;
 
     HttpQuery query;
 

@@ -23,11 +23,8 @@ local function fetchPostcard(onComplete, onProgress)
 end
 
 -- A download goes on when the player leaves this screen, so what it shows is kept here, for the card that shows
--- it now. While it runs its button is off.
+-- it now. While it runs its button is off; every download answers, so it comes on again.
 local downloads = {}
--- A sub-package whose list cannot be fetched is never answered, so after the list's time-out of 10 s without a
--- word it may be begun again.
-local LIST_TIMEOUT = 11
 
 local Update = {}
 
@@ -37,14 +34,13 @@ function Update:onAwake()
     kit.part(self.objs.Edition, "Emblem", "Image").sprite = res:GetAtlasSprite("ui/Pictures", edition.emblem)
 
     self:addDownload("Hot update", "New scripts and a new sky, without leaving the game.", "Update now", updateGame)
-    self:addDownload("Sub-package", "A postcard that was left out of the shipped game.", "Download", fetchPostcard,
-        LIST_TIMEOUT)
+    self:addDownload("Sub-package", "A postcard that was left out of the shipped game.", "Download", fetchPostcard)
     self.objs.Mailbox.transform.siblingIndex = self.transform.childCount - 1
     self:showPostcard()
     nox.on("downloadEnded", self, function() self:showPostcard() end)
 end
 
-function Update:addDownload(title, note, caption, start, timeout)
+function Update:addDownload(title, note, caption, start)
     local card = kit.card(self.sceneObject, title, note)
     local progress = kit.make("ui/Progress", card)
     local download = downloads[title] or {fraction = 0, text = "0%"}
@@ -59,27 +55,16 @@ function Update:addDownload(title, note, caption, start, timeout)
         end
     end
     local function onProgress(fraction)
-        download.hasAnswered = true
         download.show(fraction, ("%.0f%%"):format(100 * fraction))
     end
     local function onComplete(result)
-        download.isRunning, download.hasAnswered = false, true
+        download.isRunning = false
         download.show(result == "complete" and 1 or 0, result == "complete" and "Done" or "No news")
         nox.emit("downloadEnded")
     end
-    local function giveUp(run)
-        if download.run == run and download.isRunning and not download.hasAnswered then
-            download.isRunning = false
-            download.show(0, "No answer")
-        end
-    end
     button = kit.buttons(card, {caption, function()
-        local run = (download.run or 0) + 1
-        download.run, download.isRunning, download.hasAnswered = run, true, false
+        download.isRunning = true
         download.show(download.fraction, download.text)
-        if timeout then
-            Host.ScheduleManager.Instance:Once(function() giveUp(run) end, timeout)
-        end
         start(onComplete, onProgress)
     end})
     download.show(download.fraction, download.text)
