@@ -148,6 +148,18 @@ TEST(UIPassEventTest, AnOverlayThatGoesInMidPressLeavesThePressBeneathToTheRelea
     EXPECT_THAT(game.TakeTrace(), ElementsAre("onUp", "onClick"));
 }
 
+TEST(UIPassEventTest, AnOverlayThatGoesOnceThePointerHasLeftItChangesNothingElsewhere) {
+    WidgetGame game(Plate("Under") + ',' + Plate("It", R"({"type": "ButtonEx"})") + ',' +
+                    Plate("Overlay", R"({"type": "UIPassEvent"})"));
+    game.Run("it = get('It', 'ButtonEx'); it.transform.anchoredPosition = E.Vector2(0, 300)");
+    Watch(game, "onEnter onExit");
+    game.MoveTo(MIDDLE);
+    game.MoveTo(CenterOf("It"));
+    game.Run("E.SceneObject.Destroy(find('Overlay'))");
+    game.MoveTo(CenterOf("It") + 1.0f);
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("onEnter"));
+}
+
 TEST(UIPassEventTest, ADragScrollsTheViewBeneathAndGoesOnThereWhenTheOverlayGoes) {
     WidgetGame game(ReplaceAll(WidgetGame::Example("Lobby"), R"("LobbyScrollRect", "m_Content")",
                                R"("LobbyScrollRect", "m_Inertia": false, "m_Content")") +

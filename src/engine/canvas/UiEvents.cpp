@@ -279,6 +279,7 @@ void UiEvents::HoverStep(Pointer& pointer, SceneObject* object) {
         if (!below.entered.empty())
             Hover(below, below.event->hitObject.Get());
     }
+    std::erase_if(pointer.beneath, [](const auto& below) { return below->IsIdle(); });
     Uncover(pointer);
 }
 
@@ -418,7 +419,9 @@ void UiEvents::Uncover(Pointer& pointer) {
             continue;
         const std::unique_ptr<Pointer> below = std::move(pointer.beneath[index]);
         pointer.beneath.erase(pointer.beneath.begin() + static_cast<ptrdiff_t>(index));
-        Adopt(*above, *below);
+        // One that holds nothing has nothing to go on with.
+        if (!below->IsIdle())
+            Adopt(*above, *below);
         index = static_cast<size_t>(-1);
     }
     if (!pointer.IsInGesture() && !pointer.event->covers.empty())
@@ -472,7 +475,7 @@ void UiEvents::EndGesture(Pointer& pointer) {
     end(pointer);
     for (const std::unique_ptr<Pointer>& below : pointer.beneath)
         end(*below);
-    std::erase_if(pointer.beneath, [](const auto& below) { return below->entered.empty(); });
+    std::erase_if(pointer.beneath, [](const auto& below) { return below->IsIdle(); });
     if (!pointer.event->covers.empty()) {
         pointer.event->covers.clear();
         Aim(pointer);

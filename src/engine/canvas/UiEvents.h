@@ -54,6 +54,7 @@ private:
         std::vector<std::unique_ptr<Pointer>> beneath;
 
         bool IsInGesture() const;
+        bool IsIdle() const { return entered.empty() && !IsInGesture(); }
     };
 
     static void Move(Pointer& pointer, Vector2 position);
