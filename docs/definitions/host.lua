@@ -1428,7 +1428,7 @@ function Host.PageView:OnPageChange(fn) end
 ---@param index integer
 function Host.PageView:GetIndex(index) end
 
----Sends a click on to the first three elements under the pointer, and turns on their parents' toggles.
+---Sends a click on to what lies beneath it, as that would get it were this not there, and turns on the toggles that own this and the element beneath.
 ---@class PassClick: Engine.Component
 ---@field onClick (fun())? The function called, with no arguments, after the click has been passed on; nil for none.
 Host.PassClick = {}
@@ -2386,7 +2386,7 @@ function Host.TweenHelper.TweenToColor(from, to, dt, cb) end
 ---@param id string
 function Host.TweenHelper.KillById(id) end
 
----Watches the clicks and drags on an overlay, and hands the pointer's events on to the element beneath.
+---Watches the clicks and drags on an overlay, and hands the pointer's events on to what lies beneath it, which gets them as it would were the overlay not there; another overlay beneath takes them.
 ---@class UIPassEvent: Engine.Component
 ---@field onBeginDrag Engine.Event The event of the start of a drag; listeners get the object and the PointerEvent.
 ---@field onEndDrag Engine.Event The event of the end of a drag; listeners get the object and the PointerEvent.

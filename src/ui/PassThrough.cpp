@@ -1,21 +1,16 @@
 #include "ui/PassThrough.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/ScopeExit.h"
 #include "engine/canvas/Toggle.h"
 #include "engine/canvas/UiEvents.h"
 #include "engine/reflect/ClassBuilder.h"
 
 namespace nox {
-namespace {
-
-constexpr size_t MAX_CLICKED = 3;
-
-} // namespace
 
 NOX_DESCRIBE(UIPassEvent, "UIPassEvent") {
-    c.About("Watches the clicks and drags on an overlay, and hands the pointer's events on to the element "
-            "beneath.");
+    c.About(
+        "Watches the clicks and drags on an overlay, and hands the pointer's events on to what lies beneath "
+        "it, which gets them as it would were the overlay not there; another overlay beneath takes them.");
     c.Static("Get(go)", &UIPassEvent::Get)
         .About("The object's watcher, which is added when it has none; nil for nil.");
     c.Field("onBeginDrag", &UIPassEvent::onBeginDrag)
@@ -27,8 +22,9 @@ NOX_DESCRIBE(UIPassEvent, "UIPassEvent") {
 }
 
 NOX_DESCRIBE(PassClick, "PassClick") {
-    c.About("Sends a click on to the first three elements under the pointer, and turns on their parents' "
-            "toggles.");
+    c.About(
+        "Sends a click on to what lies beneath it, as that would get it were this not there, and turns on "
+        "the toggles that own this and the element beneath.");
     c.Property("onClick", &PassClick::onClick)
         .About("The function called, with no arguments, after the click has been passed on; nil for none.");
 }
@@ -39,115 +35,62 @@ UIPassEvent* UIPassEvent::Get(SceneObject* go) {
 
 InputKind UIPassEvent::HandledKinds() const {
     using enum InputKind;
-    return PointerClick | PointerDown | PointerUp | PointerEnter | Select | Deselect | Submit | Move |
-           InitializePotentialDrag | BeginDrag | Drag | EndDrag | Scroll;
+    // The selection's and the keys' events have no pointer, and so no place beneath; they stop here.
+    return PointerClick | PointerDown | PointerUp | PointerEnter | PointerExit | Select | Deselect | Submit |
+           Move | InitializePotentialDrag | BeginDrag | Drag | EndDrag | Drop | Scroll;
 }
 
 void UIPassEvent::OnPointerClick(PointerEvent& event) {
-    if (isDrag)
-        return;
-    onClick.Invoke(&GetSceneObject(), &event);
-    PassBelow(InputKind::PointerClick, event);
+    if (!isDrag)
+        Raise(onClick, event);
+    // Beneath, a drag may well end in a click.
+    PassBeneath(InputKind::PointerClick, event);
 }
 
 void UIPassEvent::OnPointerDown(PointerEvent& event) {
-    Handle<SceneObject> pressed = PassBelow(InputKind::PointerDown, event);
-    _presses[event.pointerId] = {std::move(pressed), event.Copy()};
-    // A listener beneath may have taken the overlay away.
-    if (!IsActiveAndEnabled())
-        ReleaseBelow();
-    if (Input::Instance().GetKey(Key::Submit).wentDown)
+    PassBeneath(InputKind::PointerDown, event);
+    if (Input::Instance().GetKey(Key::Submit).wentDown && !IsPassedOn(event))
         UiEvents::Send(event.hitObject.Get(), InputKind::Submit, event);
-}
-
-void UIPassEvent::OnPointerUp(PointerEvent& event) {
-    // The start of a drag has released beneath already, and the real release would count twice there.
-    if (_presses.erase(event.pointerId) > 0)
-        PassBelow(InputKind::PointerUp, event);
-}
-
-void UIPassEvent::OnInitializePotentialDrag(PointerEvent& event) {
-    cacheTarget = PassBelow(InputKind::InitializePotentialDrag, event);
 }
 
 void UIPassEvent::OnBeginDrag(PointerEvent& event) {
     isDrag = true;
-    onBeginDrag.Invoke(&GetSceneObject(), &event);
-    // A listener, here or beneath, may have taken the overlay away, and then the drag is not passed on.
-    if (isDrag)
-        OnPointerUp(event);
-    if (!isDrag)
-        return;
-    _drag = event.Copy();
-    // What begins the drag beneath has it go on and end there, even when a listener there takes the
-    // overlay away.
-    if (SceneObject* below = Beneath(InputKind::BeginDrag, event)) {
-        cacheTarget = below;
-        UiEvents::Send(below, InputKind::BeginDrag, event);
-    }
-}
-
-void UIPassEvent::OnDrag(PointerEvent& event) {
-    UiEvents::Send(cacheTarget.Get(), InputKind::Drag, event);
+    Raise(onBeginDrag, event);
+    PassBeneath(InputKind::BeginDrag, event);
 }
 
 void UIPassEvent::OnEndDrag(PointerEvent& event) {
     isDrag = false;
-    _drag = nullptr;
-    const Handle<SceneObject> target = std::exchange(cacheTarget, nullptr);
-    Guarded([&] { onEndDrag.Invoke(&GetSceneObject(), &event); });
-    UiEvents::Send(target.Get(), InputKind::EndDrag, event);
+    Raise(onEndDrag, event);
+    PassBeneath(InputKind::EndDrag, event);
 }
 
-void UIPassEvent::OnScroll(PointerEvent& event) {
-    UiEvents::Send(cacheTarget.Get(), InputKind::Scroll, event);
+bool UIPassEvent::IsPassedOn(const PointerEvent& event) {
+    return !event.covers.empty() && dynamic_cast<const UIPassEvent*>(event.covers.back().by.Get());
 }
 
-void UIPassEvent::ReleaseBelow() {
-    for (const auto& [pointerId, press] : std::exchange(_presses, {}))
-        UiEvents::Send(press.target.Get(), InputKind::PointerUp, *press.event);
+void UIPassEvent::PassBeneath(InputKind kind, PointerEvent& event) {
+    if (!IsPassedOn(event))
+        UiEvents::Instance().PassBeneath(*this, kind, event);
 }
 
-/// The end of a press or a drag will not arrive now, and the element beneath would wait for it for ever.
-void UIPassEvent::OnDisable() {
-    ReleaseBelow();
-    const std::shared_ptr<PointerEvent> drag = std::exchange(_drag, nullptr);
-    if (std::exchange(isDrag, false) && drag)
-        UiEvents::Send(std::exchange(cacheTarget, nullptr).Get(), InputKind::EndDrag, *drag);
-}
-
-SceneObject* UIPassEvent::PassBelow(InputKind kind, InputEvent& event) {
-    auto* pointer = dynamic_cast<PointerEvent*>(&event);
-    SceneObject* handler = pointer ? Beneath(kind, *pointer) : nullptr;
-    UiEvents::Send(handler, kind, event);
-    return handler;
-}
-
-SceneObject* UIPassEvent::Beneath(InputKind kind, const PointerEvent& event) {
-    const Handle<SceneObject> own = event.hitObject ? event.hitObject : event.draggedObject;
-    const std::vector<UiHit> hits = RaycastUi(event.position);
-    // Every hit is a graphic that blocks those behind it, so the first other one decides.
-    const auto below = std::ranges::find_if(hits, [&](const UiHit& hit) { return hit.object != own; });
-    SceneObject* handler = below == hits.end() ? nullptr : UiEvents::FindHandler(below->object.Get(), kind);
-    return handler && !handler->GetComponent<UIPassEvent>() ? handler : nullptr;
+void UIPassEvent::Raise(const UIEvent<PointerEvent>& list, PointerEvent& event) {
+    if (!IsPassedOn(event))
+        Guarded([&] { list.Invoke(&GetSceneObject(), &event); });
 }
 
 void PassClick::OnPointerClick(PointerEvent& event) {
-    std::vector<UiHit> hits = RaycastUi(event.position);
-    // It may be among the hits itself.
-    if (hits.empty() || std::exchange(_isPassing, true))
-        return;
-    const ScopeExit finish([this] { _isPassing = false; });
-    hits.resize(std::min(hits.size(), MAX_CLICKED));
-    const std::string currentName = event.hitObject ? event.hitObject->name : "";
-    for (const UiHit& hit : hits) {
-        if (hit.object && hit.object != event.hitObject) {
-            Log::Info("{} {} PassEvent", currentName, hit.object->name);
-            UiEvents::Send(hit.object.Get(), InputKind::PointerClick, event);
-        }
-        const SceneObject* parent = hit.object ? hit.object->Parent() : nullptr;
+    const auto turnOnTheToggleAbove = [](const SceneObject* object) {
+        const SceneObject* parent = object ? object->Parent() : nullptr;
         if (Toggle* toggle = parent ? parent->GetComponent<Toggle>() : nullptr)
             toggle->SetOn(true);
+    };
+    const Handle<SceneObject> own = event.hitObject;
+    turnOnTheToggleAbove(own.Get());
+    const Handle<SceneObject> below = UiEvents::Instance().PassBeneath(*this, InputKind::PointerClick, event);
+    if (below) {
+        Log::Info("{} {} PassEvent", own ? own->name : "", below->name);
+        turnOnTheToggleAbove(below.Get());
     }
     onClick();
 }

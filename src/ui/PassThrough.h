@@ -2,11 +2,11 @@
 
 #include "ui/UIEvent.h"
 
-#include <map>
-
 namespace nox {
 
-/// Watches the clicks and drags on an overlay, and hands the pointer's events on to the element beneath.
+/// Watches the clicks and drags on an overlay, and hands the pointer's events on to what lies beneath it,
+/// which gets them as it would were the overlay not there. What one overlay hands on, another beneath it
+/// takes.
 class UIPassEvent : public Component, public InputHandler {
     NOX_CLASS(UIPassEvent, Component);
 
@@ -21,42 +21,33 @@ public:
     InputKind HandledKinds() const override;
     void OnPointerClick(PointerEvent& event) override;
     void OnPointerDown(PointerEvent& event) override;
-    void OnPointerUp(PointerEvent& event) override;
-    void OnPointerEnter(PointerEvent& event) override { PassBelow(InputKind::PointerEnter, event); }
-    void OnSelect(InputEvent& event) override { PassBelow(InputKind::Select, event); }
-    void OnDeselect(InputEvent& event) override { PassBelow(InputKind::Deselect, event); }
-    void OnSubmit(InputEvent& event) override { PassBelow(InputKind::Submit, event); }
-    void OnInitializePotentialDrag(PointerEvent& event) override;
+    void OnPointerUp(PointerEvent& event) override { PassBeneath(InputKind::PointerUp, event); }
+    void OnPointerEnter(PointerEvent& event) override { PassBeneath(InputKind::PointerEnter, event); }
+    void OnPointerExit(PointerEvent& event) override { PassBeneath(InputKind::PointerExit, event); }
+    void OnInitializePotentialDrag(PointerEvent& event) override {
+        PassBeneath(InputKind::InitializePotentialDrag, event);
+    }
     void OnBeginDrag(PointerEvent& event) override;
-    void OnDrag(PointerEvent& event) override;
+    void OnDrag(PointerEvent& event) override { PassBeneath(InputKind::Drag, event); }
     void OnEndDrag(PointerEvent& event) override;
-    void OnScroll(PointerEvent& event) override;
+    void OnDrop(PointerEvent& event) override { PassBeneath(InputKind::Drop, event); }
+    void OnScroll(PointerEvent& event) override { PassBeneath(InputKind::Scroll, event); }
 
 private:
-    /// Answers the object that got the event. Only a pointer's events have a place to be passed to.
-    static SceneObject* PassBelow(InputKind kind, InputEvent& event);
-    /// What would get the event beneath; null when nothing would.
-    static SceneObject* Beneath(InputKind kind, const PointerEvent& event);
+    /// Whether it came from another overlay, which is as far as that one's events go.
+    static bool IsPassedOn(const PointerEvent& event);
 
-    void OnDisable() override;
+    void OnDisable() override { isDrag = false; }
 
-    void ReleaseBelow();
+    /// Even when a listener has taken the overlay away: what is beneath then goes on from there without it.
+    void PassBeneath(InputKind kind, PointerEvent& event);
+    void Raise(const UIEvent<PointerEvent>& list, PointerEvent& event);
 
     bool isDrag = false;
-    /// What took the last potential drag, or began the drag under way.
-    Handle<SceneObject> cacheTarget;
-    /// As the drag that has been passed on began.
-    std::shared_ptr<PointerEvent> _drag;
-    /// A press that has been passed on, and has had no release yet.
-    struct Press {
-        Handle<SceneObject> target;
-        std::shared_ptr<PointerEvent> event;
-    };
-    /// By pointer.
-    std::map<int, Press> _presses;
 };
 
-/// Sends a click on to the first three elements under the pointer, and turns on their parents' toggles.
+/// Sends a click on to what lies beneath it, as that would get it were this not there, and turns on the
+/// toggles that own this and the element beneath.
 class PassClick : public Component, public InputHandler {
     NOX_CLASS(PassClick, Component);
 
@@ -68,9 +59,6 @@ public:
         return InputKind::PointerDown | InputKind::PointerUp | InputKind::PointerClick;
     }
     void OnPointerClick(PointerEvent& event) override;
-
-private:
-    bool _isPassing = false;
 };
 
 } // namespace nox

@@ -32,6 +32,14 @@ Files InventoryArt() {
             {"content/ui/Card.animator", ExampleBeginning(R"({"states")")}};
 }
 
+Files GuideMaterials() {
+    Files files;
+    for (const std::string name : {"Circle.shader", "Circle.mat", "Rect.shader", "Rect.mat"})
+        files["content/shaders/Guide" + name] =
+            ReadWholeFile(SourcePath("sample/game/content/shaders/Guide" + name));
+    return files;
+}
+
 std::string WidgetGame::Example(const std::string& name) {
     return ExampleBeginning("{\"name\": \"" + name + '"');
 }

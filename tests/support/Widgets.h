@@ -7,6 +7,9 @@ namespace nox::test {
 /// What the inventory examples load, with one picture and one frame, both named "a".
 Files InventoryArt();
 
+/// The materials of the guide's mask in docs/widgets.md.
+Files GuideMaterials();
+
 /// A game whose canvas has the given children, one frame after its start. Its scripts have `find(path)` and
 /// `get(path, type)`.
 class WidgetGame : public TestGame, public Gestures {

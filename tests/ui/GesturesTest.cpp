@@ -128,22 +128,39 @@ TEST(UIPassEventTest, ATapReachesTheButtonBeneathUnlessSomethingLiesBetween) {
     }
 }
 
-TEST(UIPassEventTest, AnOverlayThatGoesInMidPressReleasesWhatIsBeneath) {
+// Its press beneath was once released at once, and then the real release found nothing to end.
+TEST(UIPassEventTest, AnOverlayThatGoesInMidPressLeavesThePressBeneathToTheRelease) {
     WidgetGame game(Plate("It", R"({"type": "ButtonEx"})") + ',' +
                     Plate("Overlay", R"({"type": "UIPassEvent"})"));
     game.Run("it, overlay = get('It', 'ButtonEx'), find('Overlay')");
-    Watch(game, "onDown onUp");
+    Watch(game, "onDown onUp onClick");
     game.Press(MIDDLE);
     game.Run("overlay:SetActive(false)");
-    EXPECT_THAT(game.TakeTrace(), ElementsAre("onDown", "onUp"));
+    game.Step(3);
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("onDown"));
     game.Release();
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("onUp", "onClick"));
 
     game.Run("overlay:SetActive(true); it.onDown:AddListener(function() E.SceneObject.Destroy(overlay) end)");
     game.Press(MIDDLE);
-    EXPECT_THAT(game.TakeTrace(), ElementsAre("onDown", "onUp"));
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("onDown"));
+    game.Release();
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("onUp", "onClick"));
 }
 
-TEST(UIPassEventTest, ADragScrollsTheViewBeneathAndEndsThereEvenWhenTheOverlayGoes) {
+TEST(UIPassEventTest, AnOverlayThatGoesOnceThePointerHasLeftItChangesNothingElsewhere) {
+    WidgetGame game(Plate("Under") + ',' + Plate("It", R"({"type": "ButtonEx"})") + ',' +
+                    Plate("Overlay", R"({"type": "UIPassEvent"})"));
+    game.Run("it = get('It', 'ButtonEx'); it.transform.anchoredPosition = E.Vector2(0, 300)");
+    Watch(game, "onEnter onExit");
+    game.MoveTo(MIDDLE);
+    game.MoveTo(CenterOf("It"));
+    game.Run("E.SceneObject.Destroy(find('Overlay'))");
+    game.MoveTo(CenterOf("It") + 1.0f);
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("onEnter"));
+}
+
+TEST(UIPassEventTest, ADragScrollsTheViewBeneathAndGoesOnThereWhenTheOverlayGoes) {
     WidgetGame game(ReplaceAll(WidgetGame::Example("Lobby"), R"("LobbyScrollRect", "m_Content")",
                                R"("LobbyScrollRect", "m_Inertia": false, "m_Content")") +
                     ',' + Plate("It", R"({"type": "UIPassEvent"})"));
@@ -160,8 +177,8 @@ TEST(UIPassEventTest, ADragScrollsTheViewBeneathAndEndsThereEvenWhenTheOverlayGo
     game.Release();
     game.Run("it.enabled = true; it.onBeginDrag:RemoveAllListeners()");
     game.Click(MIDDLE);
-    EXPECT_EQ(Join(game.TakeTrace(), " "), "onBeginDrag onClick");
-    EXPECT_NEAR(game.Number("find('Hall').transform.anchoredPosition.y"), 30, 0.01);
+    EXPECT_EQ(Join(game.TakeTrace(), " "), "onBeginDrag OnBeginDrag evt_LobbyDrag OnEndDrag onClick");
+    EXPECT_NEAR(game.Number("find('Hall').transform.anchoredPosition.y"), 60, 0.01);
 
     game.Drag(MIDDLE, {0, 30});
     game.Run("E.SceneObject.Destroy(find('It'))");
@@ -201,7 +218,8 @@ TEST(UIPassEventTest, AHubBeneathSeesTapsAndSwipesAsItDoesWithoutTheOverlay) {
     }
 }
 
-TEST(PassClickTest, ReachesThreeHitsAndTheirTogglesWithoutLoopingThroughAnother) {
+// It once clicked each of the three foremost hits, the one beneath another that took the click too.
+TEST(PassClickTest, ReachesWhatIsBeneathAndTurnsOnTheToggleAboveWithoutLoopingThroughAnother) {
     const std::string button = R"({"type": "Button"})";
     const std::string pass = R"({"type": "PassClick"})";
     WidgetGame game(Plate("Fourth", button) + ',' + Plate("Third", button) + ',' + Plate("Second", pass) +
@@ -210,8 +228,9 @@ TEST(PassClickTest, ReachesThreeHitsAndTheirTogglesWithoutLoopingThroughAnother)
     game.Run(R"(get('First', 'PassClick').onClick = recorder('done')
         for _, name in ipairs({'Third', 'Fourth'}) do get(name, 'Button').onClick:AddListener(recorder(name)) end)");
     game.Click(MIDDLE);
-    EXPECT_THAT(game.TakeTrace(), ElementsAre("Third", "Third", "done"));
-    EXPECT_THAT(game.TakeInfos(), Contains("First Third PassEvent"));
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("Third", "done"));
+    EXPECT_THAT(game.TakeInfos(),
+                testing::IsSupersetOf({"First Second PassEvent", "Second Third PassEvent"}));
     EXPECT_EQ(game.Eval("get('Owner', 'Toggle').isOn"), "true");
 }
 
@@ -385,6 +404,27 @@ TEST(DropdownsTest, TheExtendedOneLetsTheClosingTapThrough) {
     game.Click("It");
     EXPECT_THAT(game.TakeTrace(), ElementsAre("onClick"));
     EXPECT_EQ(game.Eval("find('Drop'), find('Blocker')"), "nil nil");
+}
+
+// Its blocker once clicked what lay beneath a guide's mask, which takes such a tap while the list is closed.
+TEST(DropdownsTest, TheClosingTapGoesWhereItWouldWithTheListClosed) {
+    for (const bool isMasked : {false, true}) {
+        WidgetGame game(ReplaceAll(WidgetGame::Example("Drop"), "DropDownCustom", "UiDropDownExtend") + ',' +
+                            Plate("It", R"({"type": "Button"})") +
+                            (isMasked ? ',' + WidgetGame::Example("Mask") : ""),
+                        GuideMaterials());
+        game.Run("it = get('It', 'Button'); it.transform.anchoredPosition = E.Vector2(0, 300)");
+        if (isMasked)
+            game.Run("find('Mask'):GetComponent('GuideController'):Guide(find('Mask'), find('Drop'), 0)");
+        Watch(game, "onClick");
+        game.Click("It");
+        const Lines closed = game.TakeTrace();
+        game.Click("Drop");
+        game.Click("It");
+        EXPECT_EQ(game.TakeTrace(), closed) << isMasked;
+        EXPECT_EQ(closed.size(), isMasked ? 0u : 1u);
+        EXPECT_EQ(game.Eval("find('Blocker')"), "nil");
+    }
 }
 
 TEST(UiScrollRectExtendTest, CallsBackAfterADragButNotForTheWheel) {

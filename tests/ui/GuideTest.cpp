@@ -1,5 +1,3 @@
-#include "engine/base/Files.h"
-#include "support/Paths.h"
 #include "support/Pixels.h"
 #include "support/Widgets.h"
 
@@ -9,14 +7,6 @@ namespace {
 constexpr const char* SCREEN = R"(
     {"name": "Back", "transform": {"sizeDelta": [540, 960]}, "components": [{"type": "Image"}, {"type": "Button"}]},
     {"name": "Target", "transform": {"anchoredPosition": [100, 200], "sizeDelta": [120, 60]}},)";
-
-Files SampleShaders() {
-    Files files;
-    for (const std::string name : {"Circle.shader", "Circle.mat", "Rect.shader", "Rect.mat"})
-        files["content/shaders/Guide" + name] =
-            ReadWholeFile(SourcePath("sample/game/content/shaders/Guide" + name));
-    return files;
-}
 
 class GuideTest : public testing::Test {
 protected:
@@ -42,7 +32,7 @@ protected:
         return !game.TakeTrace().empty();
     }
 
-    WidgetGame game{SCREEN + WidgetGame::Example("Mask"), SampleShaders()};
+    WidgetGame game{SCREEN + WidgetGame::Example("Mask"), GuideMaterials()};
 };
 
 TEST_F(GuideTest, TheHolesAreDrawnOverTheTargetWithSoftEdges) {

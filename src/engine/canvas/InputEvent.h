@@ -20,6 +20,12 @@ public:
     Vector2 direction;
 };
 
+/// A component that passes a pointer's events on to what lies beneath its object.
+struct PointerCover {
+    Handle<Component> by;
+    Handle<SceneObject> object;
+};
+
 struct PointerState {
     /// A finger's id, or -1, -2 and -3 for the left, right and middle mouse buttons.
     int pointerId = -1;
@@ -37,6 +43,9 @@ struct PointerState {
     Handle<SceneObject> draggedObject;
     /// Of the canvas that was pressed; null for an overlay.
     Handle<Camera> pressCamera;
+    /// The covers that these events are routed past, outermost first: their objects are not hit. Empty for
+    /// the events of the pointer itself.
+    std::vector<PointerCover> covers;
 };
 
 /// A finger, or the mouse with one of its buttons. It goes on changing as the pointer does.
@@ -50,7 +59,8 @@ public:
     bool IsPrimary() const { return button == MouseButton::Left; }
 };
 
-/// The kinds of UI event, as bits of a set.
+/// The kinds of UI event, as bits of a set. A new kind goes last, with its delivery in UiEvents.cpp, which
+/// checks that the two lists agree.
 enum class InputKind : uint32_t {
     PointerEnter = 1 << 0,
     PointerExit = 1 << 1,

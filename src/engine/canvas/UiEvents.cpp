@@ -19,26 +19,40 @@ void Deliver(InputHandler& handler, InputEvent& event) {
     (handler.*CALLBACK)(dynamic_cast<Event&>(event));
 }
 
-// In the order of the bits of `InputKind`.
-constexpr Delivery DELIVERIES[] = {
-    Deliver<PointerEvent, &InputHandler::OnPointerEnter>,
-    Deliver<PointerEvent, &InputHandler::OnPointerExit>,
-    Deliver<PointerEvent, &InputHandler::OnPointerDown>,
-    Deliver<PointerEvent, &InputHandler::OnPointerUp>,
-    Deliver<PointerEvent, &InputHandler::OnPointerClick>,
-    Deliver<PointerEvent, &InputHandler::OnInitializePotentialDrag>,
-    Deliver<PointerEvent, &InputHandler::OnBeginDrag>,
-    Deliver<PointerEvent, &InputHandler::OnDrag>,
-    Deliver<PointerEvent, &InputHandler::OnEndDrag>,
-    Deliver<PointerEvent, &InputHandler::OnDrop>,
-    Deliver<PointerEvent, &InputHandler::OnScroll>,
-    Deliver<InputEvent, &InputHandler::OnSelect>,
-    Deliver<InputEvent, &InputHandler::OnUpdateSelected>,
-    Deliver<InputEvent, &InputHandler::OnDeselect>,
-    Deliver<MoveEvent, &InputHandler::OnMove>,
-    Deliver<InputEvent, &InputHandler::OnSubmit>,
-    Deliver<InputEvent, &InputHandler::OnCancel>,
+struct KindDelivery {
+    InputKind kind;
+    Delivery delivery;
 };
+
+constexpr KindDelivery DELIVERIES[] = {
+    {InputKind::PointerEnter, Deliver<PointerEvent, &InputHandler::OnPointerEnter>},
+    {InputKind::PointerExit, Deliver<PointerEvent, &InputHandler::OnPointerExit>},
+    {InputKind::PointerDown, Deliver<PointerEvent, &InputHandler::OnPointerDown>},
+    {InputKind::PointerUp, Deliver<PointerEvent, &InputHandler::OnPointerUp>},
+    {InputKind::PointerClick, Deliver<PointerEvent, &InputHandler::OnPointerClick>},
+    {InputKind::InitializePotentialDrag, Deliver<PointerEvent, &InputHandler::OnInitializePotentialDrag>},
+    {InputKind::BeginDrag, Deliver<PointerEvent, &InputHandler::OnBeginDrag>},
+    {InputKind::Drag, Deliver<PointerEvent, &InputHandler::OnDrag>},
+    {InputKind::EndDrag, Deliver<PointerEvent, &InputHandler::OnEndDrag>},
+    {InputKind::Drop, Deliver<PointerEvent, &InputHandler::OnDrop>},
+    {InputKind::Scroll, Deliver<PointerEvent, &InputHandler::OnScroll>},
+    {InputKind::Select, Deliver<InputEvent, &InputHandler::OnSelect>},
+    {InputKind::UpdateSelected, Deliver<InputEvent, &InputHandler::OnUpdateSelected>},
+    {InputKind::Deselect, Deliver<InputEvent, &InputHandler::OnDeselect>},
+    {InputKind::Move, Deliver<MoveEvent, &InputHandler::OnMove>},
+    {InputKind::Submit, Deliver<InputEvent, &InputHandler::OnSubmit>},
+    {InputKind::Cancel, Deliver<InputEvent, &InputHandler::OnCancel>},
+};
+
+/// A kind's delivery is found by the number of its bit, so the table must hold every kind in their order.
+constexpr bool IsInTheOrderOfTheKinds() {
+    for (size_t index = 0; index < std::size(DELIVERIES); ++index) {
+        if (static_cast<uint32_t>(DELIVERIES[index].kind) != 1u << index)
+            return false;
+    }
+    return std::size(DELIVERIES) == std::bit_width(static_cast<uint32_t>(InputKind::Cancel));
+}
+static_assert(IsInTheOrderOfTheKinds());
 
 InputHandler* HandlerOf(Component& component, InputKind kind) {
     auto* handler = component.IsActiveAndEnabled() ? dynamic_cast<InputHandler*>(&component) : nullptr;
@@ -47,6 +61,21 @@ InputHandler* HandlerOf(Component& component, InputKind kind) {
 
 void Bubble(InputKind kind, PointerEvent& event) {
     UiEvents::Send(UiEvents::FindHandler(event.hitObject.Get(), kind), kind, event);
+}
+
+bool IsCovered(const SceneObject* object, const std::vector<PointerCover>& covers) {
+    if (covers.empty())
+        return false;
+    for (; object; object = object->Parent()) {
+        if (std::ranges::any_of(covers,
+                                [object](const PointerCover& cover) { return cover.object == object; }))
+            return true;
+    }
+    return false;
+}
+
+bool IsThere(const PointerCover& cover) {
+    return cover.by && cover.by->IsActiveAndEnabled();
 }
 
 } // namespace
@@ -103,7 +132,8 @@ void UiEvents::Send(SceneObject* object, InputKind kind, InputEvent& event) {
     }
     for (Component* component : receivers) {
         if (InputHandler* handler = HandlerOf(*component, kind))
-            Guarded([&] { DELIVERIES[std::countr_zero(static_cast<uint32_t>(kind))](*handler, event); });
+            Guarded(
+                [&] { DELIVERIES[std::countr_zero(static_cast<uint32_t>(kind))].delivery(*handler, event); });
     }
 }
 
@@ -148,9 +178,10 @@ void UiEvents::ProcessMouse(const Mouse& mouse) {
         // The mouse has not been seen, or has left the window.
         if (mouse.position == Mouse().position && pointer.event->position == mouse.position && !state.wentUp)
             continue;
+        Uncover(pointer);
         Move(pointer, mouse.position);
         if (isPrimary)
-            Hover(pointer, pointer.event->hitObject.Get());
+            HoverStep(pointer, pointer.event->hitObject.Get());
         if (state.wentDown)
             Press(pointer);
         Drag(pointer);
@@ -158,14 +189,15 @@ void UiEvents::ProcessMouse(const Mouse& mouse) {
             Release(pointer);
         pointer.event->scrollDelta = mouse.wheel;
         if (isPrimary && mouse.wheel != Vector2())
-            Bubble(InputKind::Scroll, *pointer.event);
+            Step(pointer, InputKind::Scroll);
     }
 }
 
 void UiEvents::ProcessTouch(const Touch& touch) {
     Pointer& pointer = PointerOf(touch.fingerId, MouseButton::Left, touch.position);
+    Uncover(pointer);
     Move(pointer, touch.position);
-    Hover(pointer, pointer.event->hitObject.Get());
+    HoverStep(pointer, pointer.event->hitObject.Get());
     if (touch.phase == TouchPhase::Began)
         Press(pointer);
     Drag(pointer);
@@ -208,11 +240,15 @@ void UiEvents::Move(Pointer& pointer, Vector2 position) {
     const int64_t revision = CanvasUpdater::Instance().Revision();
     if (std::exchange(pointer.revision, revision) != revision || event.delta != Vector2())
         Aim(pointer);
+    for (const std::unique_ptr<Pointer>& below : pointer.beneath)
+        Move(*below, position);
 }
 
 void UiEvents::Aim(Pointer& pointer) {
     const std::vector<UiHit> hits = RaycastUi(pointer.event->position);
-    const UiHit hit = hits.empty() ? UiHit() : hits.front();
+    const auto first = std::ranges::find_if(
+        hits, [&](const UiHit& hit) { return !IsCovered(hit.object.Get(), pointer.event->covers); });
+    const UiHit hit = first == hits.end() ? UiHit() : *first;
     pointer.event->hitObject = hit.object;
     pointer.hitCamera = hit.camera;
 }
@@ -234,7 +270,123 @@ void UiEvents::Hover(Pointer& pointer, SceneObject* object) {
     sendToThoseNotIn(entered, before, InputKind::PointerEnter);
 }
 
-void UiEvents::Press(Pointer& pointer) {
+void UiEvents::HoverStep(Pointer& pointer, SceneObject* object) {
+    Hover(pointer, object);
+    // Between the enter and the exit of their covers, the routes beneath follow the pointer. By place, since
+    // a handler may pass more on.
+    for (size_t index = 0; index < pointer.beneath.size(); ++index) {
+        Pointer& below = *pointer.beneath[index];
+        if (!below.entered.empty())
+            Hover(below, below.event->hitObject.Get());
+    }
+    std::erase_if(pointer.beneath, [](const auto& below) { return below->IsIdle(); });
+    Uncover(pointer);
+}
+
+bool UiEvents::Pointer::IsInGesture() const {
+    return event->pressedObject || event->draggedObject || event->isDragging || clickedObject;
+}
+
+UiEvents::Pointer* UiEvents::RouteOf(Pointer& pointer, std::span<const PointerCover> covers) {
+    const auto isOf = [covers](const Pointer& route) {
+        return std::ranges::equal(route.event->covers, covers, {}, &PointerCover::by, &PointerCover::by);
+    };
+    if (isOf(pointer))
+        return &pointer;
+    const auto found = std::ranges::find_if(pointer.beneath, [&](const auto& below) { return isOf(*below); });
+    return found == pointer.beneath.end() ? nullptr : found->get();
+}
+
+std::unique_ptr<UiEvents::Pointer> UiEvents::MakeRoute(const PointerEvent& event,
+                                                       std::vector<PointerCover> covers, InputKind kind) {
+    auto route = std::make_unique<Pointer>();
+    route->event = std::make_shared<PointerEvent>();
+    PointerEvent& made = *route->event;
+    made.pointerId = event.pointerId;
+    made.button = event.button;
+    made.covers = std::move(covers);
+    made.position = made.pressPosition = event.pressPosition;
+    // Made during a press that it did not see, it takes the click of the press as a pointer there would.
+    if (kind != InputKind::PointerEnter && kind != InputKind::PointerExit && kind != InputKind::PointerDown) {
+        Aim(*route);
+        made.pressCamera = route->hitCamera;
+        route->clickedObject = FindHandler(made.hitObject.Get(), InputKind::PointerClick);
+    }
+    made.position = event.position;
+    // Aimed at its first move.
+    route->revision = -1;
+    return route;
+}
+
+SceneObject* UiEvents::PassBeneath(Component& cover, InputKind kind, PointerEvent& event) {
+    std::vector<PointerCover> covers = event.covers;
+    covers.push_back({cover, cover.GetSceneObject()});
+    const auto owner = _pointers.find(event.pointerId);
+    Pointer* route = owner == _pointers.end() ? nullptr : RouteOf(owner->second, covers);
+    // An event of no pointer under way has its route for this once.
+    std::unique_ptr<Pointer> made;
+    if (!route) {
+        made = MakeRoute(event, std::move(covers), kind);
+        route = made.get();
+        if (owner != _pointers.end())
+            owner->second.beneath.push_back(std::move(made));
+    }
+    Move(*route, event.position);
+    route->event->delta = event.delta;
+    route->event->scrollDelta = event.scrollDelta;
+    Route(*route, kind);
+    return route->event->hitObject.Get();
+}
+
+void UiEvents::Route(Pointer& pointer, InputKind kind) {
+    PointerEvent& event = *pointer.event;
+    switch (kind) {
+    case InputKind::PointerEnter:
+        return Hover(pointer, event.hitObject.Get());
+    case InputKind::PointerExit:
+        return Hover(pointer, nullptr);
+    case InputKind::PointerDown:
+        return RoutePress(pointer);
+    case InputKind::InitializePotentialDrag:
+        event.draggedObject = FindHandler(event.hitObject.Get(), InputKind::Drag);
+        return Send(event.draggedObject.Get(), kind, event);
+    case InputKind::BeginDrag:
+        if (!event.draggedObject)
+            return;
+        event.isDragging = true;
+        Send(event.draggedObject.Get(), kind, event);
+        if (event.pressedObject != event.draggedObject) {
+            Send(event.pressedObject.Get(), InputKind::PointerUp, event);
+            event.pressedObject = pointer.clickedObject = nullptr;
+        }
+        return;
+    case InputKind::Drag:
+        return Send(event.isDragging ? event.draggedObject.Get() : nullptr, kind, event);
+    case InputKind::PointerUp:
+        return Send(event.pressedObject.Get(), kind, event);
+    case InputKind::PointerClick:
+        if (pointer.clickedObject == FindHandler(event.hitObject.Get(), kind))
+            Send(pointer.clickedObject.Get(), kind, event);
+        pointer.clickedObject = nullptr;
+        return;
+    case InputKind::Drop:
+        if (event.isDragging)
+            Bubble(kind, event);
+        return;
+    case InputKind::EndDrag:
+        if (event.isDragging)
+            Send(event.draggedObject.Get(), kind, event);
+        event.isDragging = false;
+        return;
+    case InputKind::Scroll:
+        return Bubble(kind, event);
+    default:
+        // The others come with no pointer.
+        return;
+    }
+}
+
+void UiEvents::RoutePress(Pointer& pointer) {
     // A filter or a sorting order can change without any canvas knowing.
     Aim(pointer);
     PointerEvent& event = *pointer.event;
@@ -249,8 +401,50 @@ void UiEvents::Press(Pointer& pointer) {
     SceneObject* pressed = FindHandler(event.hitObject.Get(), InputKind::PointerDown);
     event.pressedObject = pressed ? pressed : pointer.clickedObject.Get();
     Send(pressed, InputKind::PointerDown, event);
-    event.draggedObject = FindHandler(event.hitObject.Get(), InputKind::Drag);
-    Send(event.draggedObject.Get(), InputKind::InitializePotentialDrag, event);
+}
+
+void UiEvents::Step(Pointer& pointer, InputKind kind) {
+    Route(pointer, kind);
+    Uncover(pointer);
+}
+
+/// A route beneath a cover that has gone takes the place of the route that came to the cover, so that the
+/// gesture under way goes on as if the cover had never been there, with its object not hit until its end.
+void UiEvents::Uncover(Pointer& pointer) {
+    for (size_t index = 0; index < pointer.beneath.size(); ++index) {
+        const std::vector<PointerCover>& covers = pointer.beneath[index]->event->covers;
+        Pointer* above =
+            IsThere(covers.back()) ? nullptr : RouteOf(pointer, {covers.begin(), covers.end() - 1});
+        if (!above)
+            continue;
+        const std::unique_ptr<Pointer> below = std::move(pointer.beneath[index]);
+        pointer.beneath.erase(pointer.beneath.begin() + static_cast<ptrdiff_t>(index));
+        // One that holds nothing has nothing to go on with.
+        if (!below->IsIdle())
+            Adopt(*above, *below);
+        index = static_cast<size_t>(-1);
+    }
+    if (!pointer.IsInGesture() && !pointer.event->covers.empty())
+        EndGesture(pointer);
+}
+
+void UiEvents::Adopt(Pointer& above, Pointer& below) {
+    // What the cover's side had entered alone, the pointer leaves.
+    for (const Handle<SceneObject>& object : std::exchange(above.entered, {})) {
+        if (std::ranges::find(below.entered, object) == below.entered.end())
+            Send(object.Get(), InputKind::PointerExit, *above.event);
+    }
+    // The pointer's own event stays the one that scripts may hold.
+    static_cast<PointerState&>(*above.event) = *below.event;
+    above.hitCamera = below.hitCamera;
+    above.revision = below.revision;
+    above.entered = std::move(below.entered);
+    above.clickedObject = below.clickedObject;
+}
+
+void UiEvents::Press(Pointer& pointer) {
+    Step(pointer, InputKind::PointerDown);
+    Step(pointer, InputKind::InitializePotentialDrag);
 }
 
 void UiEvents::Drag(Pointer& pointer) {
@@ -260,27 +454,32 @@ void UiEvents::Drag(Pointer& pointer) {
     if (!event.isDragging) {
         if (glm::distance(event.position, event.pressPosition) < DRAG_THRESHOLD)
             return;
-        event.isDragging = true;
-        Send(event.draggedObject.Get(), InputKind::BeginDrag, event);
-        if (event.pressedObject != event.draggedObject) {
-            Send(event.pressedObject.Get(), InputKind::PointerUp, event);
-            event.pressedObject = pointer.clickedObject = nullptr;
-        }
+        Step(pointer, InputKind::BeginDrag);
     }
-    Send(event.draggedObject.Get(), InputKind::Drag, event);
+    Step(pointer, InputKind::Drag);
 }
 
 void UiEvents::Release(Pointer& pointer) {
-    PointerEvent& event = *pointer.event;
-    Send(event.pressedObject.Get(), InputKind::PointerUp, event);
-    if (pointer.clickedObject == FindHandler(event.hitObject.Get(), InputKind::PointerClick))
-        Send(pointer.clickedObject.Get(), InputKind::PointerClick, event);
-    if (event.isDragging) {
-        Bubble(InputKind::Drop, event);
-        Send(event.draggedObject.Get(), InputKind::EndDrag, event);
+    for (const InputKind kind :
+         {InputKind::PointerUp, InputKind::PointerClick, InputKind::Drop, InputKind::EndDrag})
+        Step(pointer, kind);
+    EndGesture(pointer);
+}
+
+/// The release ends what the covers passed beneath too, and from now on their objects are hit again.
+void UiEvents::EndGesture(Pointer& pointer) {
+    const auto end = [](Pointer& route) {
+        route.event->isDragging = false;
+        route.event->pressedObject = route.event->draggedObject = route.clickedObject = nullptr;
+    };
+    end(pointer);
+    for (const std::unique_ptr<Pointer>& below : pointer.beneath)
+        end(*below);
+    std::erase_if(pointer.beneath, [](const auto& below) { return below->IsIdle(); });
+    if (!pointer.event->covers.empty()) {
+        pointer.event->covers.clear();
+        Aim(pointer);
     }
-    event.isDragging = false;
-    event.pressedObject = event.draggedObject = pointer.clickedObject = nullptr;
 }
 
 } // namespace nox
