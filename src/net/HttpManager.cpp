@@ -62,9 +62,10 @@ NOX_DESCRIBE(HttpManager, "HttpManager") {
         .About("Uploads the file as the form part name within timeout seconds; the outcome goes to the log "
                "only, and the numbers onSuc and onFail are not used.");
     c.Method("downLoadFile(url, destFolder, onSuc, onFail)", &HttpManager::downLoadFile)
-        .About("Downloads to the file at destFolder, which the body reaches as it arrives, without a time-out "
-               "but failing once nothing has arrived for 30 seconds; onSuc gets the finished HttpRequest and "
-               "onFail is called with no arguments, also when the file cannot be written.");
+        .About(
+            "Downloads to the file at destFolder, which the body reaches as it arrives, without a time-out "
+            "but failing once nothing has arrived for 30 seconds; onSuc gets the finished HttpRequest and "
+            "onFail is called with no arguments, also when the file cannot be written.");
     c.Method("ShowDownloadProgress(www)", [](const HttpManager&, std::shared_ptr<HttpRequest> www) {
          if (!www)
              throw ArgumentError("there is no request");
