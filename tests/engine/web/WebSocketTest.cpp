@@ -50,7 +50,7 @@ TEST(WebSocketThreadTest, AFloodIsHeldBackByTcpAndArrivesWholeAndInOrder) {
     game.StepUntil([&] { return isOpen; });
 
     ResetPeakMemory();
-    const double steady = MemoryFigure("VmRSS");
+    [[maybe_unused]] const double steady = MemoryFigure("VmRSS");
     socket->Send(Request("flood", fmt::format("{} {}", PUSH_COUNT, PUSH_SIZE)));
     int frames = 0;
     game.StepUntil([&] { return ++frames, numbers.size() == PUSH_COUNT || isClosed; });
