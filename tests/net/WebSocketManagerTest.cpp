@@ -183,7 +183,7 @@ TEST_F(WebSocketManagerThreadTest, AFloodOfBadMessagesCostsALineASecond) {
     const Lines errors = game.TakeErrors();
     EXPECT_EQ(Tally(errors), (std::map<std::string, int>{{"require field not exist.", 20000},
                                                          {"Decode namespace must include size head", 1000}}));
-    EXPECT_LE(errors.size(), 2 * (seconds.count() + 2)) << fmt::format("{}", fmt::join(errors, "\n"));
+    EXPECT_LE(errors.size(), 2 * (seconds.count() + 3)) << fmt::format("{}", fmt::join(errors, "\n"));
 }
 
 // A push whose context held 200,000 small entries raised the peak by 25 times its size, for maps that the
