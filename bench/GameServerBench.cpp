@@ -1,4 +1,4 @@
-// What one frame from the game server costs the real executable, from its arrival to the scripts' function.
+// What frames from the game server cost the real executable, from their arrival to the scripts' function.
 
 #include "engine/base/Files.h"
 #include "support/Frames.h"
@@ -8,26 +8,38 @@
 
 #include <fmt/core.h>
 
+#include <sstream>
+
 namespace nox::bench {
 namespace {
 
-// The peak is set back to the present once the connection is open, so that only the frame counts. A run that
-// hears nothing gives up after a minute.
-constexpr const char* MAIN = R"lua(
+// What both games measure with. The peak is set back to the present once the connection is open, so that only
+// what comes after counts. A run that hears nothing gives up after a minute.
+constexpr const char* MEASURING = R"lua(
 require('testing')
-local ws, steady, started = Host.WebSocketManager.Instance, 0, os.time()
-local function kibibytes(field)
+local started = os.time()
+frames = 0
+function kibibytes(field)
     return tonumber(io.open('/proc/self/status'):read('a'):match(field .. ':%s*(%d+)'))
 end
-function nox.update()
-    if os.time() - started > 60 then E.Application.Quit() end
-end
-ws:SetConnectCb(function()
+function steadyKibibytes()
     collectgarbage('collect')
     local peak = io.open('/proc/self/clear_refs', 'w')
     peak:write('5')
     peak:close()
-    steady = kibibytes('VmRSS')
+    frames = 0
+    return kibibytes('VmRSS')
+end
+function nox.update()
+    frames = frames + 1
+    if os.time() - started > 60 then E.Application.Quit() end
+end
+)lua";
+
+constexpr const char* MAIN = R"lua(
+local ws, steady = Host.WebSocketManager.Instance, 0
+ws:SetConnectCb(function()
+    steady = steadyKibibytes()
     ws:SendTars('S', 'file', FRAME)
 end)
 ws:SetRecvCb(function()
@@ -36,6 +48,51 @@ ws:SetRecvCb(function()
 end)
 ws:ConnectedToServer(URL))lua";
 
+// The server sends its pushes as fast as it can, and the scripts take 5 ms over each, as a busy game might,
+// so that the server is the faster. They count the pushes, and the frames meanwhile.
+constexpr const char* FLOOD = R"lua(
+local ws, steady, pushes = Host.WebSocketManager.Instance, 0, 0
+ws:SetConnectCb(function()
+    steady = steadyKibibytes()
+    ws:SendTars('S', 'flood', COUNT .. ' ' .. SIZE)
+end)
+ws:SetRecvCb(function()
+    local begun = os.clock()
+    repeat until os.clock() - begun > 0.005
+    pushes = pushes + 1
+    if pushes < COUNT then return end
+    local grown = (kibibytes('VmHWM') - steady) / 1024
+    Host.FileUtils.CreateFile(Host.FileUtils.MakeWritablePath('grown'), grown .. ' ' .. frames)
+    E.Application.Quit()
+end)
+ws:ConnectedToServer(URL))lua";
+
+/// The counters "MiB", how much the peak rose while 512 MiB of pushes came faster than the game took them,
+/// and "gameFrames", how many frames ran meanwhile.
+void FloodMemory(benchmark::State& state) {
+    const test::TempFolder folder;
+    const test::GameServer server("tests/net/obedient_server.py", {});
+    PackGame(folder, {},
+             fmt::format("URL, COUNT, SIZE = '{}', 512, {}\n{}{}", server.Url(), 1 << 20, MEASURING, FLOOD));
+    for ([[maybe_unused]] auto iteration : state) {
+        if (const auto failure = RunGame(folder))
+            return state.SkipWithError(failure->c_str());
+        const std::string grown = folder / "data/grown";
+        if (!IsFile(grown))
+            return state.SkipWithError("the flood never reached the scripts whole");
+        double mebibytes = 0, frames = 0;
+        std::istringstream(ReadWholeFile(grown)) >> mebibytes >> frames;
+        state.counters["MiB"] = mebibytes;
+        state.counters["gameFrames"] = frames;
+    }
+}
+
+BENCHMARK(FloodMemory)->Iterations(1);
+
+const Target FLOOD_MEMORY =
+    Limit("memory that 512 pushes of 1 MiB, sent faster than the game takes them, add, in MiB", "FloodMemory",
+          "MiB", 64);
+
 /// The counter "frames": how much the peak rose, in sizes of the frame.
 void FrameMemory(benchmark::State& state, bool isContext) {
     const test::TempFolder folder;
@@ -43,7 +100,8 @@ void FrameMemory(benchmark::State& state, bool isContext) {
                                         : test::PushFrame(std::string(4 << 20, 'x'));
     WriteWholeFile(folder / "frame", frame);
     const test::GameServer server("tests/net/obedient_server.py", {});
-    PackGame(folder, {}, fmt::format("URL, FRAME = '{}', '{}'\n{}", server.Url(), folder / "frame", MAIN));
+    PackGame(folder, {},
+             fmt::format("URL, FRAME = '{}', '{}'\n{}{}", server.Url(), folder / "frame", MEASURING, MAIN));
     for ([[maybe_unused]] auto iteration : state) {
         if (const auto failure = RunGame(folder))
             return state.SkipWithError(failure->c_str());

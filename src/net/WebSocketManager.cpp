@@ -10,7 +10,6 @@
 namespace nox {
 namespace {
 
-constexpr std::chrono::milliseconds PING_INTERVAL{3000};
 constexpr int32_t PACKET_TYPE_TAG = 2;
 constexpr int32_t PUSH_REQUEST_ID = -1;
 
@@ -21,6 +20,17 @@ std::string_view PayloadText(const ByteArray& payload, std::string& repaired) {
         return bytes;
     repaired = ToValidUtf8(bytes);
     return repaired;
+}
+
+/// A message that does not decode costs a line of the log, and a flood of them a line a second.
+bool Decoded(const auto& decode) {
+    try {
+        decode();
+        return true;
+    } catch (const std::exception& error) {
+        Log::Repeated(LogLevel::Error, error.what(), error.what());
+        return false;
+    }
 }
 
 TextPairs ParseContext(std::string_view context) {
@@ -83,7 +93,7 @@ void WebSocketManager::ConnectedToServer(OptionalText url) {
     _socket->onBinary = [this](WebSocket&, std::string_view frame) { OnBinary(frame); };
     _socket->onClosed = std::bind_front(&WebSocketManager::OnClosed, this);
     _socket->onError = std::bind_front(&WebSocketManager::OnError, this);
-    _socket->pingInterval = PING_INTERVAL;
+    _socket->pingInterval = Service<GameServerPings>().interval;
     _socket->Open();
 }
 
@@ -151,9 +161,12 @@ void WebSocketManager::OnError(const WebSocket& sender, std::string_view reason)
     _errorCb(reason);
 }
 
-// The socket logs what this throws, be it a bad frame or an error in the script, and goes on to the next.
+// The socket logs what the scripts' function throws, and goes on to the next.
 void WebSocketManager::OnBinary(std::string_view frame) {
-    const int32_t packetType = *TarsInputStream(FieldsOfFrame(frame, 0)).read(0, PACKET_TYPE_TAG, true);
+    int32_t packetType = 0;
+    if (!Decoded(
+            [&] { packetType = *TarsInputStream(FieldsOfFrame(frame, 0)).read(0, PACKET_TYPE_TAG, true); }))
+        return;
     if (packetType == Const::PACKET_TYPE_TARSNORMAL)
         ReceiveReply(frame);
     else
@@ -162,10 +175,12 @@ void WebSocketManager::OnBinary(std::string_view frame) {
 
 void WebSocketManager::ReceiveReply(std::string_view frame) {
     ResponsePacket reply;
-    reply.Decode(frame, 0, Fields::Delivered);
+    if (!Decoded([&] { reply.Decode(frame, 0, Fields::Delivered); }))
+        return;
     const auto entry = _cacheSendPackets.extract(reply.iRequestId);
     if (!entry) {
-        Log::Error("返回协议找不到对应的请求协议 requestId: {}", reply.iRequestId);
+        constexpr std::string_view unmatched = "返回协议找不到对应的请求协议 requestId: ";
+        Log::Repeated(LogLevel::Error, unmatched, fmt::format("{}{}", unmatched, reply.iRequestId));
         return;
     }
     TarsUniPacket& request = entry.mapped();
@@ -176,7 +191,8 @@ void WebSocketManager::ReceiveReply(std::string_view frame) {
 
 void WebSocketManager::ReceivePush(std::string_view frame, int32_t packetType) {
     TarsUniPacket push;
-    push.Decode(frame, 0, Fields::Delivered);
+    if (!Decoded([&] { push.Decode(frame, 0, Fields::Delivered); }))
+        return;
     if (push.getTarsVersion() != DECODE_TYPE_JSON)
         return;
     std::string repaired;

@@ -4,11 +4,18 @@
 #include "engine/reflect/Object.h"
 #include "net/UniPacket.h"
 
+#include <chrono>
 #include <unordered_map>
 
 namespace nox {
 
 class WebSocket;
+
+/// The running application's pings to the game server: one this often, and a server that answers none of
+/// three in a row, and sends nothing else meanwhile, has been lost.
+struct GameServerPings {
+    std::chrono::milliseconds interval = std::chrono::seconds(3);
+};
 
 /// The one connection to the game server. It frames requests, pairs each reply with its request, and hands
 /// replies and pushes to the scripts. Main thread only.

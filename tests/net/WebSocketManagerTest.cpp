@@ -5,15 +5,37 @@
 #include "support/GameServer.h"
 #include "support/TestGame.h"
 
+#include "net/WebSocketManager.h"
+
 #include <csignal>
 #include <cstdlib>
+#include <fmt/ranges.h>
+
+#include <map>
+#include <regex>
 
 namespace nox::test {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::StartsWith;
 
 constexpr const char* SERVER = "tests/net/obedient_server.py";
+
+/// How many failures error lines stand for, by message: a line of its own is one, and a count of repeated
+/// ones that many.
+std::map<std::string, int> Tally(const Lines& errors) {
+    static const std::regex COUNT("(\\d+) more like it, the last: (.*)");
+    std::map<std::string, int> tally;
+    for (const std::string& line : errors) {
+        std::smatch match;
+        if (std::regex_match(line, match, COUNT))
+            tally[match[2]] += std::stoi(match[1]);
+        else
+            ++tally[line];
+    }
+    return tally;
+}
 
 class WebSocketManagerThreadTest : public testing::Test {
 protected:
@@ -123,9 +145,9 @@ TEST_F(WebSocketManagerThreadTest, ARequestIsCountedEvenIfRefusedAndWaitsEvenIfU
 }
 
 TEST_F(WebSocketManagerThreadTest, ABadMessageCostsAtMostOneErrorLine) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"'text', 'hello'", nullptr},
-        {"'binary', '00000000 1004 2001 3c 4c 5600 660166 7d000c 8c 980c a80c'", nullptr},
+    const std::pair<const char*, std::string> cases[] = {
+        {"'text', 'hello'", ""},
+        {"'binary', '00000000 1004 2001 3c 4c 5600 660166 7d000c 8c 980c a80c'", ""},
         {"'binary', ''", "Decode namespace must include size head"},
         {"'binary', '000000'", "Decode namespace must include size head"},
         {"'binary', '00000000 1005 2600'", "type mismatch."},
@@ -134,12 +156,34 @@ TEST_F(WebSocketManagerThreadTest, ABadMessageCostsAtMostOneErrorLine) {
         {"'binary', '00000000 1005 2c 3c 4c 5c 69027fffffff'", "require field not exist."},
         {"'binary', '00000000' .. ('0a'):rep(500000)", "require field not exist."},
     };
+    std::map<std::string, int> failures;
     Connect(server.Url());
     for (const auto& [arguments, error] : cases) {
         game.Run(fmt::format("ask({})", arguments));
         EXPECT_THAT(Drain(), IsEmpty()) << arguments;
-        EXPECT_EQ(game.TakeErrors(), error ? Lines{error} : Lines()) << arguments;
+        if (!error.empty())
+            ++failures[error];
     }
+    // Those like the one before within a second are counted rather than written, until the end.
+    game.Stop();
+    const Lines errors = game.TakeErrors();
+    EXPECT_EQ(Tally(errors), failures);
+    EXPECT_LE(errors.size(), 7);
+}
+
+// Three seconds of messages that failed to decode wrote millions of lines, and froze the game meanwhile.
+TEST_F(WebSocketManagerThreadTest, AFloodOfBadMessagesCostsALineASecond) {
+    Connect(server.Url());
+    const auto start = std::chrono::steady_clock::now();
+    game.Run("ask('repeat', '20000 00000000'); ask('repeat', '1000 000000')");
+    EXPECT_THAT(Drain(), IsEmpty());
+    game.Stop();
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
+    const Lines errors = game.TakeErrors();
+    EXPECT_EQ(Tally(errors), (std::map<std::string, int>{{"require field not exist.", 20000},
+                                                         {"Decode namespace must include size head", 1000}}));
+    EXPECT_LE(errors.size(), 2 * (seconds.count() + 3)) << fmt::format("{}", fmt::join(errors, "\n"));
 }
 
 // A push whose context held 200,000 small entries raised the peak by 25 times its size, for maps that the
@@ -206,6 +250,45 @@ TEST_F(WebSocketManagerThreadTest, AReplacedConnectionIsClosedAndSaysNoMore) {
         EXPECT_THAT(game.ErrorOf(fmt::format("ws:ConnectedToServer({})", url)), HasSubstr("malformed URL"))
             << url;
     server.Await("closed / 1000");
+}
+
+// A server that broke the protocol and then held the socket kept the connection open, as far as the scripts
+// could tell, for as long as it liked.
+TEST_F(WebSocketManagerThreadTest, AServerThatBreaksTheProtocolIsLeftAtOnce) {
+    const std::pair<const char*, const char*> lies[] = {
+        {"828100000000ff", "masked"},
+        {"c200", "reserved bits"},
+        {"827f0000000008000001", "over 128 MiB"},
+    };
+    for (const auto& [frame, cause] : lies) {
+        Connect(server.Url());
+        game.Run(fmt::format("ask('lie', '{}')", frame));
+        ExpectFailure(cause);
+    }
+}
+
+// Pings went out, but a server that answered none of them, or a frame that promised 127 MiB and then nothing,
+// left the scripts waiting for ever.
+TEST_F(WebSocketManagerThreadTest, AServerThatAnswersNoPingsIsLost) {
+    Service<GameServerPings>().interval = 50ms;
+    const auto pongs = [&] {
+        const std::string output = server.Output();
+        int count = 0;
+        for (size_t at = output.find("pinged"); at != std::string::npos; at = output.find("pinged", at + 1))
+            ++count;
+        return count;
+    };
+    Connect(server.Url());
+    game.StepUntil([&] { return pongs() >= 6; });
+    EXPECT_EQ(game.Eval("ws:State()"), "1");
+
+    game.Run("ask('deafen')");
+    server.Await("deaf");
+    ExpectFailure("none of the last three pings");
+
+    Connect(server.Url());
+    game.Run("ask('lie', '827f0000000007f00000')");
+    ExpectFailure("none of the last three pings");
 }
 
 TEST_F(WebSocketManagerThreadTest, AFailedConnectionGivesAnErrorAndThenAClose) {

@@ -49,6 +49,19 @@ async def obey(client, frame):
             await client.send(request.payload.decode())
         case "wire":
             client.transport.write(bytes.fromhex(request.payload.decode()))
+        case "lie":
+            client.transport.write(bytes.fromhex(request.payload.decode()))
+            client.transport.pause_reading()
+            print("lied", flush=True)
+        case "flood":
+            count, size = map(int, request.payload.split())
+            for i in range(count):
+                await client.send(frames.push("flood", b"%08d" % i + b"x" * (size - 8)))
+            print("flooded", flush=True)
+        case "repeat":
+            count, message = request.payload.split()
+            for _ in range(int(count)):
+                await client.send(bytes.fromhex(message.decode()))
         case "close":
             await client.close(4000, "bye")
         case "drop":

@@ -4,10 +4,12 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <map>
 #include <mutex>
 #include <optional>
 
@@ -18,8 +20,24 @@ constexpr std::string_view OPENING_TAG = "<color=";
 constexpr std::string_view CLOSING_TAG = "</color>";
 constexpr std::string_view RESET = "\x1b[0m";
 
+using Clock = std::chrono::steady_clock;
+
+constexpr auto REPEAT_SPAN = std::chrono::seconds(1);
+/// Past it, a kind is written as an ordinary entry, so that kinds made of varying texts cannot grow the map.
+constexpr size_t MAX_REPEATED_KINDS = 256;
+
+/// A kind of repeated entry, while entries of it keep coming.
+struct Repeat {
+    LogLevel level;
+    Clock::time_point said;
+    /// Those that came since, and the last of them.
+    size_t count = 0;
+    std::string message;
+};
+
 std::mutex logMutex;
 Log::Sink logSink;
+std::map<std::string, Repeat, std::less<>> repeats;
 
 std::string_view NameOf(LogLevel level) {
     switch (level) {
@@ -75,17 +93,58 @@ std::optional<std::pair<Color, size_t>> ReadOpeningTag(std::string_view text) {
     return std::pair(*color, end + 1);
 }
 
-} // namespace
-
-void Log::Write(LogLevel level, std::string_view message) {
-    const std::lock_guard lock(logMutex);
+/// With the log's lock held.
+void WriteEntry(LogLevel level, std::string_view message) {
     if (logSink) {
         logSink(level, message);
         return;
     }
-    const std::string entry =
-        IsTerminalColoured() ? ForTerminal(level, message) : fmt::format("[{}] {}\n", NameOf(level), message);
+    const std::string entry = IsTerminalColoured() ? Log::ForTerminal(level, message)
+                                                   : fmt::format("[{}] {}\n", NameOf(level), message);
     std::fwrite(entry.data(), 1, entry.size(), stderr);
+}
+
+void SayCount(Repeat& repeat, Clock::time_point now) {
+    WriteEntry(repeat.level, fmt::format("{} more like it, the last: {}", repeat.count, repeat.message));
+    repeat.count = 0;
+    repeat.said = now;
+}
+
+} // namespace
+
+void Log::Write(LogLevel level, std::string_view message) {
+    const std::lock_guard lock(logMutex);
+    WriteEntry(level, message);
+}
+
+void Log::Repeated(LogLevel level, std::string_view kind, std::string_view message) {
+    const Clock::time_point now = Clock::now();
+    const std::lock_guard lock(logMutex);
+    const auto found = repeats.find(kind);
+    if (found == repeats.end()) {
+        if (repeats.size() < MAX_REPEATED_KINDS)
+            repeats.emplace(kind, Repeat{level, now});
+        return WriteEntry(level, message);
+    }
+    Repeat& repeat = found->second;
+    repeat.level = level;
+    repeat.message = message;
+    ++repeat.count;
+    if (now - repeat.said >= REPEAT_SPAN)
+        SayCount(repeat, now);
+}
+
+void Log::WriteRepeatCounts(bool all) {
+    const Clock::time_point now = Clock::now();
+    const std::lock_guard lock(logMutex);
+    for (auto entry = repeats.begin(); entry != repeats.end();) {
+        Repeat& repeat = entry->second;
+        // A kind whose second has passed with none like it is over: its next entry is written as it is.
+        const bool isOver = all || (now - repeat.said >= REPEAT_SPAN && repeat.count == 0);
+        if ((all || now - repeat.said >= REPEAT_SPAN) && repeat.count > 0)
+            SayCount(repeat, now);
+        entry = isOver ? repeats.erase(entry) : std::next(entry);
+    }
 }
 
 void Log::Redirect(Sink sink) {

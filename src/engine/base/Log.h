@@ -38,6 +38,14 @@ public:
         Error(fmt::format(format, first, rest...));
     }
 
+    /// An entry that may come many times over, as the failure of each message in a flood would: the first of
+    /// its kind is written at once, and those of the kind that follow are counted, and said at most once a
+    /// second, with the last of them: "41 more like it, the last: ...".
+    static void Repeated(LogLevel level, std::string_view kind, std::string_view message);
+    /// Writes the counts of repeated entries whose second has passed, or, with `all`, every count held. The
+    /// frame calls it, and the end of the application.
+    static void WriteRepeatCounts(bool all = false);
+
     /// Sends entries to `sink`, one at a time, in place of standard error. An empty sink undoes that.
     static void Redirect(Sink sink);
 

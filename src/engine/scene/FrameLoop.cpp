@@ -10,6 +10,10 @@ FrameLoop& FrameLoop::Instance() {
     return Service<FrameLoop>();
 }
 
+FrameLoop::~FrameLoop() {
+    Log::WriteRepeatCounts(true);
+}
+
 void FrameLoop::Add(Phase phase, std::function<void()> step) {
     _steps[static_cast<size_t>(phase)].push_back(std::move(step));
 }
@@ -24,6 +28,7 @@ void FrameLoop::Step(double seconds) {
         while (Time::TakeFixedStep())
             Run(phase);
     }
+    Log::WriteRepeatCounts();
 }
 
 void FrameLoop::Run(size_t phase) {

@@ -32,6 +32,9 @@ class FrameLoop {
 public:
     static FrameLoop& Instance();
 
+    /// Writes what the log still counts of repeated entries.
+    ~FrameLoop();
+
     /// Runs `step` in that phase of every frame, for as long as the application lasts. What it throws is
     /// logged.
     void Add(Phase phase, std::function<void()> step);

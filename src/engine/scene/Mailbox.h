@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -12,8 +13,12 @@ public:
     /// Main thread only.
     static Mailbox Main();
 
-    /// Runs `task` in the next `Phase::Completions` to begin, after those posted before it, and logs what
-    /// it throws. Once the application has ended, the task is dropped. Any thread may call it.
+    /// What a frame spends at most on tasks, beyond the one that it began last: those that it has no time
+    /// for run in the next.
+    static constexpr std::chrono::milliseconds TIME_LIMIT{4};
+
+    /// Runs `task` in a `Phase::Completions` that begins after this, after those posted before it, and logs
+    /// what it throws. Once the application has ended, the task is dropped. Any thread may call it.
     void Post(std::function<void()> task) const;
 
 private:

@@ -2,39 +2,34 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Services.h"
-#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Mailbox.h"
 
 #include <list>
 
 namespace nox {
 
-/// Holds the sockets that have not ended, and raises their events each frame.
+/// Holds the sockets that have not ended.
 class WebSocket::Dispatcher {
 public:
-    Dispatcher() {
-        FrameLoop::Instance().Add(Phase::Completions, [this] {
-            for (const auto& socket : sockets)
-                socket->RaiseEvents();
-            sockets.remove_if([](const auto& socket) { return socket->_hasEnded; });
-        });
-    }
-
     ~Dispatcher() {
         for (const auto& socket : sockets)
             socket->Close(GOING_AWAY);
     }
 
     WebSocketThread thread;
-    // A list, because a listener may open another.
     std::list<std::shared_ptr<WebSocket>> sockets;
 };
 
 void WebSocket::Open() {
     Dispatcher& dispatcher = Service<Dispatcher>();
-    _connection = dispatcher.thread.Connect(_address, pingInterval, [inbox = _inbox](WebSocketReport report) {
-        const std::lock_guard lock(inbox->mutex);
-        inbox->reports.push_back(std::move(report));
-    });
+    // The network thread must never be the one to end a socket, so it holds none.
+    const auto hand = [mailbox = Mailbox::Main(), socket = weak_from_this()](WebSocketReport report) {
+        mailbox.Post([socket, report = std::move(report)] {
+            if (const auto self = socket.lock())
+                self->Raise(report);
+        });
+    };
+    _connection = dispatcher.thread.Connect(_address, pingInterval, hand);
     dispatcher.sockets.push_back(shared_from_this());
 }
 
@@ -51,14 +46,9 @@ void WebSocket::Send(std::string bytes) {
         connection->Send(std::move(bytes));
 }
 
-void WebSocket::RaiseEvents() {
-    std::vector<WebSocketReport> reports;
-    {
-        const std::lock_guard lock(_inbox->mutex);
-        reports.swap(_inbox->reports);
-    }
-    for (const WebSocketReport& report : reports)
-        Guarded([&] { Raise(report); });
+size_t WebSocket::PeakHeld() const {
+    const auto connection = _connection.lock();
+    return connection ? connection->PeakHeld() : 0;
 }
 
 void WebSocket::Raise(const WebSocketReport& report) {
@@ -77,6 +67,8 @@ void WebSocket::Raise(const WebSocketReport& report) {
         return call(onOpened);
     case Kind::Text:
     case Kind::Binary:
+        if (const auto connection = _connection.lock())
+            connection->Take(report.Cost());
         if (_hasOpened)
             call(report.kind == Kind::Text ? onText : onBinary, report.data);
         return;
@@ -85,7 +77,8 @@ void WebSocket::Raise(const WebSocketReport& report) {
         return call(onError, report.data);
     case Kind::Closed:
         _state = State::Closed;
-        _hasEnded = true;
+        if (Dispatcher* dispatcher = FindService<Dispatcher>())
+            dispatcher->sockets.remove(shared_from_this());
         return call(onClosed, report.closeCode, report.data);
     }
 }

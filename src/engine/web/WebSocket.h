@@ -2,15 +2,14 @@
 
 #include "engine/web/WebSocketThread.h"
 
-#include <mutex>
 #include <string_view>
-#include <vector>
 
 namespace nox {
 
 /// A WebSocket client, for one connection. Make it with `std::make_shared`: once opened, it lasts at least
-/// until it has closed. Main thread only. Its events come in the frame's `Completions` phase, and what a
-/// listener throws is logged.
+/// until it has closed. Main thread only. Its events come through the main thread's `Mailbox`, and what a
+/// listener throws is logged. While the messages that have come and not yet been raised hold
+/// `WebSocketConnection::MAX_HELD_BYTES`, it reads no more, so that TCP holds the server back.
 class WebSocket : public std::enable_shared_from_this<WebSocket> {
 public:
     enum class State { Connecting, Open, Closing, Closed };
@@ -28,8 +27,12 @@ public:
 
     State GetState() const { return _state; }
     bool IsOpen() const { return _state == State::Open; }
+    /// The most that the connection has held at once of the messages that it had received and this had not
+    /// yet raised, each counted as its size and `WebSocketReport::MESSAGE_COST`; 0 once it has closed.
+    size_t PeakHeld() const;
 
-    /// Read by `Open`. Zero means no pings.
+    /// Read by `Open`. Zero means no pings; otherwise a server that answers none of three in a row, and sends
+    /// nothing else meanwhile, is a failed connection.
     std::chrono::milliseconds pingInterval{0};
 
     std::function<void(WebSocket& sender)> onOpened;
@@ -46,21 +49,13 @@ private:
     static constexpr uint16_t NORMAL_CLOSURE = 1000;
     static constexpr uint16_t GOING_AWAY = 1001;
 
-    struct Inbox {
-        std::mutex mutex;
-        std::vector<WebSocketReport> reports;
-    };
-
     void Close(uint16_t code);
-    void RaiseEvents();
     void Raise(const WebSocketReport& report);
 
     WebSocketAddress _address;
     std::weak_ptr<WebSocketConnection> _connection;
-    std::shared_ptr<Inbox> _inbox = std::make_shared<Inbox>();
     State _state = State::Connecting;
     bool _hasOpened = false;
-    bool _hasEnded = false;
 };
 
 } // namespace nox

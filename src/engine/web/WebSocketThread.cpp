@@ -15,6 +15,7 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
+#include <atomic>
 #include <deque>
 #include <future>
 #include <optional>
@@ -27,7 +28,6 @@ namespace websocket = boost::beast::websocket;
 using namespace std::chrono_literals;
 
 using Tcp = asio::ip::tcp;
-using TlsSocket = asio::ssl::stream<Tcp::socket>;
 using ErrorCode = boost::system::error_code;
 using Kind = WebSocketReport::Kind;
 
@@ -35,6 +35,37 @@ constexpr auto OPEN_TIME_LIMIT = 30s;
 constexpr auto CLOSE_TIME_LIMIT = 5s;
 constexpr auto SHUTDOWN_TIME_LIMIT = 1s;
 constexpr size_t MAX_MESSAGE_SIZE = 128 * 1024 * 1024;
+constexpr int MAX_UNANSWERED_PINGS = 3;
+
+/// A TCP socket whose end, once the WebSocket layer is done with it, is at once. Beast would otherwise wait
+/// for the server to close its side, and a server that breaks the protocol and then holds the socket would
+/// keep the failure from being reported.
+class ClientSocket : public Tcp::socket {
+public:
+    using Tcp::socket::socket;
+};
+
+using TlsSocket = asio::ssl::stream<ClientSocket>;
+
+template <class Handler>
+void async_teardown(boost::beast::role_type, ClientSocket& socket, Handler&& handler) {
+    ErrorCode ignored;
+    socket.close(ignored);
+    asio::post(socket.get_executor(),
+               boost::beast::bind_front_handler(std::forward<Handler>(handler), ErrorCode()));
+}
+
+/// Without the TLS close: the connection is over either way.
+template <class Handler>
+void async_teardown(boost::beast::role_type role, TlsSocket& stream, Handler&& handler) {
+    async_teardown(role, stream.next_layer(), std::forward<Handler>(handler));
+}
+
+std::string Describe(ErrorCode error) {
+    if (error == websocket::error::message_too_big)
+        return "The WebSocket message is over 128 MiB";
+    return error.message();
+}
 
 /// Trusts the system's authorities, and those that SSL_CERT_FILE or SSL_CERT_DIR name.
 asio::ssl::context VerifyingContext() {
@@ -83,6 +114,15 @@ public:
                 WriteNext();
         });
     }
+
+    void Take(size_t cost) override {
+        const size_t before = _held.fetch_sub(cost);
+        if (before >= WebSocketConnection::MAX_HELD_BYTES &&
+            before - cost < WebSocketConnection::MAX_HELD_BYTES)
+            Post([this] { Resume(); });
+    }
+
+    size_t PeakHeld() const override { return _peakHeld; }
 
 private:
     static constexpr bool IS_SECURE = std::same_as<Socket, TlsSocket>;
@@ -150,6 +190,8 @@ private:
             request.set(boost::beast::http::field::user_agent, "nox");
         }));
         _stream->control_callback([this](websocket::frame_type type, boost::beast::string_view) {
+            if (type == websocket::frame_type::pong)
+                _unansweredPings = 0;
             if (type == websocket::frame_type::close) {
                 _hasServerClosed = true;
                 FinishAfter(CLOSE_TIME_LIMIT);
@@ -169,11 +211,25 @@ private:
 
     void Read() { _stream->async_read(_message, Then(&Connection::OnRead)); }
 
+    /// Held reports are counted before they go, since they may be taken at once.
     void OnRead() {
-        _listener({_stream->got_text() ? Kind::Text : Kind::Binary,
-                   std::string(static_cast<const char*>(_message.data().data()), _message.size())});
+        WebSocketReport report{
+            _stream->got_text() ? Kind::Text : Kind::Binary,
+            std::string(static_cast<const char*>(_message.data().data()), _message.size())};
         _message = {};
-        Read();
+        _unansweredPings = 0;
+        const size_t held = _held += report.Cost();
+        _peakHeld = std::max(_peakHeld.load(), held);
+        _listener(std::move(report));
+        if (held < WebSocketConnection::MAX_HELD_BYTES)
+            Read();
+        else
+            _isPaused = true;
+    }
+
+    void Resume() {
+        if (std::exchange(_isPaused, false))
+            Read();
     }
 
     void WriteNext() {
@@ -198,9 +254,24 @@ private:
         _pingTimer.async_wait(Then(&Connection::Ping));
     }
 
+    /// A server that sends nothing at all, not even the rest of a message, is not answering. One that is not
+    /// being read cannot answer, and a ping that waits behind a long message has not been asked yet.
     void Ping() {
-        if (!_closeCode && !_hasServerClosed)
-            _stream->async_ping({}, Then(&Connection::AwaitPing));
+        if (_closeCode || _hasServerClosed)
+            return;
+        if (_isPaused || _message.size() != _sizeAtPing)
+            _unansweredPings = 0;
+        _sizeAtPing = _message.size();
+        if (_unansweredPings == MAX_UNANSWERED_PINGS)
+            return Finish("The server has answered none of the last three pings");
+        AwaitPing();
+        if (!_isPaused && !std::exchange(_isPinging, true))
+            _stream->async_ping({}, Then(&Connection::OnPinged));
+    }
+
+    void OnPinged() {
+        _isPinging = false;
+        ++_unansweredPings;
     }
 
     void FinishAfter(std::chrono::seconds limit) {
@@ -221,7 +292,7 @@ private:
             if (const long verdict = SSL_get_verify_result(_stream->next_layer().native_handle()))
                 return Finish(error.message() + ": " + X509_verify_cert_error_string(verdict));
         }
-        Finish(error.message());
+        Finish(Describe(error));
     }
 
     void Finish(std::optional<std::string> failure = {}) {
@@ -258,6 +329,14 @@ private:
     boost::beast::flat_buffer _message;
     /// The first is being written.
     std::deque<std::string> _outbox;
+
+    /// What the reports that have not been taken cost; past the limit, no read waits.
+    std::atomic<size_t> _held = 0;
+    std::atomic<size_t> _peakHeld = 0;
+    bool _isPaused = false;
+    bool _isPinging = false;
+    int _unansweredPings = 0;
+    size_t _sizeAtPing = 0;
 
     /// Set once this side wants to close.
     std::optional<uint16_t> _closeCode;
@@ -296,7 +375,7 @@ std::weak_ptr<WebSocketConnection> WebSocketThread::Connect(WebSocketAddress add
         connection->Open();
         return connection;
     };
-    return address.isSecure ? open.operator()<TlsSocket>() : open.operator()<Tcp::socket>();
+    return address.isSecure ? open.operator()<TlsSocket>() : open.operator()<ClientSocket>();
 }
 
 } // namespace nox

@@ -19,6 +19,27 @@ TEST(LogThreadTest, TheSinkHearsOneEntryAtATime) {
     EXPECT_EQ(entries, 2000);
 }
 
+// A flood of messages that failed to decode wrote a line each, and the game froze for as long as that took.
+TEST(LogTest, ARepeatedEntryIsWrittenOnceAndThenCounted) {
+    Lines lines;
+    Log::Redirect([&](LogLevel, std::string_view message) { lines.emplace_back(message); });
+    for (int i = 0; i < 1000; ++i) {
+        Log::Repeated(LogLevel::Error, "bad", fmt::format("bad {}", i));
+        Log::Repeated(LogLevel::Warning, "odd", "odd");
+    }
+    Log::Info("plain");
+    Log::Info("plain");
+    EXPECT_THAT(lines, ElementsAre("bad 0", "odd", "plain", "plain"));
+    Log::WriteRepeatCounts(true);
+    EXPECT_THAT(lines, ElementsAre("bad 0", "odd", "plain", "plain", "999 more like it, the last: bad 999",
+                                   "999 more like it, the last: odd"));
+    // Once a kind has been said in full, its next entry is written as it is.
+    Log::Repeated(LogLevel::Error, "bad", "bad again");
+    Log::WriteRepeatCounts(true);
+    Log::Redirect({});
+    EXPECT_EQ(lines.back(), "bad again");
+}
+
 TEST(LogTest, ATerminalSeesColoursInPlaceOfTheMarkup) {
     const struct {
         LogLevel level;

@@ -28,5 +28,23 @@ TEST(MailboxThreadTest, TasksRunInOrderOnTheMainThreadAndNeverInALaterApplicatio
     EXPECT_EQ(count, countAtTheEnd);
 }
 
+// A flood of messages from the network froze the game for as long as it took to hand them all over.
+TEST(MailboxTest, AFrameRunsWhatItHasTimeForAndTheRestInTheNext) {
+    TestGame game;
+    std::vector<int> ran;
+    for (int i = 0; i < 3; ++i)
+        Mailbox::Main().Post([&ran, i] {
+            ran.push_back(i);
+            std::this_thread::sleep_for(2 * Mailbox::TIME_LIMIT);
+        });
+    game.Step();
+    EXPECT_THAT(ran, ElementsAre(0));
+    Mailbox::Main().Post([&ran] { ran.push_back(3); });
+    game.Step();
+    EXPECT_THAT(ran, ElementsAre(0, 1));
+    game.Step(2);
+    EXPECT_THAT(ran, ElementsAre(0, 1, 2, 3));
+}
+
 } // namespace
 } // namespace nox::test
