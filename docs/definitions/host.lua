@@ -3818,7 +3818,7 @@ Host.Engine.ObjectTemplate = {}
 ---@field loops boolean Whether a round follows the last for as long as it emits.
 ---@field burst integer How many come at the start of each round.
 ---@field rate number How many come in a second.
----@field maxParticles integer The most that are out at once.
+---@field maxParticles integer The most that are out at once; above 10000 it is 10000, with a warning.
 ---@field radius number They start within this distance of the origin, in the x-y plane.
 ---@field spread number The angle of the fan along which they leave, in degrees, around the y axis.
 ---@field lifetimeRange Engine.Vector2 The range of a particle's life, in seconds.
