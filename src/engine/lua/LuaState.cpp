@@ -1,5 +1,6 @@
 #include "engine/lua/LuaState.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Nesting.h"
 #include "engine/base/Text.h"
 #include "engine/lua/LuaValue.h"
@@ -7,6 +8,7 @@
 #include <lauxlib.h>
 #include <lualib.h>
 
+#include <cstdlib>
 #include <utility>
 
 namespace nox {
@@ -43,10 +45,16 @@ ScriptError::ScriptError(std::string text)
     : Error(ReplaceAll(text, std::string(1, '\0'), "\\0")),
       _text(std::make_shared<const std::string>(std::move(text))) {}
 
-LuaState::LuaState() : _main(luaL_newstate()) {
+LuaState::LuaState(size_t memoryLimit) : _memoryLimit(memoryLimit), _main(lua_newstate(Allocate, this)) {
     if (!_main)
         throw std::bad_alloc();
     OwnerOf(_main) = this;
+    // Every call goes through a protected one, so this is a fault of the host, and Lua aborts after it.
+    lua_atpanic(_main, [](lua_State* L) {
+        const char* message = lua_tostring(L, -1);
+        Log::Error("an error outside any protected call of Lua: {}", message ? message : "?");
+        return 0;
+    });
     luaL_openlibs(_main);
 
     // Files in the working folder must not stand in for modules that the game does not ship.
@@ -64,6 +72,27 @@ LuaState::LuaState() : _main(luaL_newstate()) {
 LuaState::~LuaState() {
     _isDisposed = true;
     Close();
+}
+
+void* LuaState::Allocate(void* self, void* block, size_t oldSize, size_t newSize) {
+    LuaState& state = *static_cast<LuaState*>(self);
+    // Without a block, the old size tells what kind of object Lua is making.
+    if (!block)
+        oldSize = 0;
+    if (newSize == 0) {
+        std::free(block);
+        state._bytesAllocated -= oldSize;
+        return nullptr;
+    }
+    // Lua counts on a smaller block never failing, and collects its garbage before it gives up on a bigger.
+    if (newSize > oldSize &&
+        newSize - oldSize > state._memoryLimit - std::min(state._memoryLimit, state._bytesAllocated))
+        return nullptr;
+    void* moved = std::realloc(block, newSize);
+    if (!moved)
+        return newSize > oldSize ? nullptr : block;
+    state._bytesAllocated = state._bytesAllocated - oldSize + newSize;
+    return moved;
 }
 
 LuaState& LuaState::Of(lua_State* L) {

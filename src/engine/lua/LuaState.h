@@ -43,7 +43,11 @@ using LuaLoader = std::function<std::optional<LuaModule>(const std::string& modu
 /// itself, which `Dispose` closes. One thread uses it at a time. Make it with `std::make_shared`.
 class LuaState : public std::enable_shared_from_this<LuaState> {
 public:
-    LuaState();
+    static constexpr size_t DEFAULT_MEMORY_LIMIT = size_t{256} << 20;
+
+    /// Past `memoryLimit` bytes, an allocation fails as Lua's "not enough memory", a script error in the
+    /// script that asked.
+    explicit LuaState(size_t memoryLimit = DEFAULT_MEMORY_LIMIT);
     ~LuaState();
     LuaState(const LuaState&) = delete;
     LuaState& operator=(const LuaState&) = delete;
@@ -91,12 +95,15 @@ private:
     };
 
     static int RunEntry(lua_State* L);
+    static void* Allocate(void* self, void* block, size_t oldSize, size_t newSize);
     static int SearchModule(lua_State* L);
 
     void Enter(Entry entry);
     void ReleaseDropped(lua_State* L);
     void Close();
 
+    const size_t _memoryLimit;
+    size_t _bytesAllocated = 0;
     lua_State* _main;
     int _runningCalls = 0;
     std::atomic<bool> _isDisposed = false;
