@@ -1629,7 +1629,7 @@ function Host.SampleScene:releaseABHandles() end
 ---@field Instance ScheduleManager? Read only. The first ScheduleManager; nil when there is none.
 Host.ScheduleManager = {}
 
----Calls cb, with no arguments, once after delay seconds of game time; it cannot be cancelled.
+---Calls cb, with no arguments, once after delay seconds of game time; it cannot be cancelled. An error when 10000 such calls have not yet ended.
 ---@param cb (fun())?
 ---@param delay number
 function Host.ScheduleManager:Once(cb, delay) end

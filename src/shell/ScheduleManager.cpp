@@ -1,6 +1,8 @@
 #include "shell/ScheduleManager.h"
 
 #include "assets/ResManager.h"
+#include "engine/base/Log.h"
+#include "engine/base/ScopeExit.h"
 #include "engine/base/Time.h"
 #include "engine/reflect/ClassBuilder.h"
 #include "scripting/LuaManager.h"
@@ -9,9 +11,19 @@
 namespace nox {
 namespace {
 
-Routine CallLater(ScheduleManager::Callback cb, float delay) {
+Routine CallLater(ScheduleManager::Callback cb, float delay,
+                  std::shared_ptr<ScheduleManager::DelayedCalls> calls) {
+    ++calls->count;
+    const ScopeExit ended([calls] { --calls->count; });
     co_await WaitSeconds(delay);
-    cb();
+    try {
+        cb();
+        calls->lastFailure.clear();
+    } catch (const std::exception& error) {
+        // A script that schedules calls which fail would otherwise fill the log with one line each.
+        if (std::exchange(calls->lastFailure, error.what()) != error.what())
+            Log::Error(error.what());
+    }
 }
 
 } // namespace
@@ -21,7 +33,8 @@ NOX_DESCRIBE(ScheduleManager, "ScheduleManager") {
     c.StaticReadOnly("Instance", &FirstInstance<ScheduleManager>::Find)
         .About("The first ScheduleManager; nil when there is none.");
     c.Method("Once(cb, delay)", &ScheduleManager::Once)
-        .About("Calls cb, with no arguments, once after delay seconds of game time; it cannot be cancelled.");
+        .About("Calls cb, with no arguments, once after delay seconds of game time; it cannot be cancelled. "
+               "An error when 10000 such calls have not yet ended.");
 }
 
 ScheduleManager& ScheduleManager::Instance() {
@@ -29,7 +42,9 @@ ScheduleManager& ScheduleManager::Instance() {
 }
 
 void ScheduleManager::Once(Callback cb, float delay) {
-    StartRoutine(CallLater(std::move(cb), delay));
+    if (_delayedCalls->count >= MOST_DELAYED_CALLS)
+        throw Error("{} delayed calls have not ended, and Once takes no more", MOST_DELAYED_CALLS);
+    StartRoutine(CallLater(std::move(cb), delay, _delayedCalls));
 }
 
 void ScheduleManager::OnCreate() {
