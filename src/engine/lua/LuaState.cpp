@@ -14,6 +14,18 @@
 namespace nox {
 namespace {
 
+/// The states that `InterruptAll` reaches from another thread. They leave it before they close.
+struct OpenStates {
+    std::mutex mutex;
+    std::vector<LuaState*> states;
+};
+
+OpenStates& TheOpenStates() {
+    // Never destroyed, since a worker's thread may close its state after `main` has returned.
+    static OpenStates& open = *new OpenStates;
+    return open;
+}
+
 LuaState*& OwnerOf(lua_State* L) {
     return *static_cast<LuaState**>(lua_getextraspace(L));
 }
@@ -56,6 +68,9 @@ LuaState::LuaState(size_t memoryLimit) : _memoryLimit(memoryLimit), _main(lua_ne
         return 0;
     });
     luaL_openlibs(_main);
+    OpenStates& open = TheOpenStates();
+    const std::lock_guard lock(open.mutex);
+    open.states.push_back(this);
 
     // Files in the working folder must not stand in for modules that the game does not ship.
     lua_getglobal(_main, "package");
@@ -105,7 +120,26 @@ void LuaState::Dispose() {
         Close();
 }
 
+void LuaState::InterruptAll() {
+    // Lua allows a hook to be set while a script runs, as for a signal; it then fires at the next call,
+    // return or instruction, and takes itself away.
+    constexpr int MASK = LUA_MASKCALL | LUA_MASKRET | LUA_MASKCOUNT;
+    const auto interrupt = [](lua_State* L, lua_Debug*) {
+        lua_sethook(L, nullptr, 0, 0);
+        luaL_error(L, "the game is quitting");
+    };
+    OpenStates& open = TheOpenStates();
+    const std::lock_guard lock(open.mutex);
+    for (LuaState* state : open.states)
+        lua_sethook(state->_main, interrupt, MASK, 1);
+}
+
 void LuaState::Close() {
+    {
+        OpenStates& open = TheOpenStates();
+        const std::lock_guard lock(open.mutex);
+        std::erase(open.states, this);
+    }
     if (_main)
         lua_close(std::exchange(_main, nullptr));
     _loaders.clear();

@@ -55,6 +55,11 @@ public:
     /// The state that a Lua thread belongs to.
     static LuaState& Of(lua_State* L);
 
+    /// For a quit that cannot wait for a script to return: makes what runs on the main Lua thread of each
+    /// open state fail at its next step with the script error "the game is quitting". Any thread may call it.
+    /// It does not reach a script in a coroutine, or in a long call into the host.
+    static void InterruptAll();
+
     /// Makes every reference inert at once, and closes the state as soon as no call is running in it.
     void Dispose();
     bool IsDisposed() const { return _isDisposed; }
