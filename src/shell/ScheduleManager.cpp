@@ -9,24 +9,6 @@
 #include "shell/FirstInstance.h"
 
 namespace nox {
-namespace {
-
-Routine CallLater(ScheduleManager::Callback cb, float delay,
-                  std::shared_ptr<ScheduleManager::DelayedCalls> calls) {
-    ++calls->count;
-    const ScopeExit ended([calls] { --calls->count; });
-    co_await WaitSeconds(delay);
-    try {
-        cb();
-        calls->lastFailure.clear();
-    } catch (const std::exception& error) {
-        // A script that schedules calls which fail would otherwise fill the log with one line each.
-        if (std::exchange(calls->lastFailure, error.what()) != error.what())
-            Log::Error(error.what());
-    }
-}
-
-} // namespace
 
 NOX_DESCRIBE(ScheduleManager, "ScheduleManager") {
     c.About("Runs the per-frame calls into Lua and the delayed calls; it lasts across scene loads.");
@@ -39,6 +21,20 @@ NOX_DESCRIBE(ScheduleManager, "ScheduleManager") {
 
 ScheduleManager& ScheduleManager::Instance() {
     return FirstInstance<ScheduleManager>::Get();
+}
+
+Routine ScheduleManager::CallLater(Callback cb, float delay, std::shared_ptr<DelayedCalls> calls) {
+    ++calls->count;
+    const ScopeExit ended([calls] { --calls->count; });
+    co_await WaitSeconds(delay);
+    try {
+        cb();
+        calls->lastFailure.clear();
+    } catch (const std::exception& error) {
+        // A script that schedules calls which fail would otherwise fill the log with one line each.
+        if (std::exchange(calls->lastFailure, error.what()) != error.what())
+            Log::Error(error.what());
+    }
 }
 
 void ScheduleManager::Once(Callback cb, float delay) {

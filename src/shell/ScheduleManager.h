@@ -23,12 +23,14 @@ public:
     /// calls keep failing with the same text.
     void Once(Callback cb, float delay);
 
+private:
     struct DelayedCalls {
         size_t count = 0;
         std::string lastFailure;
     };
 
-private:
+    static Routine CallLater(Callback cb, float delay, std::shared_ptr<DelayedCalls> calls);
+
     void OnCreate() override;
     void OnUpdate() override;
     void OnFixedStep() override;

@@ -68,6 +68,7 @@ private:
         return &list[static_cast<size_t>(position)];
     }
 
+    /// A face of more corners is a fan about its first, as faces are convex.
     void AddFace(std::span<const tinyobj::index_t> face) {
         for (size_t i = 2; i < face.size(); ++i)
             AddTriangle({face[0], face[i - 1], face[i]});
