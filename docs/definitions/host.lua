@@ -1639,7 +1639,7 @@ function Host.SampleScene:releaseABHandles() end
 ---@field Instance ScheduleManager? Read only. The first ScheduleManager; nil when there is none.
 Host.ScheduleManager = {}
 
----Calls cb, with no arguments, once after delay seconds of game time; it cannot be cancelled.
+---Calls cb, with no arguments, once after delay seconds of game time; it cannot be cancelled. An error when 10000 such calls have not yet ended.
 ---@param cb (fun())?
 ---@param delay number
 function Host.ScheduleManager:Once(cb, delay) end
@@ -4038,7 +4038,7 @@ Host.Engine.ObjectTemplate = {}
 ---@field loops boolean Whether a round follows the last for as long as it emits.
 ---@field burst integer How many come at the start of each round.
 ---@field rate number How many come in a second.
----@field maxParticles integer The most that are out at once.
+---@field maxParticles integer The most that are out at once; above 10000 it is 10000, with a warning.
 ---@field radius number They start within this distance of the origin, in the x-y plane.
 ---@field spread number The angle of the fan along which they leave, in degrees, around the y axis.
 ---@field lifetimeRange Engine.Vector2 The range of a particle's life, in seconds.

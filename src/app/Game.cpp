@@ -90,6 +90,8 @@ void Game::Start(const GameOptions& options) {
     if (options.prepare)
         options.prepare();
 
+    if (manifest.scriptMemoryLimit)
+        LuaManager::Instance().memoryLimit = *manifest.scriptMemoryLimit;
     AddrHotUpdate::start();
     LuaManager::start();
     SceneLoader::Load(manifest.firstScene);

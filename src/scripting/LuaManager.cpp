@@ -122,6 +122,7 @@ LuaManager& LuaManager::Instance() {
 std::shared_ptr<LuaManager> LuaManager::NewManager() {
     auto host = std::make_shared<LuaManager>();
     host->_mainInit = Instance()._init;
+    host->memoryLimit = Instance().memoryLimit;
     return host;
 }
 
@@ -139,7 +140,7 @@ void LuaManager::initAtJob() {
 }
 
 void LuaManager::Start(const ClassRegistry& classes, LuaLoader loader) {
-    _luaEnv = std::make_unique<LuaEnvironment>(classes);
+    _luaEnv = std::make_unique<LuaEnvironment>(classes, memoryLimit);
     _luaEnv->AddLoader(std::move(loader));
     AddSearchPath("src/");
     *_init = true;

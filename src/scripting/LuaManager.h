@@ -53,6 +53,10 @@ public:
     /// Disposes the environment. References into it turn inert.
     void Stop();
 
+    /// The most bytes that its Lua state may take; it counts when the state is made. A worker host begins
+    /// with the main host's.
+    size_t memoryLimit = LuaState::DEFAULT_MEMORY_LIMIT;
+
     /// For chunks whose errors are not to be contained. Throws before the host has started.
     LuaEnvironment& Environment() const;
 

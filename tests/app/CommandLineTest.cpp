@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include <csignal>
 #include <filesystem>
 
 namespace nox::test {
@@ -103,6 +104,33 @@ TEST_F(CommandLineTest, OnlyATerminalWithoutNoColorSeesTheLogInColour) {
                 AllOf(HasSubstr("[info] <color=#00EAFF>blue</color>\r\n"), Not(HasSubstr("\x1b["))));
     EXPECT_EQ(Run({"--frames", "1"}), 0);
     EXPECT_THAT(output, AllOf(HasSubstr("[info] <color=#00EAFF>blue</color>\n"), Not(HasSubstr("\x1b["))));
+}
+
+TEST_F(CommandLineTest, AQuitSignalEndsARunWithinASecondEvenWhileAFrameRunsOn) {
+    const struct {
+        const char* loop;
+        int signal;
+        int status;
+        const char* last;
+    } cases[] = {
+        // Interrupted, the script fails, the frame ends, and the run quits in order.
+        {"while true do end", SIGTERM, 0, "the game is quitting"},
+        // Beyond the reach of the interruption, the process ends as the signal ends it.
+        {"coroutine.wrap(function() while true do end end)()", SIGINT, 128 + SIGINT, "looping"},
+    };
+    for (const auto& [loop, signal, status, last] : cases) {
+        PackMain(
+            fmt::format("require('testing') function nox.update() E.Log.Warning('looping') {} end", loop));
+        Process run({ExecutablePath(), "run", folder / "out/game", "--headless", "--data", folder / "data"});
+        for (int i = 0; i < 6000 && !run.WaitFor(std::chrono::milliseconds(10)); ++i) {
+            if (run.Output().find("looping") != std::string::npos)
+                break;
+        }
+        run.Kill(signal);
+        // A second, with room for a loaded machine.
+        EXPECT_EQ(run.WaitFor(std::chrono::seconds(2)), status) << loop;
+        EXPECT_THAT(run.Output(), HasSubstr(last));
+    }
 }
 
 TEST_F(CommandLineTest, BadUsageIsStatusTwo) {

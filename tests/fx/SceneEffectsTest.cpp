@@ -116,6 +116,17 @@ TEST_F(SceneEffectsTest, EmittersKeepTheirRateAndLimitAndPlayTogether) {
     EXPECT_EQ(game.Eval("once.particleCount, capped.particleCount, hidden.isEmitting"), "3 20 false");
 }
 
+TEST_F(SceneEffectsTest, AnEmitterThatAsksForMoreThanTheLimitGetsTheLimitAndOneWarning) {
+    game.Run(R"(
+        bursting = add('ParticleEmitter', {burst = 1e9, maxParticles = 1e9, lifetimeRange = E.Vector2(9, 9)})
+        flowing = add('ParticleEmitter', {rate = 1e9, maxParticles = 2147483647, lifetimeRange = E.Vector2(9, 9)}))");
+    game.Step(3);
+    EXPECT_EQ(game.Eval("bursting.particleCount, flowing.particleCount"), "10000 10000");
+    EXPECT_THAT(game.TakeWarnings(),
+                ElementsAre(HasSubstr("asks for 1000000000 particles, and keeps 10000"),
+                            HasSubstr("asks for 2147483647 particles, and keeps 10000")));
+}
+
 TEST_F(SceneEffectsTest, ParticlesAreDrawnByCamerasOrElseOnceOnTheCanvas) {
     game.Run(R"(
         watch()

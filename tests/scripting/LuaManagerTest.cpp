@@ -155,6 +155,21 @@ TEST(LuaRestartTest, AMainThatAlwaysRestartsIsAScriptError) {
     EXPECT_THAT(MessageOf([&] { TestGame game(files); }), HasSubstr("stack overflow"));
 }
 
+TEST(LuaMemoryTest, PastItsLimitAScriptFailsAndTheGameRunsOn) {
+    TestGame game(Files{{"game.json", R"({"identifier": "com.example.test", "version": "1.0.0",
+                                     "firstScene": "Boot", "scriptMemoryMiB": 16})"}});
+    EXPECT_EQ(LuaManager::Instance().memoryLimit, 16u << 20);
+    const std::string greedy = "local t = {} for i = 1, 1e9 do t[i] = ('x'):rep(64) .. i end";
+    EXPECT_EQ(game.ErrorOf(greedy), "not enough memory");
+    game.Run("isGreedy = true; function nox.update() if isGreedy then " + greedy + " end end");
+    game.Step(2);
+    EXPECT_THAT(game.TakeErrors(), ElementsAre("not enough memory", "not enough memory"));
+    game.Run("isGreedy = false; collectgarbage()");
+    EXPECT_LT(game.Number("collectgarbage('count')"), 1024);
+    game.Step();
+    EXPECT_EQ(game.Eval("#('x'):rep(4 << 20)"), "4194304");
+}
+
 TEST_F(LuaManagerTest, HousekeepingReleasesDroppedFunctionsOnItsInterval) {
     game.Run(R"(
         Host.LuaManager.SetGCInterval(2)

@@ -5,6 +5,8 @@
 #include "engine/content/Content.h"
 #include "engine/scene/Application.h"
 
+#include <fmt/core.h>
+
 #include <charconv>
 #include <filesystem>
 
@@ -36,16 +38,27 @@ std::map<std::string, int> ReadSubPackages(const JsonValue& json) {
     return subPackageOf;
 }
 
+size_t ReadScriptMemory(const JsonValue& json) {
+    constexpr int64_t MOST_MIB = 65536;
+    const int64_t mebibytes = json.AsInteger();
+    if (mebibytes < 1 || mebibytes > MOST_MIB)
+        json.Fail(fmt::format("expected a whole number of MiB from 1 to {}", MOST_MIB));
+    return static_cast<size_t>(mebibytes) << 20;
+}
+
 } // namespace
 
 GameManifest GameManifest::Read(const std::string& gameFolder) {
     const std::string path = gameFolder + PackageLayout::MANIFEST;
     const JsonValue json = JsonValue::Parse(ReadWholeFile(path), path);
-    json.AllowOnly({"identifier", "version", "firstScene", "encipherScripts", "labels", "subPackages"});
+    json.AllowOnly({"identifier", "version", "firstScene", "encipherScripts", "scriptMemoryMiB", "labels",
+                    "subPackages"});
     GameManifest manifest{ReadIdentifier(json["identifier"]), json["version"].AsText(),
                           json["firstScene"].AsText()};
     if (const auto encipher = json.Find("encipherScripts"))
         manifest.encipherScripts = encipher->AsBool();
+    if (const auto memory = json.Find("scriptMemoryMiB"))
+        manifest.scriptMemoryLimit = ReadScriptMemory(*memory);
     if (const auto labels = json.Find("labels")) {
         for (const auto& [label, keys] : labels->Members())
             manifest.labels[label] = keys.AsTexts();

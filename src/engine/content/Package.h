@@ -18,6 +18,8 @@ struct GameManifest {
     std::string version;
     std::string firstScene;
     bool encipherScripts = false;
+    /// The most bytes that the scripts' Lua state may take; none means the host's default.
+    std::optional<size_t> scriptMemoryLimit;
     Catalog::Labels labels;
     /// The number of the sub-package, by top folder of the content.
     std::map<std::string, int> subPackageOf;

@@ -1,5 +1,6 @@
 #include "engine/lua/LuaState.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Nesting.h"
 #include "engine/base/Text.h"
 #include "engine/lua/LuaValue.h"
@@ -7,10 +8,23 @@
 #include <lauxlib.h>
 #include <lualib.h>
 
+#include <cstdlib>
 #include <utility>
 
 namespace nox {
 namespace {
+
+/// The states that `InterruptAll` reaches from another thread. They leave it before they close.
+struct OpenStates {
+    std::mutex mutex;
+    std::vector<LuaState*> states;
+};
+
+OpenStates& TheOpenStates() {
+    // Never destroyed, since a worker's thread may close its state after `main` has returned.
+    static OpenStates& open = *new OpenStates;
+    return open;
+}
 
 LuaState*& OwnerOf(lua_State* L) {
     return *static_cast<LuaState**>(lua_getextraspace(L));
@@ -43,11 +57,20 @@ ScriptError::ScriptError(std::string text)
     : Error(ReplaceAll(text, std::string(1, '\0'), "\\0")),
       _text(std::make_shared<const std::string>(std::move(text))) {}
 
-LuaState::LuaState() : _main(luaL_newstate()) {
+LuaState::LuaState(size_t memoryLimit) : _memoryLimit(memoryLimit), _main(lua_newstate(Allocate, this)) {
     if (!_main)
         throw std::bad_alloc();
     OwnerOf(_main) = this;
+    // Every call goes through a protected one, so this is a fault of the host, and Lua aborts after it.
+    lua_atpanic(_main, [](lua_State* L) {
+        const char* message = lua_tostring(L, -1);
+        Log::Error("an error outside any protected call of Lua: {}", message ? message : "?");
+        return 0;
+    });
     luaL_openlibs(_main);
+    OpenStates& open = TheOpenStates();
+    const std::lock_guard lock(open.mutex);
+    open.states.push_back(this);
 
     // Files in the working folder must not stand in for modules that the game does not ship.
     lua_getglobal(_main, "package");
@@ -66,6 +89,27 @@ LuaState::~LuaState() {
     Close();
 }
 
+void* LuaState::Allocate(void* self, void* block, size_t oldSize, size_t newSize) {
+    LuaState& state = *static_cast<LuaState*>(self);
+    // Without a block, the old size tells what kind of object Lua is making.
+    if (!block)
+        oldSize = 0;
+    if (newSize == 0) {
+        std::free(block);
+        state._bytesAllocated -= oldSize;
+        return nullptr;
+    }
+    // Lua counts on a smaller block never failing, and collects its garbage before it gives up on a bigger.
+    if (newSize > oldSize &&
+        newSize - oldSize > state._memoryLimit - std::min(state._memoryLimit, state._bytesAllocated))
+        return nullptr;
+    void* moved = std::realloc(block, newSize);
+    if (!moved)
+        return newSize > oldSize ? nullptr : block;
+    state._bytesAllocated = state._bytesAllocated - oldSize + newSize;
+    return moved;
+}
+
 LuaState& LuaState::Of(lua_State* L) {
     return *OwnerOf(L);
 }
@@ -76,7 +120,26 @@ void LuaState::Dispose() {
         Close();
 }
 
+void LuaState::InterruptAll() {
+    // Lua allows a hook to be set while a script runs, as for a signal; it then fires at the next call,
+    // return or instruction, and takes itself away.
+    constexpr int MASK = LUA_MASKCALL | LUA_MASKRET | LUA_MASKCOUNT;
+    const auto interrupt = [](lua_State* L, lua_Debug*) {
+        lua_sethook(L, nullptr, 0, 0);
+        luaL_error(L, "the game is quitting");
+    };
+    OpenStates& open = TheOpenStates();
+    const std::lock_guard lock(open.mutex);
+    for (LuaState* state : open.states)
+        lua_sethook(state->_main, interrupt, MASK, 1);
+}
+
 void LuaState::Close() {
+    {
+        OpenStates& open = TheOpenStates();
+        const std::lock_guard lock(open.mutex);
+        std::erase(open.states, this);
+    }
     if (_main)
         lua_close(std::exchange(_main, nullptr));
     _loaders.clear();

@@ -43,13 +43,22 @@ using LuaLoader = std::function<std::optional<LuaModule>(const std::string& modu
 /// itself, which `Dispose` closes. One thread uses it at a time. Make it with `std::make_shared`.
 class LuaState : public std::enable_shared_from_this<LuaState> {
 public:
-    LuaState();
+    static constexpr size_t DEFAULT_MEMORY_LIMIT = size_t{256} << 20;
+
+    /// Past `memoryLimit` bytes, an allocation fails as Lua's "not enough memory", a script error in the
+    /// script that asked.
+    explicit LuaState(size_t memoryLimit = DEFAULT_MEMORY_LIMIT);
     ~LuaState();
     LuaState(const LuaState&) = delete;
     LuaState& operator=(const LuaState&) = delete;
 
     /// The state that a Lua thread belongs to.
     static LuaState& Of(lua_State* L);
+
+    /// For a quit that cannot wait for a script to return: makes what runs on the main Lua thread of each
+    /// open state fail at its next step with the script error "the game is quitting". Any thread may call it.
+    /// It does not reach a script in a coroutine, or in a long call into the host.
+    static void InterruptAll();
 
     /// Makes every reference inert at once, and closes the state as soon as no call is running in it.
     void Dispose();
@@ -91,12 +100,15 @@ private:
     };
 
     static int RunEntry(lua_State* L);
+    static void* Allocate(void* self, void* block, size_t oldSize, size_t newSize);
     static int SearchModule(lua_State* L);
 
     void Enter(Entry entry);
     void ReleaseDropped(lua_State* L);
     void Close();
 
+    const size_t _memoryLimit;
+    size_t _bytesAllocated = 0;
     lua_State* _main;
     int _runningCalls = 0;
     std::atomic<bool> _isDisposed = false;

@@ -15,7 +15,8 @@ NOX_DESCRIBE(LuaEnvironment, "Engine.LuaEnvironment") {
         .About("Releases the Lua values that the host has let go of; it is not a garbage collection.");
 }
 
-LuaEnvironment::LuaEnvironment(const ClassRegistry& classes) : _state(std::make_shared<LuaState>()) {
+LuaEnvironment::LuaEnvironment(const ClassRegistry& classes, size_t memoryLimit)
+    : _state(std::make_shared<LuaState>(memoryLimit)) {
     _state->Run([&](lua_State* L) { InstallHost(L, classes); });
 }
 

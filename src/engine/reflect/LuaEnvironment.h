@@ -14,7 +14,8 @@ class LuaEnvironment : public Object {
     NOX_CLASS(LuaEnvironment, Object);
 
 public:
-    explicit LuaEnvironment(const ClassRegistry& classes);
+    explicit LuaEnvironment(const ClassRegistry& classes,
+                            size_t memoryLimit = LuaState::DEFAULT_MEMORY_LIMIT);
     ~LuaEnvironment() override;
 
     /// Runs a chunk, with `globals` as its global table when that is set. Throws `ScriptError`.

@@ -28,11 +28,11 @@ constexpr Attribute ATTRIBUTES[] = {
 };
 
 template <class T>
-void BindBuffer(GpuObject& buffer, GLenum target, const std::vector<T>& data, bool isUploaded) {
-    const bool isNew = buffer.Create(GpuObject::Kind::Buffer);
+void BindBuffer(const GpuObject& buffer, GLenum target, const std::vector<T>* data) {
     glBindBuffer(target, buffer.Name());
-    if (isNew || !isUploaded)
-        glBufferData(target, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), GL_DYNAMIC_DRAW);
+    if (data)
+        glBufferData(target, static_cast<GLsizeiptr>(data->size() * sizeof(T)), data->data(),
+                     GL_DYNAMIC_DRAW);
 }
 
 } // namespace
@@ -76,8 +76,15 @@ void Geometry::AddTriangleList(std::span<const Vertex> list) {
 }
 
 void GpuMesh::Bind(int extraChannels) {
-    BindBuffer(_vertices, GL_ARRAY_BUFFER, _geometry.vertices, _isUploaded);
-    BindBuffer(_indices, GL_ELEMENT_ARRAY_BUFFER, _geometry.indices, _isUploaded);
+    const bool hasNewVertices = _vertices.Create(GpuObject::Kind::Buffer);
+    const bool hasNewIndices = _indices.Create(GpuObject::Kind::Buffer);
+    const bool uploads = hasNewVertices || hasNewIndices || !_isUploaded;
+    Geometry made;
+    if (uploads && _make)
+        _make(made);
+    const Geometry& geometry = _make ? made : _geometry;
+    BindBuffer(_vertices, GL_ARRAY_BUFFER, uploads ? &geometry.vertices : nullptr);
+    BindBuffer(_indices, GL_ELEMENT_ARRAY_BUFFER, uploads ? &geometry.indices : nullptr);
     _isUploaded = true;
     for (GLuint location = 0; location < std::size(ATTRIBUTES); ++location) {
         const Attribute& attribute = ATTRIBUTES[location];

@@ -3,6 +3,7 @@
 #include "engine/render/GpuObject.h"
 #include "engine/render/Picture.h"
 
+#include <functional>
 #include <span>
 
 namespace nox {
@@ -54,11 +55,16 @@ public:
         return _geometry;
     }
 
+    /// For geometry that never changes: `make` fills it each time the driver needs it, and it is not kept
+    /// between, so that only the driver holds this form. `Read` is then empty, and draws give their count.
+    void MakeWhenUploaded(std::function<void(Geometry&)> make) { _make = std::move(make); }
+
     /// For the painter. The extra channels that are left out reach the shader as zeros.
     void Bind(int extraChannels);
 
 private:
     Geometry _geometry;
+    std::function<void(Geometry&)> _make;
     GpuObject _vertices;
     GpuObject _indices;
     bool _isUploaded = false;

@@ -1,5 +1,6 @@
 #include "engine/render/ParticleEmitter.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/RandomSource.h"
 #include "engine/base/Time.h"
 #include "engine/reflect/ClassBuilder.h"
@@ -34,7 +35,8 @@ NOX_DESCRIBE(ParticleEmitter, "Engine.ParticleEmitter") {
         .About("Whether a round follows the last for as long as it emits.");
     c.Field("burst", &ParticleEmitter::burst).About("How many come at the start of each round.");
     c.Field("rate", &ParticleEmitter::rate).About("How many come in a second.");
-    c.Field("maxParticles", &ParticleEmitter::maxParticles).About("The most that are out at once.");
+    c.Field("maxParticles", &ParticleEmitter::maxParticles)
+        .About("The most that are out at once; above 10000 it is 10000, with a warning.");
     c.Field("radius", &ParticleEmitter::radius)
         .About("They start within this distance of the origin, in the x-y plane.");
     c.Field("spread", &ParticleEmitter::spread)
@@ -109,7 +111,12 @@ void ParticleEmitter::EmitFor(float seconds) {
 }
 
 void ParticleEmitter::Emit(int count) {
-    for (int i = 0; i < count && std::ssize(_particles) < maxParticles; ++i) {
+    const int most = std::min(maxParticles, MOST_PARTICLES);
+    if (maxParticles > most && std::ssize(_particles) + count > most &&
+        !std::exchange(_hasWarnedOfLimit, true))
+        Log::Warning("the ParticleEmitter of {} asks for {} particles, and keeps {}", GetSceneObject().Path(),
+                     maxParticles, most);
+    for (int i = 0; i < count && std::ssize(_particles) < most; ++i) {
         // The root spreads them evenly over the disc.
         const float distance = radius * std::sqrt(DrawFrom({0, 1}));
         _particles.push_back({.position = DrawDirection(360) * distance,

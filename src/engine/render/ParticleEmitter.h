@@ -16,6 +16,10 @@ class ParticleEmitter : public WorldRenderer {
     NOX_CLASS(ParticleEmitter, WorldRenderer);
 
 public:
+    /// The most that any emitter keeps out, whatever `maxParticles` asks: each costs about half a kilobyte
+    /// when drawn.
+    static constexpr int MOST_PARTICLES = 10000;
+
     /// Null means the material's main texture.
     std::shared_ptr<Sprite> sprite;
     bool playsOnEnable = true;
@@ -26,6 +30,7 @@ public:
     int burst = 0;
     /// How many come in a second.
     float rate = 10;
+    /// Above `MOST_PARTICLES` it is that, with a warning.
     int maxParticles = 1000;
 
     /// They start within this distance of the origin, in the x-y plane.
@@ -78,6 +83,7 @@ private:
     GpuMesh _mesh;
     bool _isEmitting = false;
     bool _isBurstDue = false;
+    bool _hasWarnedOfLimit = false;
     float _roundTime = 0;
     /// The part of a particle that the rate has built up.
     float _owed = 0;

@@ -46,7 +46,10 @@ std::optional<DrawOrder> WorldRenderer::OrderIn(const Camera* camera) const {
 
 void MeshView::Draw(Painter& painter) {
     if (mesh)
-        painter.Draw({mesh->triangles, GetTransform().LocalToWorld(), material.get()});
+        painter.Draw({.mesh = mesh->triangles,
+                      .localToWorld = GetTransform().LocalToWorld(),
+                      .material = material.get(),
+                      .indexCount = mesh->indices.size()});
 }
 
 void SpriteView::Draw(Painter& painter) {
