@@ -23,24 +23,22 @@ ScheduleManager& ScheduleManager::Instance() {
     return FirstInstance<ScheduleManager>::Get();
 }
 
-Routine ScheduleManager::CallLater(Callback cb, float delay, std::shared_ptr<DelayedCalls> calls) {
-    ++calls->count;
-    const ScopeExit ended([calls] { --calls->count; });
+Routine ScheduleManager::CallLater(Callback cb, float delay, std::shared_ptr<size_t> waiting) {
+    ++*waiting;
+    const ScopeExit ended([waiting] { --*waiting; });
     co_await WaitSeconds(delay);
     try {
         cb();
-        calls->lastFailure.clear();
     } catch (const std::exception& error) {
         // A script that schedules calls which fail would otherwise fill the log with one line each.
-        if (std::exchange(calls->lastFailure, error.what()) != error.what())
-            Log::Error(error.what());
+        Log::Repeated(LogLevel::Error, error.what(), error.what());
     }
 }
 
 void ScheduleManager::Once(Callback cb, float delay) {
-    if (_delayedCalls->count >= MOST_DELAYED_CALLS)
+    if (*_waiting >= MOST_DELAYED_CALLS)
         throw Error("{} delayed calls have not ended, and Once takes no more", MOST_DELAYED_CALLS);
-    StartRoutine(CallLater(std::move(cb), delay, _delayedCalls));
+    StartRoutine(CallLater(std::move(cb), delay, _waiting));
 }
 
 void ScheduleManager::OnCreate() {

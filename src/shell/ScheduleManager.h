@@ -19,24 +19,19 @@ public:
     /// Throws while there is none, as in the start hooks.
     static ScheduleManager& Instance();
 
-    /// Calls `cb` after `delay` seconds of game time. What it throws is logged, but not again while delayed
-    /// calls keep failing with the same text.
+    /// Calls `cb` after `delay` seconds of game time. What it throws is logged as a repeated entry, so that
+    /// calls failing alike cost a line a second.
     void Once(Callback cb, float delay);
 
 private:
-    struct DelayedCalls {
-        size_t count = 0;
-        std::string lastFailure;
-    };
-
-    static Routine CallLater(Callback cb, float delay, std::shared_ptr<DelayedCalls> calls);
+    static Routine CallLater(Callback cb, float delay, std::shared_ptr<size_t> waiting);
 
     void OnCreate() override;
     void OnUpdate() override;
     void OnFixedStep() override;
 
-    // Shared with the routines, which may end after this component.
-    std::shared_ptr<DelayedCalls> _delayedCalls = std::make_shared<DelayedCalls>();
+    /// The delayed calls that have not ended; shared with their routines, which may end after this component.
+    std::shared_ptr<size_t> _waiting = std::make_shared<size_t>(0);
 };
 
 } // namespace nox

@@ -12,7 +12,6 @@
 #include <fmt/ranges.h>
 
 #include <map>
-#include <regex>
 
 namespace nox::test {
 namespace {
@@ -21,21 +20,6 @@ using namespace std::chrono_literals;
 using testing::StartsWith;
 
 constexpr const char* SERVER = "tests/net/obedient_server.py";
-
-/// How many failures error lines stand for, by message: a line of its own is one, and a count of repeated
-/// ones that many.
-std::map<std::string, int> Tally(const Lines& errors) {
-    static const std::regex COUNT("(\\d+) more like it, the last: (.*)");
-    std::map<std::string, int> tally;
-    for (const std::string& line : errors) {
-        std::smatch match;
-        if (std::regex_match(line, match, COUNT))
-            tally[match[2]] += std::stoi(match[1]);
-        else
-            ++tally[line];
-    }
-    return tally;
-}
 
 class WebSocketManagerThreadTest : public testing::Test {
 protected:

@@ -11,7 +11,7 @@ size_t HeapSize() {
     return heap.uordblks + heap.hblkhd;
 }
 
-TEST(ScheduleManagerTest, DelayedCallsThatMultiplyMeetALimitAndTheirFailureIsLoggedOnce) {
+TEST(ScheduleManagerTest, DelayedCallsThatMultiplyMeetALimitAndTheirFailuresAreCounted) {
     TestGame game;
     const size_t before = HeapSize();
     game.Run(R"(
@@ -23,12 +23,18 @@ TEST(ScheduleManagerTest, DelayedCallsThatMultiplyMeetALimitAndTheirFailureIsLog
         twice())");
     game.Step(20);
     EXPECT_LT(HeapSize() - before, size_t{64} << 20);
-    EXPECT_THAT(game.TakeErrors(),
-                ElementsAre(HasSubstr("10000 delayed calls have not ended, and Once takes no more")));
     const double calls = game.Number("calls");
     game.Step();
     EXPECT_EQ(game.Number("calls") - calls, ScheduleManager::MOST_DELAYED_CALLS - 1);
-    EXPECT_THAT(game.TakeErrors(), IsEmpty());
+    // Each call of the last 19 frames failed alike, and the log wrote the first and then counts at most once a
+    // second. The last count comes when the application ends, or when the kind is next seen after its second.
+    Log::WriteRepeatCounts(true);
+    const Lines errors = game.TakeErrors();
+    EXPECT_LT(errors.size(), 50u);
+    const auto tally = Tally(errors);
+    ASSERT_EQ(tally.size(), 1u);
+    EXPECT_THAT(tally.begin()->first, HasSubstr("10000 delayed calls have not ended, and Once takes no more"));
+    EXPECT_GT(tally.begin()->second, ScheduleManager::MOST_DELAYED_CALLS);
 
     game.Run("going = false");
     game.Step();

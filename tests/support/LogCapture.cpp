@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 namespace nox::test {
 
 LogCapture::LogCapture() {
@@ -20,6 +22,19 @@ LogCapture::~LogCapture() {
 Lines LogCapture::Take(LogLevel level) {
     const std::lock_guard lock(_mutex);
     return std::exchange(_lines[static_cast<int>(level)], {});
+}
+
+std::map<std::string, int> Tally(const Lines& lines) {
+    static const std::regex COUNT("(\\d+) more like it, the last: (.*)");
+    std::map<std::string, int> tally;
+    for (const std::string& line : lines) {
+        std::smatch match;
+        if (std::regex_match(line, match, COUNT))
+            tally[match[2]] += std::stoi(match[1]);
+        else
+            ++tally[line];
+    }
+    return tally;
 }
 
 } // namespace nox::test

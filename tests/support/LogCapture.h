@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -27,5 +28,9 @@ private:
     std::mutex _mutex;
     Lines _lines[3];
 };
+
+/// How many entries log lines stand for, by message: a line of its own is one, and the count of repeated ones
+/// ("41 more like it, the last: ...") that many.
+std::map<std::string, int> Tally(const Lines& lines);
 
 } // namespace nox::test
