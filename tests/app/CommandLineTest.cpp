@@ -131,7 +131,7 @@ TEST_F(CommandLineTest, AQuitSignalEndsARunEvenWhileAFrameRunsOn) {
         // where the orderly end may outlast the watch, which then ends the process as the signal would.
         const std::optional<int> ended = run.WaitFor(std::chrono::seconds(20));
         ASSERT_TRUE(ended) << loop;
-        EXPECT_THAT(*ended, AnyOf(status, 128 + signal)) << loop;
+        EXPECT_THAT(*ended, testing::AnyOf(status, 128 + signal)) << loop;
         EXPECT_THAT(run.Output(), HasSubstr(last));
     }
 }
