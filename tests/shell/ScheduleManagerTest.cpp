@@ -32,7 +32,7 @@ TEST(ScheduleManagerTest, DelayedCallsThatMultiplyMeetALimitAndTheirFailuresAreC
     const Lines errors = game.TakeErrors();
     EXPECT_LT(errors.size(), 50u);
     const auto tally = Tally(errors);
-    ASSERT_EQ(tally.size(), 1u);
+    ASSERT_EQ(tally.size(), 1u) << testing::PrintToString(tally);
     EXPECT_THAT(tally.begin()->first, HasSubstr("10000 delayed calls have not ended, and Once takes no more"));
     EXPECT_GT(tally.begin()->second, ScheduleManager::MOST_DELAYED_CALLS);
 

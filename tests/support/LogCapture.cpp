@@ -25,7 +25,7 @@ Lines LogCapture::Take(LogLevel level) {
 }
 
 std::map<std::string, int> Tally(const Lines& lines) {
-    static const std::regex COUNT("(\\d+) more like it, the last: (.*)");
+    static const std::regex COUNT("(\\d+) more like it, the last: ([\\s\\S]*)");
     std::map<std::string, int> tally;
     for (const std::string& line : lines) {
         std::smatch match;
