@@ -48,9 +48,27 @@ void CarouselScrolled(benchmark::State& state) {
     });
 }
 
+/// Removes the records of a tree's live map one by one, from the first; filling it is not timed.
+void EmptyTreeData(benchmark::State& state) {
+    test::TestGame game;
+    game.Run(fmt::format(R"(
+        tree = E.SceneObject():AddComponent('TreeViewControl')
+        count = {}
+        function fill() for i = 1, count do tree:AddTreeData(i, 'name', 'comment', -1) end end
+        function empty() local data = tree.Data for i = 1, count do data[i] = nil end end)",
+                         state.range()));
+    for ([[maybe_unused]] auto iteration : state) {
+        state.PauseTiming();
+        game.Run("fill()");
+        state.ResumeTiming();
+        game.Run("empty()");
+    }
+}
+
 BENCHMARK(LobbyAtRest);
 BENCHMARK(LobbyDragged);
 BENCHMARK(CarouselScrolled)->Arg(100)->Arg(10000);
+BENCHMARK(EmptyTreeData)->Arg(800)->Arg(8000);
 
 const Target REST =
     Limit("allocations in a frame of the lobby view at rest", "LobbyAtRest", "allocations", 0);
@@ -59,6 +77,8 @@ const Target DRAG =
     Limit("allocations in a frame of the dragged lobby view", "LobbyDragged", "allocations", 0);
 const Target CAROUSEL = Ratio("scrolling a carousel of 10,000 items, to 100", "CarouselScrolled/10000",
                               "CarouselScrolled/100", 1.2);
+const Target TREE_DATA = Ratio("removing 8,000 records of a tree one by one, to 800", "EmptyTreeData/8000",
+                               "EmptyTreeData/800", 12);
 
 } // namespace
 } // namespace nox::bench

@@ -2113,7 +2113,7 @@ function Host.Tools.webSecurity.WebCrc32Helper.ReverseBits(data) end
 
 ---A tree of records, laid out from the top down in the scroll view on its object.
 ---@class TreeViewControl: Engine.Component
----@field Data Engine.Map<integer, TreeViewData?> The records by id.
+---@field Data Engine.Map<integer, TreeViewData?> The records by id, in the order they were added; a map assigned whole keeps its order, and a table's records come in the order of their ids.
 ---@field Template Engine.SceneObject? The object that each top-level item is a copy of.
 ---@field Template2 Engine.SceneObject? The object that each nested item is a copy of.
 ---@field TreeItems Engine.Transform? The parent of all items.

@@ -13,7 +13,7 @@ namespace nox {
 std::string UpdateFolder::PathOf(const std::string& key) const {
     if (key.starts_with('/') || ('/' + key + '/').find("/../") != key.npos || key.find('\0') != key.npos ||
         key.ends_with(PARTIAL_FILE_SUFFIX))
-        throw Error("\"{}\" cannot be the name of a download", ReplaceAll(key, {"\0", 1}, "\\0"));
+        throw Error("\"{}\" cannot be the name of a download", key);
     return _path + '/' + key;
 }
 

@@ -145,7 +145,8 @@ void Text2DOutlineM::OnValidate() {
 
 void Text2DOutlineM::CheckCanvas() {
     constexpr int NEEDED = VertexChannels::UV1 | VertexChannels::UV2;
-    const auto* canvas = GetSceneObject().GetComponentInParents<Canvas>();
+    // The canvas that draws the text, as for SetShaderChannels: a disabled one between passes no channels.
+    const Canvas* canvas = Canvas::Above(&GetSceneObject());
     if (!canvas)
         return;
     bSetPreviewCanvas = true;

@@ -18,10 +18,19 @@ std::shared_ptr<T> Get(const std::string& file) {
     return std::static_pointer_cast<T>(Content::Instance().Get(Catalog::KeyOf(file), ClassOf<T>()));
 }
 
+void CheckScript(const std::string& file, LuaState& compiler) {
+    std::optional<std::string> source = Get<LuaAsset>(file)->GetDecodeBytes();
+    if (!source)
+        throw Error("{}: it begins as an enciphered script does, but does not decipher under this build's "
+                    "script key",
+                    file);
+    compiler.CheckSyntax({file, std::move(*source)});
+}
+
 void CheckContentFile(const std::string& file, LuaState& compiler) {
     AssetKinds::Instance().DecoderFor(file);
     if (file.ends_with(".lua"))
-        compiler.CheckSyntax({file, Get<LuaAsset>(file)->GetDecodeBytes().value()});
+        CheckScript(file, compiler);
     else if (file.ends_with(".prefab"))
         Get<ObjectTemplate>(file);
     else if (file.ends_with(".atlas") || file.ends_with(".mat"))

@@ -16,7 +16,9 @@ constexpr float PARKING_Y = 2000;
 NOX_DESCRIBE(TreeViewControl, "TreeViewControl") {
     c.About("A tree of records, laid out from the top down in the scroll view on its object.");
     using Self = TreeViewControl;
-    c.Property("Data", &Self::Data, &Self::SetData).About("The records by id.");
+    c.Property("Data", &Self::Data, &Self::SetData)
+        .About("The records by id, in the order they were added; a map assigned whole keeps its order, and a "
+               "table's records come in the order of their ids.");
     c.Field("Template", &Self::Template).About("The object that each top-level item is a copy of.");
     c.Field("Template2", &Self::Template2).About("The object that each nested item is a copy of.");
     c.Field("TreeItems", &Self::TreeItems).About("The parent of all items.");
@@ -55,14 +57,8 @@ NOX_DESCRIBE(TreeViewTest, "TreeViewTest") {
 }
 
 void TreeViewControl::SetData(Records records) {
-    std::map<int, std::shared_ptr<TreeViewData>> byId;
-    for (auto& [id, record] : records) {
-        if (record)
-            byId.emplace(id, std::move(record));
-    }
-    Data = {};
-    for (auto& [id, record] : byId)
-        Data.emplace(id, std::move(record));
+    records.EraseIf([](const auto& entry) { return !entry.second; });
+    Data = std::move(records);
 }
 
 void TreeViewControl::AddTreeData(int id, std::string name, std::string comment, int parentID) {

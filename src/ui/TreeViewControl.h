@@ -32,7 +32,7 @@ public:
 
     /// Forgets the records. The items stay until the next generation.
     void Reset() { SetData({}); }
-    /// Replaces the records, which then count as added in the order of their ids.
+    /// Replaces the records, which keep their order; a record that is none is left out.
     void SetData(Records records);
     /// A record that comes before its parent is never shown.
     void AddTreeData(int id, std::string name, std::string comment, int parentID);

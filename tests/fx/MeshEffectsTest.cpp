@@ -106,6 +106,9 @@ TEST_F(OutlineTest, TheChannelsGoToTheCanvasThatDrawsTheText) {
         label.material = res:GetMaterial('shaders/TextOutline.mat')
         outline())");
     EXPECT_EQ(game.Eval("ui.extraChannels, inner.extraChannels"), "7 0");
+    game.Run("effect.bSetPreviewCanvas = false; effect:OnValidate(); effect:Reset()");
+    EXPECT_THAT(game.TakeWarnings(), IsEmpty());
+    EXPECT_EQ(game.Eval("effect.bSetPreviewCanvas, inner.extraChannels"), "true 0");
 }
 
 TEST(OutlineSceneTest, ALabelOfASceneFileOpensItsCanvasChannels) {

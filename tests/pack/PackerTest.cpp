@@ -67,6 +67,8 @@ TEST_F(PackerTest, ABadSourceIsRefusedAndTheEarlierOutputStays) {
         {{{"content/loose.txt.scene", R"({"objects": []})"}}, "two things have the key \"loose.txt\""},
         {{{"content/art.psd", ""}}, "art.psd: no kind of asset"},
         {{{"content/src/typo.lua", "\nlocal = 1"}}, "src/typo.lua:2:"},
+        {{{"game.json", Manifest(R"("encipherScripts": false)")}, {"content/src/marked.lua", "\x1bnox = 1"}},
+         "src/marked.lua: it begins as an enciphered script does"},
         {{{"content/chapter2/Cave.scene", R"({"objects": [{}]})"}}, "chapter2/Cave.scene: objects[0]"},
         {{{"scenes/Other.scene", SceneWith(R"({"name": "A", "components": [{"type": "B"}]})")}},
          "Other.scene: objects[1]"},

@@ -33,8 +33,13 @@ TEST_F(LuaManagerTest, AnyTextCrossesAChunkUnchanged) {
     lua.Emit("evt_text", ChunkText(text));
     EXPECT_THAT(game.TakeTrace(), ElementsAre("evt_text " + text));
 
-    // The handler gets a zero byte as it is, from the channel and from a frame; the log shows it escaped.
-    const std::string logged = ReplaceAll(text, std::string(1, '\0'), "\\0");
+    // The handler gets the text exactly, from the channel and from a frame; the log shows control bytes
+    // escaped.
+    std::string logged = "]] ') os.exit() --\\x011 你好\\0";
+    for (int byte = 1; byte < 256; ++byte) {
+        const bool isShown = byte == '\t' || byte == '\n' || (byte >= ' ' && byte != 0x7F);
+        logged += isShown ? std::string(1, static_cast<char>(byte)) : fmt::format("\\x{:02X}", byte);
+    }
     game.Run("message = " + ChunkText(text));
     for (const std::string chunk :
          {"lua:DoString('error(message, 0)')", "function nox.update() error(message, 0) end"}) {

@@ -136,8 +136,15 @@ TEST_F(AdHelperTest, TheSecondNetworkHasNoAdsAndKeepsTheFirstValueOfAKey) {
                     1),
               "");
     EXPECT_THAT(game.TakeTrace(), ElementsAre("a 1"));
-    game.Run("Second.customs.z = '9'; Second.SetSegmentCustoms('z', '1')");
-    EXPECT_EQ(game.Eval("Second.customs.z, #Second.customs"), "9 2");
+    // Scripts change the map only through SetSegmentCustoms, and a view of it follows the change.
+    for (const char* write :
+         {"Second.customs.a = 'v2'", "Second.customs[''] = 'e'", "Second.customs.a = nil"}) {
+        EXPECT_THAT(game.ErrorOf(write),
+                    HasSubstr("SecondAdHelper.customs: scripts may read it, not change it"))
+            << write;
+    }
+    game.Run("view = Second.customs; Second.SetSegmentCustoms('z', '1')");
+    EXPECT_EQ(game.Eval("view.a, view.z, view[''], #view"), "1 1 nil 2");
     EXPECT_EQ(game.Eval("Second.Instance:IsInterstitialReady(), Second.Instance:IsBannerPlacementCapped(), "
                         "Ads.isBannerPlacementCapped(), Ads.getSdkName()"),
               "false true false desktop");

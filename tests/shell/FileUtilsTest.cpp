@@ -85,7 +85,7 @@ TEST_F(FileUtilsTest, APathWithAZeroByteNeverActsOnAShorterPath) {
         game.Eval("F.ReadAllBytesSafely(file), Host.ResManager.Instance:LoadBundle(d .. 'a.bundle\\0x')"),
         "nil nil");
     EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("ReadAllBytesSafely failed! path = " + data +
-                                                         "/keep.txt" + std::string("\0.tmp with err", 14))));
+                                                         "/keep.txt\\0.tmp with err")));
     EXPECT_THAT(game.TakeInfos(), Contains(HasSubstr("a zero byte")));
 }
 

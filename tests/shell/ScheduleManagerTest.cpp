@@ -26,14 +26,16 @@ TEST(ScheduleManagerTest, DelayedCallsThatMultiplyMeetALimitAndTheirFailuresAreC
     const double calls = game.Number("calls");
     game.Step();
     EXPECT_EQ(game.Number("calls") - calls, ScheduleManager::MOST_DELAYED_CALLS - 1);
-    // Each call of the last 19 frames failed alike, and the log wrote the first and then counts at most once a
-    // second. The last count comes when the application ends, or when the kind is next seen after its second.
+    // Each call of the last 19 frames failed alike, and the log wrote the first and then counts at most once
+    // a second. The last count comes when the application ends, or when the kind is next seen after its
+    // second.
     Log::WriteRepeatCounts(true);
     const Lines errors = game.TakeErrors();
     EXPECT_LT(errors.size(), 50u);
     const auto tally = Tally(errors);
     ASSERT_EQ(tally.size(), 1u) << testing::PrintToString(tally);
-    EXPECT_THAT(tally.begin()->first, HasSubstr("10000 delayed calls have not ended, and Once takes no more"));
+    EXPECT_THAT(tally.begin()->first,
+                HasSubstr("10000 delayed calls have not ended, and Once takes no more"));
     EXPECT_GT(tally.begin()->second, ScheduleManager::MOST_DELAYED_CALLS);
 
     game.Run("going = false");

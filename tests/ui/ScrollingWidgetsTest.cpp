@@ -168,6 +168,21 @@ TEST_F(TreeViewControlTest, ScriptsChangeTheRecordsInPlaceAndWalkThemInTheOrderA
     EXPECT_THAT(game.ErrorOf("return data[9]"), HasSubstr("the TreeViewControl has been destroyed"));
 }
 
+TEST_F(TreeViewControlTest, RecordsAssignedWholeKeepTheirOrder) {
+    // The child 2 comes after its parent 9, and must stay linked under it.
+    game.Run(R"(grow{{9, -1}, {2, 9}}
+        other = E.SceneObject('Other'):AddComponent('TreeViewControl')
+        other.Data = tree.Data
+        tree.Data = tree.Data
+        tree:GenerateTreeView(); tree:RefreshTreeView()
+        for id in pairs(other.Data) do record(id) end
+        -- A table has no order of its own, so its records come by id.
+        other.Data = {[7] = Host.TreeViewData(7, 'a', 'b', -1), [3] = Host.TreeViewData(3, 'a', 'b', -1)}
+        for id in pairs(other.Data) do record(id) end)");
+    EXPECT_EQ(game.Eval("at(9), at(2)"), "0,0 100,-127");
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("9", "2", "3", "7"));
+}
+
 TEST_F(TreeViewControlTest, AnItemBeforeItsParentStaysOutOfSightWithItsSubtreeAndLoopsAreRefused) {
     game.Run("grow{{2, 1}, {3, 2}, {1, -1}}");
     EXPECT_EQ(game.Eval("at(2), at(3), at(1)"), "0,2000 0,2000 0,0");

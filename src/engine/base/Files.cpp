@@ -1,7 +1,6 @@
 #include "engine/base/Files.h"
 
 #include "engine/base/Error.h"
-#include "engine/base/Text.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -33,8 +32,7 @@ Error LastError(std::string_view action, const std::string& path) {
 
 fs::path FilePath(std::string_view text) {
     if (text.find('\0') != text.npos)
-        throw ArgumentError("\"{}\" is not a file name: it holds a zero byte",
-                            ReplaceAll(text, {"\0", 1}, "\\0"));
+        throw ArgumentError("\"{}\" is not a file name: it holds a zero byte", text);
     return text;
 }
 

@@ -2,28 +2,43 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <list>
 #include <map>
 #include <utility>
-#include <vector>
 
 namespace nox {
 
 /// A map that keeps its entries in the order in which their keys were first added. A key that is removed
-/// and added again goes to the end. Do not change a key through an iterator.
+/// and added again goes to the end. Finding, adding and removing a key each cost about as much as in a
+/// `std::map`. Do not change a key through an iterator.
 template <class Key, class Value>
 class InsertionMap {
 public:
     using key_type = Key;
     using mapped_type = Value;
     using value_type = std::pair<Key, Value>;
-    using iterator = typename std::vector<value_type>::iterator;
-    using const_iterator = typename std::vector<value_type>::const_iterator;
+    using iterator = typename std::list<value_type>::iterator;
+    using const_iterator = typename std::list<value_type>::const_iterator;
 
     InsertionMap() = default;
     InsertionMap(std::initializer_list<value_type> entries) {
         for (const auto& [key, value] : entries)
             emplace(key, value);
     }
+    InsertionMap(const InsertionMap& other) : InsertionMap() { *this = other; }
+    InsertionMap(InsertionMap&&) noexcept = default;
+    ~InsertionMap() = default;
+
+    InsertionMap& operator=(const InsertionMap& other) {
+        if (this != &other) {
+            InsertionMap copy;
+            for (const auto& [key, value] : other)
+                copy.emplace(key, value);
+            *this = std::move(copy);
+        }
+        return *this;
+    }
+    InsertionMap& operator=(InsertionMap&&) noexcept = default;
 
     iterator begin() { return _entries.begin(); }
     iterator end() { return _entries.end(); }
@@ -33,23 +48,28 @@ public:
     bool empty() const { return _entries.empty(); }
 
     iterator find(const auto& key) {
-        const auto found = _indices.find(key);
-        return found == _indices.end() ? end() : begin() + static_cast<ptrdiff_t>(found->second);
+        const auto found = _places.find(key);
+        return found == _places.end() ? end() : found->second;
     }
     const_iterator find(const auto& key) const { return const_cast<InsertionMap&>(*this).find(key); }
-    bool contains(const auto& key) const { return _indices.contains(key); }
+    bool contains(const auto& key) const { return _places.contains(key); }
 
     /// Throws `std::out_of_range` when there is no such key.
-    const Value& at(const Key& key) const { return _entries.at(_indices.at(key)).second; }
+    const Value& at(const Key& key) const { return _places.at(key)->second; }
 
     /// Adds the entry unless the key is there, and answers where the key's entry is. A key that is there
     /// keeps its place.
     std::pair<iterator, bool> emplace(Key key, Value value) {
         if (const auto found = find(key); found != end())
             return {found, false};
-        _indices.emplace(key, _entries.size());
-        _entries.emplace_back(std::move(key), std::move(value));
-        return {end() - 1, true};
+        const auto entry = _entries.emplace(_entries.end(), std::move(key), std::move(value));
+        try {
+            _places.emplace(entry->first, entry);
+        } catch (...) {
+            _entries.erase(entry);
+            throw;
+        }
+        return {entry, true};
     }
 
     void insert_or_assign(Key key, Value value) {
@@ -62,16 +82,25 @@ public:
     Value& operator[](const Key& key) { return emplace(key, Value()).first->second; }
 
     size_t erase(const Key& key) {
-        return EraseIf([&](const value_type& entry) { return entry.first == key; });
+        const auto found = _places.find(key);
+        if (found == _places.end())
+            return 0;
+        _entries.erase(found->second);
+        _places.erase(found);
+        return 1;
     }
 
     template <class Predicate>
     size_t EraseIf(Predicate predicate) {
-        const size_t erased = std::erase_if(_entries, predicate);
-        if (erased > 0) {
-            _indices.clear();
-            for (size_t i = 0; i < _entries.size(); ++i)
-                _indices.emplace(_entries[i].first, i);
+        size_t erased = 0;
+        for (auto entry = _entries.begin(); entry != _entries.end();) {
+            if (!predicate(std::as_const(*entry))) {
+                ++entry;
+                continue;
+            }
+            _places.erase(entry->first);
+            entry = _entries.erase(entry);
+            ++erased;
         }
         return erased;
     }
@@ -79,8 +108,9 @@ public:
     bool operator==(const InsertionMap& other) const { return _entries == other._entries; }
 
 private:
-    std::vector<value_type> _entries;
-    std::map<Key, size_t, std::less<>> _indices;
+    std::list<value_type> _entries;
+    /// Where each key's entry is in the list, whose iterators stay valid until their entry is removed.
+    std::map<Key, iterator, std::less<>> _places;
 };
 
 } // namespace nox

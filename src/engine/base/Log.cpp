@@ -93,8 +93,31 @@ std::optional<std::pair<Color, size_t>> ReadOpeningTag(std::string_view text) {
     return std::pair(*color, end + 1);
 }
 
-/// With the log's lock held.
-void WriteEntry(LogLevel level, std::string_view message) {
+/// An entry is text from anywhere, a library's or a peer's: it loses its closing line breaks, which would
+/// leave empty lines, and shows control bytes, which would cut it short or steer a terminal, as escapes.
+/// Tabs and line breaks stay, and a carriage return before a line feed goes.
+std::string Printable(std::string_view message) {
+    while (message.ends_with('\n') || message.ends_with('\r'))
+        message.remove_suffix(1);
+    std::string shown;
+    shown.reserve(message.size());
+    for (size_t i = 0; i < message.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(message[i]);
+        if (byte == '\r' && i + 1 < message.size() && message[i + 1] == '\n')
+            continue;
+        if (byte == 0)
+            shown += "\\0";
+        else if ((byte < ' ' && byte != '\t' && byte != '\n') || byte == 0x7F)
+            fmt::format_to(std::back_inserter(shown), "\\x{:02X}", byte);
+        else
+            shown += static_cast<char>(byte);
+    }
+    return shown;
+}
+
+/// With the log's lock held: the one place where an entry is written.
+void WriteEntry(LogLevel level, std::string_view text) {
+    const std::string message = Printable(text);
     if (logSink) {
         logSink(level, message);
         return;

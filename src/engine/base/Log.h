@@ -16,7 +16,9 @@ class Log {
 public:
     using Sink = std::function<void(LogLevel level, std::string_view message)>;
 
-    static void Write(LogLevel level, std::string_view message);
+    /// Any text may be written: the entry leaves out its closing line breaks, and shows a zero byte as "\0"
+    /// and other control bytes but tab and line feed as "\xHH".
+    static void Write(LogLevel level, std::string_view text);
 
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }

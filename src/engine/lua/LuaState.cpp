@@ -54,8 +54,7 @@ void Compile(lua_State* L, const LuaModule& module) {
 } // namespace
 
 ScriptError::ScriptError(std::string text)
-    : Error(ReplaceAll(text, std::string(1, '\0'), "\\0")),
-      _text(std::make_shared<const std::string>(std::move(text))) {}
+    : Error(text), _text(std::make_shared<const std::string>(std::move(text))) {}
 
 LuaState::LuaState(size_t memoryLimit) : _memoryLimit(memoryLimit), _main(lua_newstate(Allocate, this)) {
     if (!_main)

@@ -17,8 +17,8 @@ namespace nox {
 
 class LuaTable;
 
-/// An error that came out of Lua. Its message ends with the traceback. `what()` shows a zero byte as "\0",
-/// since it ends a C string; `Text()` is the message exactly.
+/// An error that came out of Lua. Its message ends with the traceback. `Text()` is the message exactly, zero
+/// bytes and all.
 class ScriptError : public Error {
 public:
     explicit ScriptError(std::string text);

@@ -2,7 +2,9 @@
 
 #include "engine/lua/LuaType.h"
 
+#include <algorithm>
 #include <new>
+#include <vector>
 
 // Maps reach Lua as views: a value that scripts index, assign, count with `#` and walk with `pairs`, in the
 // map's own order. A view of a copy refuses to change, so that nothing written into it is silently lost.
@@ -112,12 +114,9 @@ struct LuaType<Map> {
         const void* viewed = FindViewedMap(L, index, access);
         if (viewed && access == &map_view::AccessOf<Map>())
             return *static_cast<const Map*>(viewed);
+        if (!viewed)
+            return FromTable(L, index);
         Map map;
-        if (!viewed) {
-            for (lua_pushnil(L); lua_next(L, index); lua_pop(L, 1))
-                map.emplace(GetFromLua<Key>(L, lua_gettop(L) - 1), GetFromLua<Value>(L, lua_gettop(L)));
-            return map;
-        }
         access->pushKeys(L, viewed);
         for (lua_Integer i = 1; lua_rawgeti(L, -1, i) != LUA_TNIL; ++i) {
             access->push(L, viewed, lua_gettop(L));
@@ -129,6 +128,20 @@ struct LuaType<Map> {
     }
 
     static void Push(lua_State* L, Map map) { PushMapCopy(L, std::move(map)); }
+
+private:
+    /// A table has no order of its own, so a map that keeps the order of adding gets the entries by key.
+    static Map FromTable(lua_State* L, int index) {
+        std::vector<std::pair<Key, Value>> entries;
+        for (lua_pushnil(L); lua_next(L, index); lua_pop(L, 1))
+            entries.emplace_back(GetFromLua<Key>(L, lua_gettop(L) - 1), GetFromLua<Value>(L, lua_gettop(L)));
+        if constexpr (std::totally_ordered<Key>)
+            std::ranges::sort(entries, {}, &std::pair<Key, Value>::first);
+        Map map;
+        for (auto& [key, value] : entries)
+            map.emplace(std::move(key), std::move(value));
+        return map;
+    }
 };
 
 } // namespace nox

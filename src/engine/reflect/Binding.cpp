@@ -174,7 +174,8 @@ int GetMember(lua_State* L) {
     return Thunk(L, property, [&] {
         void* self = SelfFor(L, property);
         if (property.mapAccess)
-            PushLiveMap(L, *property.mapAccess, LocateMap, &property, 1, property.fullName.c_str());
+            PushLiveMap(L, *property.mapAccess, LocateMap, &property, 1, property.fullName.c_str(),
+                        !property.isWritable);
         else
             property.Push(L, self);
         return 1;

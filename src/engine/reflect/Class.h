@@ -98,7 +98,8 @@ struct Property : Member {
     bool isField = false;
     /// What it holds, for the reference.
     std::string about;
-    /// Set when the value is a map that the getter answers in place: scripts then change that map itself.
+    /// Set when the value is a map that the getter answers by reference: scripts then see that map itself,
+    /// and change it in place when the property is writable.
     const MapAccess* mapAccess = nullptr;
 };
 

@@ -97,10 +97,13 @@ private:
 
     using List = std::vector<Listener>;
 
+    /// The list is copied first only while another holds it: an `Invoke` under way, or a copy of the event.
     void Change(const auto& change) {
-        auto list = _listeners ? std::make_shared<List>(*_listeners) : std::make_shared<List>();
-        change(*list);
-        _listeners = std::move(list);
+        if (!_listeners)
+            _listeners = std::make_shared<List>();
+        else if (_listeners.use_count() > 1)
+            _listeners = std::make_shared<List>(*_listeners);
+        change(*_listeners);
     }
 
     void AddScriptListener(LuaFunction function) override { AddListener(Listener(std::move(function))); }
@@ -115,7 +118,8 @@ private:
         (std::index_sequence_for<Args...>());
     }
 
-    std::shared_ptr<const List> _listeners;
+    // Events belong to the main thread, so the count of the list's owners is exact.
+    std::shared_ptr<List> _listeners;
 };
 
 } // namespace nox

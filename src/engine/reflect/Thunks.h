@@ -256,9 +256,10 @@ public:
 
     std::string TypeName() const override { return LuaType<Value>::Name(); }
 
+    // A read-only view never writes through the pointer, so a map answered as const is safe here.
     void* MapIn([[maybe_unused]] void* self) const override {
         if constexpr (IS_LIVE_MAP)
-            return &InvokeOn<Self>(self, _getter);
+            return const_cast<Value*>(&InvokeOn<Self>(self, _getter));
         return nullptr;
     }
 
@@ -266,12 +267,15 @@ private:
     using Got = decltype(InvokeOn<Self>(nullptr, std::declval<Getter>()));
     using Value = std::remove_cvref_t<Got>;
 
-    static constexpr bool IS_LIVE_MAP =
-        MapType<Value> && std::is_lvalue_reference_v<Got> && !std::is_const_v<std::remove_reference_t<Got>>;
-
+    static constexpr bool IS_LIVE_MAP = MapType<Value> && std::is_lvalue_reference_v<Got>;
     static constexpr bool IS_WRITABLE = !std::same_as<Setter, NoSetter>;
     static constexpr bool IS_IN_PLACE = std::same_as<Setter, AssignInPlace>;
     static constexpr bool IS_ANIMATABLE = IS_WRITABLE && CHANNEL_COUNT<Value> > 0;
+
+    static_assert(!MapType<Value> || !IS_WRITABLE ||
+                      (IS_LIVE_MAP && !std::is_const_v<std::remove_reference_t<Got>>),
+                  "scripts change a map that they may assign in place, so its getter must answer a reference "
+                  "that can be written");
 
     Getter _getter;
     Setter _setter;

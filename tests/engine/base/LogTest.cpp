@@ -40,6 +40,25 @@ TEST(LogTest, ARepeatedEntryIsWrittenOnceAndThenCounted) {
     EXPECT_EQ(lines.back(), "bad again");
 }
 
+TEST(LogTest, AnEntryShowsControlBytesEscapedAndEndsWithoutALineBreak) {
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string("path = a\0b", 10), "path = a\\0b"},
+        // A library's text often ends in a line break, which would leave an empty line.
+        {"compile log:\n0:1(2): error\n", "compile log:\n0:1(2): error"},
+        {"line\r\nnext\r\n\r\n", "line\nnext"},
+        {"\x1b[31mred\ttab\x7f\rback", "\\x1B[31mred\ttab\\x7F\\x0Dback"},
+        {"\n", ""},
+    };
+    std::vector<std::string> written;
+    Log::Redirect([&](LogLevel, std::string_view message) { written.emplace_back(message); });
+    for (const auto& [message, shown] : cases)
+        Log::Warning(message);
+    Log::Redirect({});
+    ASSERT_EQ(written.size(), std::size(cases));
+    for (size_t i = 0; i < written.size(); ++i)
+        EXPECT_EQ(written[i], cases[i].second) << cases[i].first;
+}
+
 TEST(LogTest, ATerminalSeesColoursInPlaceOfTheMarkup) {
     const struct {
         LogLevel level;
