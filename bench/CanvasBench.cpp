@@ -1,9 +1,11 @@
+#include "engine/base/Files.h"
 #include "engine/canvas/CanvasUpdater.h"
 #include "engine/canvas/Label.h"
 #include "engine/render/Renderer.h"
 #include "support/Gestures.h"
 #include "support/PeakMemory.h"
 #include "support/Targets.h"
+#include "support/TempFolder.h"
 
 namespace nox::bench {
 namespace {
@@ -74,6 +76,44 @@ void OneLabel(benchmark::State& state) {
     MeasurePeakMemory(state, {{"scenes/Boot.scene", test::UiSceneWith(label)}}, true);
 }
 
+/// Sets the label's text to `CHARACTERS` characters, in lines of 16 with their line feeds, and writes the
+/// most memory that the process held once it has drawn them for a second.
+constexpr const char* LONG_TEXT_MAIN = R"lua(
+require('testing')
+local count = tonumber(io.open(Host.FileUtils.MakeWritablePath('characters')):read('a'))
+function nox.update()
+    if E.Time.frameCount == 2 then
+        E.SceneObject.Find('Ui/Text'):GetComponent('Label').text = string.rep('abcdefghijklmno\n', count // 16)
+    end
+    if E.Time.frameCount < 60 then return end
+    local kibibytes = io.open('/proc/self/status'):read('a'):match('VmHWM:%s*(%d+)')
+    Host.FileUtils.CreateFile(Host.FileUtils.MakeWritablePath('peak'), kibibytes)
+    E.Application.Quit()
+end)lua";
+
+/// The memory that a label of 1 MiB of text adds to a run, in bytes a character.
+void LongText(benchmark::State& state, bool draws) {
+    const test::TempFolder folder;
+    PackGame(
+        folder,
+        {{"scenes/Boot.scene", test::UiSceneWith(R"({"name": "Text", "components": [{"type": "Label"}]})")}},
+        LONG_TEXT_MAIN);
+    const auto peakWith = [&](size_t characters) {
+        test::WriteFiles(folder / "data", {{"characters", std::to_string(characters)}});
+        if (const auto failure = RunGame(folder, draws))
+            throw std::runtime_error(*failure);
+        return std::stod(ReadWholeFile(folder / "data/peak")) * 1024;
+    };
+    constexpr size_t CHARACTERS = 1 << 20;
+    for ([[maybe_unused]] auto iteration : state) {
+        try {
+            state.counters["bytes"] = (peakWith(CHARACTERS) - peakWith(0)) / CHARACTERS;
+        } catch (const std::exception& failure) {
+            return state.SkipWithError(failure.what());
+        }
+    }
+}
+
 BENCHMARK(StillScreen);
 BENCHMARK(OneTextChanges);
 BENCHMARK(Layout)->Arg(200)->Arg(2000);
@@ -82,6 +122,8 @@ BENCHMARK_CAPTURE(
     "for _, label in ipairs(grid.sceneObject:GetComponentsInChildren('Label')) do label.enabled = false end");
 BENCHMARK_CAPTURE(DrawnScreen, Mixed, "");
 BENCHMARK(OneLabel)->Iterations(1);
+BENCHMARK_CAPTURE(LongText, Headless, false)->Iterations(1);
+BENCHMARK_CAPTURE(LongText, Drawn, true)->Iterations(1);
 
 const Target REBUILDS = Limit("rebuilds in a still frame of 2,000 widgets", "StillScreen", "rebuilds", 0);
 const Target ALLOCATIONS =
@@ -98,6 +140,10 @@ const Target IMAGES = Limit("draw calls for 1,000 images of one texture", "Drawn
 const Target MIXED = Limit("draw calls for 1,000 buttons with labels", "DrawnScreen/Mixed", "calls", 20);
 const Target MEMORY =
     Limit("MiB at the peak of a run that draws one label in software", "OneLabel", "MiB", 125);
+const Target LONG_TEXT =
+    Limit("bytes a character that a label of 1 MiB adds, headless", "LongText/Headless", "bytes", 200);
+const Target DRAWN_LONG_TEXT =
+    Limit("bytes a character that a label of 1 MiB adds, drawn in software", "LongText/Drawn", "bytes", 200);
 
 } // namespace
 } // namespace nox::bench

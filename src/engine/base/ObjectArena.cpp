@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <mutex>
+#include <utility>
 
 namespace nox {
 
@@ -22,7 +23,7 @@ struct ObjectArena::Block {
         auto* block = static_cast<Block*>(std::aligned_alloc(SIZE, SIZE));
         if (!block)
             throw std::bad_alloc();
-        *block = {owner, 0, lane};
+        *block = {owner, 0, lane, false, nullptr};
         ++blockCount;
         return block;
     }
@@ -37,6 +38,9 @@ struct ObjectArena::Block {
     ObjectArena* arena;
     size_t liveCount;
     ArenaLane lane;
+    /// Whether it is in its lane's list of blocks that nothing lived in when last looked at.
+    bool isEmptied;
+    Block* nextEmptied;
 
     static inline size_t blockCount = 0;
 };
@@ -56,24 +60,16 @@ ObjectArena& ProcessArena() {
     return *arena;
 }
 
-constexpr size_t LINE = 64;
-/// A room of this size or more begins on a pair of cache lines, which processors tend to fetch together, so
-/// that the lines a walk reads of it hold nothing of its neighbours.
-constexpr size_t PAIR = 2 * LINE;
-
 /// Up to 128 bytes sizes go up by 16, and above by a quarter of the power of two below them, and at least by
 /// a cache line: few sizes, so that freed room serves many classes and the arena soon settles at what a game
 /// keeps.
 size_t RoomFor(size_t size) {
-    const size_t step = size <= PAIR ? 16 : std::max(LINE, std::bit_floor(size - 1) / 4);
+    const size_t step = size <= 128 ? 16 : std::max(size_t{64}, std::bit_floor(size - 1) / 4);
     return size == 0 ? 16 : (size + step - 1) / step * step;
 }
 
-/// Blocks are aligned to their size, which spans every set of a cache indexed by an address's low bits, so
-/// what is made in the same order in two blocks would lie on the same sets and crowd itself out of them while
-/// the sets between stay empty. A block's color says how many pairs of lines further in than the first its
-/// rooms begin: each block has the next, cycling through these.
-constexpr size_t COLORS = 16;
+/// The fewest blocks that nothing lives in that a lane sweeps at once.
+constexpr size_t MIN_SWEPT = 4;
 
 } // namespace
 
@@ -112,10 +108,29 @@ void ObjectArena::Free(void* pointer, size_t size) noexcept {
     const std::scoped_lock lock(Guard());
     Block* block = Block::Of(pointer);
     --block->liveCount;
-    if (ObjectArena* arena = block->arena)
-        arena->LaneOf(block->lane).Recycle(pointer, RoomFor(size));
-    else if (block->liveCount == 0)
-        block->Release();
+    ObjectArena* arena = block->arena;
+    if (!arena) {
+        if (block->liveCount == 0)
+            block->Release();
+        return;
+    }
+    Lane& lane = arena->LaneOf(block->lane);
+    lane.Recycle(pointer, RoomFor(size));
+    if (block->liveCount > 0 || block == lane.newest)
+        return;
+    lane.AddEmptied(block);
+    // A sweep reads all the free room of the lane, so it waits until it can give back a share of the blocks.
+    if (lane.emptiedCount >= std::max(MIN_SWEPT, arena->_blocks.size() / 4))
+        arena->Sweep(lane);
+}
+
+void ObjectArena::GiveBack() noexcept {
+    const std::scoped_lock lock(Guard());
+    ObjectArena& arena = openArena ? *openArena : ProcessArena();
+    for (Lane& lane : arena._lanes) {
+        if (lane.emptied)
+            arena.Sweep(lane);
+    }
 }
 
 size_t ObjectArena::BlockCount() {
@@ -130,8 +145,6 @@ void* ObjectArena::Take(size_t room, ArenaLane lane) {
     if (taken) {
         first = *static_cast<void**>(taken);
     } else {
-        if (room >= PAIR)
-            from.SkipToPair();
         if (static_cast<size_t>(from.end - from.next) < room)
             StartBlock(lane);
         taken = from.next;
@@ -142,27 +155,54 @@ void* ObjectArena::Take(size_t room, ArenaLane lane) {
 }
 
 void ObjectArena::StartBlock(ArenaLane lane) {
+    Lane& to = LaneOf(lane);
+    if (to.newest && to.newest->liveCount == 0)
+        to.AddEmptied(to.newest);
+    to.newest = nullptr;
+    // Room that nothing uses goes back before more is taken, so that the arena holds what is alive, not the
+    // sum of what each size ever needed.
+    if (to.emptied)
+        Sweep(to);
     _blocks.reserve(_blocks.size() + 1);
     Block* block = Block::Make(this, lane);
-    const size_t color = _blocks.size() % COLORS;
     _blocks.push_back(block);
-    Lane& to = LaneOf(lane);
+    to.newest = block;
     to.next = reinterpret_cast<char*>(block) + Block::HEADER;
     to.end = reinterpret_cast<char*>(block) + Block::SIZE;
-    // Its rooms begin on a pair of lines, as many pairs further in as its color says; the lines before serve
-    // small rooms.
-    for (const char* first = reinterpret_cast<char*>(block) + (1 + color) * PAIR; to.next < first;
-         to.next += LINE)
-        to.Recycle(to.next, LINE);
 }
 
-// A block ends on a pair of lines, so the room skipped is always there; it serves a small size later.
-void ObjectArena::Lane::SkipToPair() {
-    const size_t skipped = -reinterpret_cast<uintptr_t>(next) & (PAIR - 1);
-    if (skipped == 0)
+void ObjectArena::Sweep(Lane& lane) {
+    const auto isGone = [](void* room) {
+        const Block* block = Block::Of(room);
+        return block->isEmptied && block->liveCount == 0;
+    };
+    for (void*& first : lane.free) {
+        for (void** link = &first; *link;) {
+            if (isGone(*link))
+                *link = *static_cast<void**>(*link);
+            else
+                link = static_cast<void**>(*link);
+        }
+    }
+    // Those that something lives in again wait until it has gone.
+    for (Block* block = std::exchange(lane.emptied, nullptr); block;) {
+        Block* next = block->nextEmptied;
+        block->isEmptied = false;
+        if (block->liveCount == 0) {
+            std::erase(_blocks, block);
+            block->Release();
+        }
+        block = next;
+    }
+    lane.emptiedCount = 0;
+}
+
+void ObjectArena::Lane::AddEmptied(Block* block) {
+    if (std::exchange(block->isEmptied, true))
         return;
-    Recycle(next, skipped);
-    next += skipped;
+    block->nextEmptied = emptied;
+    emptied = block;
+    ++emptiedCount;
 }
 
 void ObjectArena::Lane::Recycle(void* room, size_t roomSize) {

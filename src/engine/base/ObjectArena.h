@@ -21,11 +21,10 @@ enum class ArenaLane : uint8_t {
 /// Room for the things that a game makes in great numbers and walks every frame: scene objects and their
 /// components. Each running application has its own arena, which hands out room from blocks of its own in the
 /// order things are made, in the lane of their kind, so that what a screen makes together lies together and a
-/// frame's walks over it read memory in order, whatever earlier applications left of the heap. Rooms of 128
-/// bytes or more begin on a pair of cache lines, and what that skips serves something small. Each block
-/// begins a few pairs of lines further in than the one before, so that what two blocks hold at the same place
-/// in them does not compete for the same sets of a cache. Freed room goes to the next thing of about the same
-/// size. When the application ends, a block goes back to the heap as soon as nothing in it is alive.
+/// frame's walks over it read memory in order, whatever earlier applications left of the heap. Freed room
+/// goes to the next thing of about the same size. A block in which nothing is alive goes back to the heap at
+/// the end of the frame, or sooner when many are, and at once when the application has ended, so that the
+/// arena holds about what is alive rather than what each size once needed.
 ///
 /// It is safe from any thread. Under the address sanitizer everything comes from the heap, so that a use
 /// after freeing is still caught.
@@ -46,6 +45,10 @@ public:
     /// `size` must be the one that it was allocated with.
     static void Free(void* pointer, size_t size) noexcept;
 
+    /// Gives the running application's blocks that nothing lives in back to the heap. The frame calls it once
+    /// it has freed what was destroyed.
+    static void GiveBack() noexcept;
+
     /// How many blocks all arenas hold, those of ended applications included.
     static size_t BlockCount();
 
@@ -63,14 +66,18 @@ private:
 
     /// Where the rooms of one lane come from: the free room of each size, and the rest of its newest block.
     struct Lane {
-        /// Moves the next free room on to the next pair of cache lines.
-        void SkipToPair();
         /// Puts room that nothing uses at the head of the free list of its size.
         void Recycle(void* room, size_t roomSize);
+        /// Notes a block that nothing lives in, for the next sweep.
+        void AddEmptied(Block* block);
 
         std::array<void*, LARGEST / GRAIN> free{};
         char* next = nullptr;
         char* end = nullptr;
+        /// The block that `next` lies in. It is not given back while new room comes from it.
+        Block* newest = nullptr;
+        Block* emptied = nullptr;
+        size_t emptiedCount = 0;
     };
 
     /// Makes this the arena that `Allocate` uses, until it ends.
@@ -81,6 +88,9 @@ private:
     void* Take(size_t room, ArenaLane lane);
     /// Takes a new block for the rooms of the lane that follow.
     void StartBlock(ArenaLane lane);
+    /// Gives the lane's emptied blocks that nothing lives in back to the heap, and takes their room off its
+    /// free lists.
+    void Sweep(Lane& lane);
 
     std::vector<Block*> _blocks;
     /// One for each `ArenaLane`.

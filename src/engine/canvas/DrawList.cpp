@@ -11,6 +11,13 @@ namespace {
 // These two keep the cost of placing one graphic constant.
 constexpr size_t MAX_BATCHES_SKIPPED = 16;
 constexpr size_t MAX_PARTS_COMPARED = 128;
+/// In canvas units around what can be seen, so that rounding at its edge leaves out no pixel.
+constexpr float SEEN_MARGIN = 2;
+
+bool IsWithin(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x &&
+           inner.Max().y <= outer.Max().y;
+}
 
 } // namespace
 
@@ -20,6 +27,18 @@ Rect BoundsOf(const std::vector<Vertex>& vertices) {
     for (const Vertex& vertex : vertices) {
         min = glm::min(min, Vector2(vertex.position));
         max = glm::max(max, Vector2(vertex.position));
+    }
+    return Rect::Between(min, max);
+}
+
+Rect BoundsOf(const std::vector<Quad>& quads) {
+    Vector2 min(INFINITY);
+    Vector2 max(-INFINITY);
+    for (const Quad& quad : quads) {
+        for (const Vector2& corner : quad.rect.Corners()) {
+            min = glm::min(min, corner);
+            max = glm::max(max, corner);
+        }
     }
     return Rect::Between(min, max);
 }
@@ -44,6 +63,7 @@ void DrawList::Build(const Canvas& canvas) {
     Collect(canvas.GetSceneObject(), StateOf(canvas.GetSceneObject()));
     for (const Batch& batch : _batches)
         geometry.indices.insert(geometry.indices.end(), batch.indices.begin(), batch.indices.end());
+    geometry.Trim();
 }
 
 DrawState DrawList::StateOf(const SceneObject& object) {
@@ -82,8 +102,11 @@ void DrawList::Add(const Graphic& graphic, const DrawState& state) {
         return;
     const Matrix4 matrix =
         graphic.SnapsToPixels() ? SnappedToPixels(state.localToCanvas) : state.localToCanvas;
-    Add({graphic.GetGeometry(), graphic.MeshBounds(), matrix, graphic.Tint(), graphic.OwnMaterial(),
-         graphic.MainTexture()},
+    // A graphic of quads has no geometry until one is asked for.
+    static const Geometry none;
+    const std::vector<Quad>& quads = graphic.GetQuads();
+    Add({quads.empty() ? graphic.GetGeometry() : none, graphic.MeshBounds(), matrix, graphic.Tint(),
+         graphic.OwnMaterial(), graphic.MainTexture(), quads},
         state);
 }
 
@@ -96,15 +119,44 @@ void DrawList::Add(Piece piece, const DrawState& state) {
     std::vector<Vertex>& vertices = _mesh.Edit().vertices;
     Batch& batch = BatchFor(
         {std::move(piece.material), std::move(piece.texture), state.clip, state.extraChannels}, bounds);
-    for (const uint32_t index : piece.geometry.indices)
-        batch.indices.push_back(index + static_cast<uint32_t>(vertices.size()));
     const bool isTinted = tint != Color::White();
-    for (const Vertex& original : piece.geometry.vertices) {
-        Vertex& vertex = vertices.emplace_back(original);
+    const auto place = [&](const Vertex& original) {
+        Vertex vertex = original;
         vertex.position = piece.localToCanvas * Vector4(vertex.position, 1);
         if (isTinted)
             vertex.color = ByteColor::From(vertex.color.ToColor() * tint);
+        return vertex;
+    };
+    // A long text reaches far beyond the screen: only the quads that can be seen become vertices, so that
+    // the draw list and the driver hold what is drawn rather than all of it.
+    const std::optional<Rect> seen = SeenArea(state);
+    const bool isAllSeen = !seen || IsWithin(bounds, *seen);
+    for (const Quad& quad : piece.quads) {
+        if (!isAllSeen && !quad.rect.Transformed(piece.localToCanvas).Overlaps(*seen))
+            continue;
+        const auto first = static_cast<uint32_t>(vertices.size());
+        for (const Vertex& vertex : quad.Vertices())
+            vertices.push_back(place(vertex));
+        for (const uint32_t index : Quad::TRIANGLES)
+            batch.indices.push_back(first + index);
     }
+    for (const uint32_t index : piece.geometry.indices)
+        batch.indices.push_back(index + static_cast<uint32_t>(vertices.size()));
+    for (const Vertex& original : piece.geometry.vertices)
+        vertices.push_back(place(original));
+}
+
+std::optional<Rect> DrawList::SeenArea(const DrawState& state) const {
+    // Only an overlay draws its space flat onto the screen; through a camera, depth could bring in what lies
+    // outside.
+    if (_root->mode != CanvasMode::Overlay)
+        return std::nullopt;
+    Rect seen = state.clip ? state.clip->Intersection(_root->GetRect()) : _root->GetRect();
+    seen.x -= SEEN_MARGIN;
+    seen.y -= SEEN_MARGIN;
+    seen.width += 2 * SEEN_MARGIN;
+    seen.height += 2 * SEEN_MARGIN;
+    return seen;
 }
 
 DrawList::Batch& DrawList::BatchFor(Style style, const Rect& bounds) {

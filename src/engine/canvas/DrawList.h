@@ -18,6 +18,7 @@ struct DrawState {
 
 /// The upright rectangle around the vertices.
 Rect BoundsOf(const std::vector<Vertex>& vertices);
+Rect BoundsOf(const std::vector<Quad>& quads);
 
 /// The graphics of one canvas, merged into as few draw calls as their order allows. A graphic joins an
 /// earlier batch of its material and texture unless it overlaps something that is drawn in between.
@@ -31,6 +32,8 @@ public:
         Color tint = Color::White();
         std::shared_ptr<Material> material;
         std::shared_ptr<Texture> texture;
+        /// Drawn in place of the geometry when there are any.
+        std::span<const Quad> quads = {};
     };
 
     /// Leaves out the canvases below that are sorted on their own.
@@ -67,6 +70,8 @@ private:
     void Collect(const SceneObject& object, const DrawState& state);
     Batch& BatchFor(Style style, const Rect& bounds);
     Matrix4 SnappedToPixels(Matrix4 matrix) const;
+    /// In the root canvas's space, or none when all of it may be seen.
+    std::optional<Rect> SeenArea(const DrawState& state) const;
 
     GpuMesh _mesh;
     /// Those beyond the count are kept for their memory.

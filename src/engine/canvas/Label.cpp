@@ -3,17 +3,14 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/reflect/ClassBuilder.h"
 
+#include <algorithm>
+
 namespace nox {
 namespace {
 
 // Larger text is drawn from glyphs of this size.
 constexpr float MAX_PIXEL_SIZE = 256;
 constexpr int MAX_ATTEMPTS = 4;
-
-void AddGlyphQuad(Geometry& mesh, const Rect& rect, const Rect& uvRect, ByteColor color) {
-    mesh.AddQuad(rect, uvRect, color);
-    std::rotate(mesh.vertices.end() - 4, mesh.vertices.end() - 3, mesh.vertices.end());
-}
 
 } // namespace
 
@@ -91,6 +88,20 @@ void Label::OnAncestorsChanged() {
 }
 
 void Label::OnPopulateMesh(Geometry& mesh) {
+    std::vector<Quad> quads;
+    MakeQuads(quads);
+    mesh.vertices.reserve(4 * quads.size());
+    mesh.indices.reserve(6 * quads.size());
+    for (const Quad& quad : quads)
+        mesh.AddQuad(quad);
+}
+
+bool Label::OnPopulateQuads(std::vector<Quad>& quads) {
+    MakeQuads(quads);
+    return true;
+}
+
+void Label::MakeQuads(std::vector<Quad>& quads) {
     Font* font = FindFont();
     if (!font || !(_fontSize > 0))
         return;
@@ -99,19 +110,25 @@ void Label::OnPopulateMesh(Geometry& mesh) {
     // A sheet that fills up is replaced, and the glyphs must all be on one.
     for (int attempt = 0; attempt < MAX_ATTEMPTS; ++attempt) {
         _sheet = font->Sheet();
-        AddGlyphs(mesh, *font);
+        AddGlyphs(quads, *font);
         if (_sheet == font->Sheet())
             return;
-        mesh.Clear();
+        quads.clear();
     }
     throw Error("the text of {} has too many glyphs for its size", GetSceneObject().Path());
 }
 
-void Label::AddGlyphs(Geometry& mesh, Font& font) const {
+void Label::AddGlyphs(std::vector<Quad>& quads, Font& font) const {
     const Rect& rect = GetRect();
     std::span lines(_layout.Lines());
     while (_truncates && lines.size() > 1 && HeightOf(font, lines.size()) > rect.height + 0.01f)
         lines = lines.first(lines.size() - 1);
+
+    size_t count = 0;
+    for (const TextLayout::Line& line : lines)
+        count += static_cast<size_t>(
+            std::ranges::count_if(_layout.CharactersOf(line), [](const auto& c) { return !c.IsBlank(); }));
+    quads.reserve(count);
 
     const float scale = _builtPixelsPerUnit;
     const Font::Style style{_fontSize * scale, _isBold};
@@ -130,9 +147,9 @@ void Label::AddGlyphs(Geometry& mesh, Font& font) const {
             const Vector2 pen(std::floor(x), std::round(baseline * scale));
             const Font::Bitmap bitmap =
                 font.Rasterize(character.glyph, style, Truncate((x - pen.x) * Font::PHASES));
-            AddGlyphQuad(mesh,
-                         Rect::Between((pen + bitmap.rect.Min()) / scale, (pen + bitmap.rect.Max()) / scale),
-                         bitmap.uvRect, color);
+            quads.push_back(
+                {Rect::Between((pen + bitmap.rect.Min()) / scale, (pen + bitmap.rect.Max()) / scale),
+                 bitmap.uvRect, color});
         }
         baseline -= font.LineHeight() * _fontSize * _lineSpacing;
     }

@@ -42,6 +42,11 @@ void Geometry::Clear() {
     indices.clear();
 }
 
+void Geometry::Trim() {
+    TrimExcess(vertices);
+    TrimExcess(indices);
+}
+
 void Geometry::AddTriangle(uint32_t first, uint32_t second, uint32_t third) {
     indices.insert(indices.end(), {first, second, third});
 }
@@ -58,6 +63,24 @@ void Geometry::AddQuad(const Rect& rect, const Rect& uvRect, ByteColor color) {
     for (size_t i = 0; i < corners.size(); ++i)
         vertices.push_back({Vector3(corners[i], 0), color, Vector4(uvs[i], 0, 0)});
     CloseQuad();
+}
+
+void Geometry::AddQuad(const Quad& quad) {
+    const auto first = static_cast<uint32_t>(vertices.size());
+    for (const Vertex& vertex : quad.Vertices())
+        vertices.push_back(vertex);
+    for (const uint32_t index : Quad::TRIANGLES)
+        indices.push_back(first + index);
+}
+
+std::array<Vertex, 4> Quad::Vertices() const {
+    const auto corners = rect.Corners();
+    const auto uvs = uvRect.Corners();
+    std::array<Vertex, 4> vertices;
+    // The corners begin at the bottom left.
+    for (size_t i = 0; i < corners.size(); ++i)
+        vertices[(i + 3) % 4] = {Vector3(corners[i], 0), color, Vector4(uvs[i], 0, 0)};
+    return vertices;
 }
 
 std::vector<Vertex> Geometry::TriangleList() const {

@@ -3,6 +3,7 @@
 #include "engine/render/GpuObject.h"
 #include "engine/render/Picture.h"
 
+#include <array>
 #include <functional>
 #include <span>
 
@@ -27,16 +28,42 @@ struct VertexChannels {
     static constexpr int ALL = UV1 | UV2 | UV3;
 };
 
+/// Gives back the room of a vector that a much longer filling left, keeping some so that one that changes a
+/// little each time does not reallocate each time.
+template <class T>
+void TrimExcess(std::vector<T>& items) {
+    if (items.capacity() > 2 * items.size() + 64)
+        items.shrink_to_fit();
+}
+
+/// An upright rectangle of a texture: all that a glyph of a text needs, in a twelfth of the memory of its
+/// vertices.
+struct Quad {
+    /// Its triangles, as indices of `Vertices`.
+    static constexpr std::array<uint32_t, 6> TRIANGLES = {0, 1, 2, 2, 3, 0};
+
+    /// Top left, top right, bottom right, bottom left.
+    std::array<Vertex, 4> Vertices() const;
+
+    Rect rect;
+    Rect uvRect;
+    ByteColor color;
+};
+
 /// Triangles in memory. Both sides of each are drawn.
 struct Geometry {
     /// Keeps the memory, for the next filling.
     void Clear();
+    /// Gives back the memory that a much larger filling left, so that a long text once shown is not kept.
+    void Trim();
 
     void AddTriangle(uint32_t first, uint32_t second, uint32_t third);
     /// Makes the triangles (0, 1, 2) and (2, 3, 0) of the four vertices that were added last.
     void CloseQuad();
     /// Adds a quad with its vertices in the order of `Rect::Corners`.
     void AddQuad(const Rect& rect, const Rect& uvRect, ByteColor color);
+    /// With its vertices in the order of `Quad::Vertices`.
+    void AddQuad(const Quad& quad);
 
     /// Three vertices for each triangle.
     std::vector<Vertex> TriangleList() const;

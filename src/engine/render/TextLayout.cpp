@@ -1,5 +1,7 @@
 #include "engine/render/TextLayout.h"
 
+#include "engine/render/Geometry.h"
+
 #include <utf8cpp/utf8.h>
 
 #include <algorithm>
@@ -52,6 +54,9 @@ void TextLayout::Set(Font& font, std::string_view text, float maxWidth) {
             Append(font, code, maxWidth);
         }
     }
+    // What a much longer text took goes back.
+    TrimExcess(_characters);
+    TrimExcess(_lines);
 }
 
 float TextLayout::Width() const {

@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/base/ObjectArena.h"
 #include "engine/base/Services.h"
 #include "engine/scene/ComponentScheduler.h"
 #include "engine/scene/FrameLoop.h"
@@ -15,7 +16,10 @@ Scene::Scene() {
     // Made first, so that they outlast the components they know of.
     ComponentScheduler::Instance();
     RoutineScheduler::Instance();
-    FrameLoop::Instance().Add(Phase::Free, [this] { std::exchange(_dead, {}); });
+    FrameLoop::Instance().Add(Phase::Free, [this] {
+        std::exchange(_dead, {});
+        ObjectArena::GiveBack();
+    });
 }
 
 Scene::~Scene() {

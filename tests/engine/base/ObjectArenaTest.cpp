@@ -1,6 +1,7 @@
 #include "engine/base/ObjectArena.h"
 #include "engine/base/Services.h"
 #include "engine/scene/SceneObject.h"
+#include "support/Gestures.h"
 #include "support/TestGame.h"
 
 #include <set>
@@ -73,32 +74,6 @@ TEST_F(ObjectArenaTest, WhatAGameMakesInARowLiesInARowEachKindInItsLaneWhateverH
     EXPECT_LT(counterStep, static_cast<ptrdiff_t>(sizeof(Counter) + 16));
 }
 
-TEST_F(ObjectArenaTest, WhatTwoBlocksHoldInTheSameOrderLiesAtOtherPlacesInThemOnPairsOfLines) {
-    const ServiceScope application;
-    constexpr size_t SIZE = 512;
-    std::vector<void*> rooms;
-    // Where a room lies in another block than the one before, a block has begun: the first may not.
-    std::vector<uintptr_t> starts;
-    for (uintptr_t block = 0; starts.size() < 4;) {
-        rooms.push_back(ObjectArena::Allocate(SIZE, ArenaLane::Components));
-        if (std::exchange(block, BlockOf(rooms.back())) != BlockOf(rooms.back()))
-            starts.push_back(reinterpret_cast<uintptr_t>(rooms.back()));
-    }
-    std::set<uintptr_t> offsets;
-    for (const uintptr_t start : std::span(starts).subspan(1)) {
-        EXPECT_EQ(start % 128, 0U);
-        offsets.insert(start % ObjectArena::BLOCK);
-    }
-    EXPECT_EQ(offsets.size(), 3U);
-    // The lines that a block skips serve small rooms.
-    void* small = ObjectArena::Allocate(64, ArenaLane::Components);
-    EXPECT_EQ(BlockOf(small), starts.back() / ObjectArena::BLOCK);
-    EXPECT_LT(reinterpret_cast<uintptr_t>(small), starts.back());
-    ObjectArena::Free(small, 64);
-    for (void* room : rooms)
-        ObjectArena::Free(room, SIZE);
-}
-
 TEST_F(ObjectArenaTest, RoomIsUsedAgainAndItsBlockOutlastsTheApplicationOnlyWhileSomethingLivesInIt) {
     const size_t before = ObjectArena::BlockCount();
     void* survivor = nullptr;
@@ -119,18 +94,6 @@ TEST_F(ObjectArenaTest, RoomIsUsedAgainAndItsBlockOutlastsTheApplicationOnlyWhil
         EXPECT_NE(apart, wide);
         ObjectArena::Free(apart, 200);
 
-        // A large room begins on a pair of cache lines, and the room skipped serves something small.
-        void* small = ObjectArena::Allocate(16, ArenaLane::Components);
-        void* aligned = ObjectArena::Allocate(130, ArenaLane::Components);
-        EXPECT_EQ(reinterpret_cast<uintptr_t>(aligned) % 128, 0U);
-        const size_t gap = static_cast<char*>(aligned) - static_cast<char*>(small) - 16;
-        ASSERT_GT(gap, 0U);
-        void* skipped = ObjectArena::Allocate(gap, ArenaLane::Components);
-        EXPECT_EQ(skipped, static_cast<char*>(small) + 16);
-        for (const auto& [room, size] :
-             {std::pair(small, size_t{16}), std::pair(aligned, size_t{130}), std::pair(skipped, gap)})
-            ObjectArena::Free(room, size);
-
         void* large = ObjectArena::Allocate(ObjectArena::LARGEST + 1, ArenaLane::Components);
         ObjectArena::Free(large, ObjectArena::LARGEST + 1);
         // A block for each lane.
@@ -146,6 +109,63 @@ TEST_F(ObjectArenaTest, RoomIsUsedAgainAndItsBlockOutlastsTheApplicationOnlyWhil
         ObjectArena::Free(ObjectArena::Allocate(100, ArenaLane::Components), 100);
     }
     EXPECT_EQ(ObjectArena::BlockCount(), before);
+}
+
+TEST_F(ObjectArenaTest, ABlockThatNothingLivesInServesOtherSizesAndGoesBackWhileTheApplicationRuns) {
+    // 4 MiB of rooms of one size, and the blocks that it takes.
+    const auto make = [](size_t size) {
+        std::vector<void*> rooms;
+        const size_t before = ObjectArena::BlockCount();
+        for (size_t i = 0; i < (4 << 20) / size; ++i)
+            rooms.push_back(ObjectArena::Allocate(size, ArenaLane::Components));
+        return std::pair(rooms, ObjectArena::BlockCount() - before);
+    };
+    const auto free = [](const std::vector<void*>& rooms, size_t size) {
+        for (void* room : rooms)
+            ObjectArena::Free(room, size);
+    };
+    size_t alone = 0;
+    {
+        const ServiceScope application;
+        const auto [rooms, blocks] = make(200);
+        alone = blocks;
+        free(rooms, 200);
+    }
+    const ServiceScope application;
+    const size_t before = ObjectArena::BlockCount();
+    const auto [small, smallBlocks] = make(100);
+    free(small, 100);
+    const auto [large, largeBlocks] = make(200);
+    EXPECT_LE(ObjectArena::BlockCount() - before, std::max(smallBlocks, alone) + 2);
+    free(large, 200);
+    // With nothing alive they go back, but for a few that a lane waits for before it sweeps.
+    EXPECT_LE(ObjectArena::BlockCount() - before, 8U);
+}
+
+TEST_F(ObjectArenaTest, ScreensOfOtherKindsInTurnHoldAboutTheLargerScreensWorth) {
+    const auto screens = [](std::vector<std::string> kinds) {
+        TestGame game({{"scenes/Boot.scene", UiSceneWith("")}});
+        const size_t before = ObjectArena::BlockCount();
+        size_t most = 0;
+        for (const std::string& types : kinds) {
+            game.Run("if screen then E.SceneObject.Destroy(screen) end");
+            game.Step();
+            game.Run(fmt::format(R"(
+                screen = E.SceneObject('Screen', E.SceneObject.Find('Ui').transform)
+                for i = 1, 3000 do
+                    local o = E.SceneObject('Widget', screen.transform)
+                    for _, type in ipairs({{{}}}) do o:AddComponent(type) end
+                end)",
+                                 types));
+            game.Step();
+            most = std::max(most, ObjectArena::BlockCount() - before);
+        }
+        return most;
+    };
+    const size_t labels = screens({"'Label'"});
+    const size_t toggles = screens({"'Image', 'Toggle'"});
+    EXPECT_LE(screens({"'Label'", "'Image', 'Toggle'", "'Label'", "'Image', 'Toggle'"}),
+              std::max(labels, toggles) * 11 / 10);
 }
 
 } // namespace

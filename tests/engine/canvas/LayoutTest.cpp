@@ -4,6 +4,8 @@
 #include "support/Gestures.h"
 #include "support/Pixels.h"
 
+#include <malloc.h>
+
 namespace nox::test {
 namespace {
 
@@ -111,6 +113,29 @@ TEST(LayoutTest, TextWrapsAtBlanksAndBetweenChineseCharacters) {
     ASSERT_EQ(vertices.size(), 8u);
     EXPECT_LT(vertices[0].position.x, vertices[1].position.x);
     EXPECT_GT(vertices[1].position.y, vertices[2].position.y);
+}
+
+TEST(LayoutTest, ALongTextKeepsAboutWhatDrawingItNeedsAndGivesItBackWhenItGoes) {
+    TestGame game = GameWith(R"({"name": "Text", "components": [{"type": "Label"}]})");
+    Label& label = *SceneObject::Find("Text")->GetComponent<Label>();
+    game.Step();
+    const auto heap = [] {
+        const auto info = mallinfo2();
+        return static_cast<double>(info.uordblks + info.hblkhd);
+    };
+    constexpr size_t CHARACTERS = 16 * 8000;
+    std::string text;
+    for (size_t i = 0; i < CHARACTERS / 16; ++i)
+        text += "abcdefghijklmno\n";
+    const double before = heap();
+    label.SetText(std::move(text));
+    game.Step(2);
+    EXPECT_LT((heap() - before) / CHARACTERS, 200);
+    EXPECT_GT(label.Layout().Lines().size(), CHARACTERS / 16);
+
+    label.SetText("a b");
+    game.Step(2);
+    EXPECT_LT((heap() - before) / CHARACTERS, 8);
 }
 
 TEST(LayoutTest, ANewWishLaysOutOnlyWhatItCanMove) {

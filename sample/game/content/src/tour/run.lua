@@ -13,6 +13,7 @@ local tour = coroutine.create(function()
     for round = E.Settings.GetInt("tour.roundsDone") + 1, ROUNDS do
         player.album = round == 1 and ALBUM
         route()
+        soak.churn(round)
         E.Settings.SetInt("tour.roundsDone", round)
         soak.measure(round, ROUNDS)
         if round < ROUNDS then

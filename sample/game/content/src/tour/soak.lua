@@ -44,6 +44,25 @@ function soak.measure(round, lastRound)
     assert(round < lastRound or #grown == 0, "grown since round " .. SETTLED_ROUND .. ": " .. table.concat(grown, ", "))
 end
 
+-- A screen of many widgets, made and destroyed. Up to the settled round they are all of one kind, and after it
+-- rounds alternate between two kinds: room that the first kind freed must serve the other, or the heap grows.
+-- Both have as many components, and as many that take input, so that only the room they take differs.
+local KINDS = {{"Label", "Toggle"}, {"Image", "Toggle"}}
+
+function soak.churn(round)
+    local kind = KINDS[round > SETTLED_ROUND and round % 2 + 1 or 1]
+    local screen = E.SceneObject("Churn", E.SceneObject.Find("Canvas").transform)
+    for _ = 1, 3000 do
+        local widget = E.SceneObject("Widget", screen.transform)
+        for _, type in ipairs(kind) do
+            widget:AddComponent(type)
+        end
+    end
+    player.pause(0.1)
+    E.SceneObject.Destroy(screen)
+    player.pause(0.1)
+end
+
 -- In turn: a new Lua state, whose own tour takes over; and a restart within this one, by way of the first scene.
 function soak.restart(round)
     if round % 2 == 1 then
