@@ -3,6 +3,8 @@
 
 #include <malloc.h>
 
+#include <chrono>
+
 namespace nox::test {
 namespace {
 
@@ -13,6 +15,7 @@ size_t HeapSize() {
 
 TEST(ScheduleManagerTest, DelayedCallsThatMultiplyMeetALimitAndTheirFailuresAreCounted) {
     TestGame game;
+    const auto start = std::chrono::steady_clock::now();
     const size_t before = HeapSize();
     game.Run(R"(
         pump, calls, going = Host.ScheduleManager.Instance, 0, true
@@ -31,7 +34,9 @@ TEST(ScheduleManagerTest, DelayedCallsThatMultiplyMeetALimitAndTheirFailuresAreC
     // second.
     Log::WriteRepeatCounts(true);
     const Lines errors = game.TakeErrors();
-    EXPECT_LT(errors.size(), 50u);
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LE(errors.size(), static_cast<size_t>(seconds) + 2);
     const auto tally = Tally(errors);
     ASSERT_EQ(tally.size(), 1u) << testing::PrintToString(tally);
     EXPECT_THAT(tally.begin()->first,
