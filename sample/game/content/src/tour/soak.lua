@@ -11,9 +11,11 @@ local function entriesOf(folder)
     return listing:read("n")
 end
 
--- Memory may differ a little, with the room that tables and buffers happen to have; a count may not.
+-- Memory may differ a little, with the room that tables and buffers happen to have; a count may not. The arena
+-- gives back the blocks of 64 KiB that nothing lives in, so the heap also moves by the two or three blocks that
+-- what lasts happens to keep.
 local FIGURES = {
-    {name = "heap KB", slack = 64, read = function() return E.Application.heapSize // 1024 end},
+    {name = "heap KB", slack = 192, read = function() return E.Application.heapSize // 1024 end},
     {name = "Lua KB", slack = 8, read = function() return Host.Utils.GetMemorySize() // 1024 end},
     {name = "load handles", read = function() return E.Asset.liveHandleCount end},
     {name = "components", read = function() return E.Application.activeComponentCount end},
