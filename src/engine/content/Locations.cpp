@@ -4,8 +4,6 @@
 #include "engine/base/Files.h"
 #include "engine/base/Services.h"
 
-#include <limits>
-
 namespace nox {
 namespace {
 
@@ -35,9 +33,7 @@ LocatedFile Locations::Resolve(const Location& location) const {
     std::string address = transform ? transform(location) : location.internalId;
     if (!IsWebAddress(address))
         return {std::move(address)};
-    // A bundle is held whole once it is open, however long it is; a catalog's files are texts.
-    const size_t limit =
-        location.kind == Location::Kind::Bundle ? std::numeric_limits<size_t>::max() : HttpQuery::TEXT_LIMIT;
+    const size_t limit = location.kind == Location::Kind::Bundle ? webBundleLimit : HttpQuery::TEXT_LIMIT;
     const auto request =
         HttpRequest::Make({.url = std::move(address), .timeout = DOWNLOAD_TIMEOUT, .bodyLimit = limit});
     if (webRequestHook)

@@ -41,6 +41,9 @@ public:
     std::function<std::string(const Location&)> transform;
     /// Sees each request for content before it is sent, and may change it.
     std::function<void(HttpRequest&)> webRequestHook;
+    /// A bundle on the web is held whole in memory once it is open, so one longer than this fails as a cut
+    /// connection does; a catalog's files are texts, held to `HttpQuery::TEXT_LIMIT`.
+    size_t webBundleLimit = size_t{512} << 20;
 };
 
 } // namespace nox

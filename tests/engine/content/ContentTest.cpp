@@ -87,5 +87,17 @@ TEST_F(ContentThreadTest, ABundleOnTheWebHoldsUpNeitherFramesNorTheEndOfTheAppli
     EXPECT_EQ(again.Result<TextAsset>()->bytes.size(), 100000);
 }
 
+// A bundle on the web is held whole once it is open, and an endless one took the memory until it ran out.
+TEST_F(ContentThreadTest, ABundleOnTheWebThatRunsPastItsLimitFailsAsADamagedOneDoes) {
+    HttpServer server;
+    server.SetReply("/bundle", {.body = std::string(65536, 'x'), .isEndless = true});
+    Locations::Instance().webBundleLimit = 1 << 20;
+    Locations::Instance().transform = [&](const Location&) { return server.Url("/bundle"); };
+    const LoadHandle load = content.Load<TextAsset>("a/big.txt");
+    game.StepUntil([&] { return load.IsDone(); });
+    EXPECT_FALSE(load.Result<TextAsset>());
+    EXPECT_THAT(load.ErrorText(), HasSubstr("the response is longer than 1 MiB"));
+}
+
 } // namespace
 } // namespace nox::test
