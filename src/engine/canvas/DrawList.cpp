@@ -35,10 +35,8 @@ Rect BoundsOf(const std::vector<Quad>& quads) {
     Vector2 min(INFINITY);
     Vector2 max(-INFINITY);
     for (const Quad& quad : quads) {
-        for (const Vector2& corner : quad.rect.Corners()) {
-            min = glm::min(min, corner);
-            max = glm::max(max, corner);
-        }
+        min = glm::min(min, quad.rect.Min());
+        max = glm::max(max, quad.rect.Max());
     }
     return Rect::Between(min, max);
 }

@@ -118,11 +118,13 @@ private:
         }
     }
 
-    bool IsSuccessStatus() const {
+    long Status() const {
         long status = 0;
         curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
-        return status / 100 == 2;
+        return status;
     }
+
+    bool IsSuccessStatus() const { return Status() / 100 == 2; }
 
     /// Where the body goes and how long it may be are known once its first bytes arrive.
     void Begin() {
@@ -176,9 +178,7 @@ private:
             return fmt::format("a request that began on https does not follow a redirect to {}", url);
         if (result != CURLE_OK)
             return _detail.front() ? _detail.data() : curl_easy_strerror(result);
-        long status = 0;
-        curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
-        return status / 100 == 2 ? "" : fmt::format("HTTP status {}", status);
+        return IsSuccessStatus() ? "" : fmt::format("HTTP status {}", Status());
     }
 
     void Set(CURLoption option, auto value) const { curl_easy_setopt(Handle(), option, value); }

@@ -63,7 +63,7 @@ void async_teardown(boost::beast::role_type role, TlsSocket& stream, Handler&& h
 
 std::string Describe(ErrorCode error) {
     if (error == websocket::error::message_too_big)
-        return "The WebSocket message is over 128 MiB";
+        return fmt::format("The WebSocket message is over {} MiB", MAX_MESSAGE_SIZE >> 20);
     return error.message();
 }
 
