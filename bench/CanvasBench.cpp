@@ -86,8 +86,7 @@ function nox.update()
         E.SceneObject.Find('Ui/Text'):GetComponent('Label').text = string.rep('abcdefghijklmno\n', count // 16)
     end
     if E.Time.frameCount < 60 then return end
-    local kibibytes = io.open('/proc/self/status'):read('a'):match('VmHWM:%s*(%d+)')
-    Host.FileUtils.CreateFile(Host.FileUtils.MakeWritablePath('peak'), kibibytes)
+    Host.FileUtils.CreateFile(Host.FileUtils.MakeWritablePath('peak'), tostring(kibibytes('VmHWM')))
     E.Application.Quit()
 end)lua";
 
@@ -97,7 +96,7 @@ void LongText(benchmark::State& state, bool draws) {
     PackGame(
         folder,
         {{"scenes/Boot.scene", test::UiSceneWith(R"({"name": "Text", "components": [{"type": "Label"}]})")}},
-        LONG_TEXT_MAIN);
+        std::string(MEMORY_FIGURES) + LONG_TEXT_MAIN);
     const auto peakWith = [&](size_t characters) {
         test::WriteFiles(folder / "data", {{"characters", std::to_string(characters)}});
         if (const auto failure = RunGame(folder, draws))

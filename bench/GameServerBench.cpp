@@ -13,22 +13,15 @@
 namespace nox::bench {
 namespace {
 
-// What both games measure with. The peak is set back to the present once the connection is open, so that only
-// what comes after counts. A run that hears nothing gives up after a minute.
+// What both games measure with, after `MEMORY_FIGURES`. They start measuring once the connection is open, so
+// that only what comes after counts. A run that hears nothing gives up after a minute.
 constexpr const char* MEASURING = R"lua(
 require('testing')
 local started = os.time()
 frames = 0
-function kibibytes(field)
-    return tonumber(io.open('/proc/self/status'):read('a'):match(field .. ':%s*(%d+)'))
-end
-function steadyKibibytes()
-    collectgarbage('collect')
-    local peak = io.open('/proc/self/clear_refs', 'w')
-    peak:write('5')
-    peak:close()
+function startMeasuring()
     frames = 0
-    return kibibytes('VmRSS')
+    return steadyKibibytes()
 end
 function nox.update()
     frames = frames + 1
@@ -39,7 +32,7 @@ end
 constexpr const char* MAIN = R"lua(
 local ws, steady = Host.WebSocketManager.Instance, 0
 ws:SetConnectCb(function()
-    steady = steadyKibibytes()
+    steady = startMeasuring()
     ws:SendTars('S', 'file', FRAME)
 end)
 ws:SetRecvCb(function()
@@ -53,7 +46,7 @@ ws:ConnectedToServer(URL))lua";
 constexpr const char* FLOOD = R"lua(
 local ws, steady, pushes = Host.WebSocketManager.Instance, 0, 0
 ws:SetConnectCb(function()
-    steady = steadyKibibytes()
+    steady = startMeasuring()
     ws:SendTars('S', 'flood', COUNT .. ' ' .. SIZE)
 end)
 ws:SetRecvCb(function()
@@ -73,7 +66,8 @@ void FloodMemory(benchmark::State& state) {
     const test::TempFolder folder;
     const test::GameServer server("tests/net/obedient_server.py", {});
     PackGame(folder, {},
-             fmt::format("URL, COUNT, SIZE = '{}', 512, {}\n{}{}", server.Url(), 1 << 20, MEASURING, FLOOD));
+             fmt::format("URL, COUNT, SIZE = '{}', 512, {}\n{}{}{}", server.Url(), 1 << 20, MEMORY_FIGURES,
+                         MEASURING, FLOOD));
     for ([[maybe_unused]] auto iteration : state) {
         if (const auto failure = RunGame(folder))
             return state.SkipWithError(failure->c_str());
@@ -101,7 +95,8 @@ void FrameMemory(benchmark::State& state, bool isContext) {
     WriteWholeFile(folder / "frame", frame);
     const test::GameServer server("tests/net/obedient_server.py", {});
     PackGame(folder, {},
-             fmt::format("URL, FRAME = '{}', '{}'\n{}{}", server.Url(), folder / "frame", MEASURING, MAIN));
+             fmt::format("URL, FRAME = '{}', '{}'\n{}{}{}", server.Url(), folder / "frame", MEMORY_FIGURES,
+                         MEASURING, MAIN));
     for ([[maybe_unused]] auto iteration : state) {
         if (const auto failure = RunGame(folder))
             return state.SkipWithError(failure->c_str());

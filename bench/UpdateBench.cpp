@@ -3,6 +3,7 @@
 #include "engine/base/Files.h"
 #include "support/HttpServer.h"
 #include "support/Paths.h"
+#include "support/PeakMemory.h"
 #include "support/Process.h"
 #include "support/Release.h"
 #include "support/Targets.h"
@@ -20,17 +21,13 @@ constexpr size_t LARGE_BUNDLE_MEBIBYTES = 256;
 // The peak is set back to the memory in use when the update begins, so that the start's own peak hides
 // nothing of the update's.
 constexpr const char* PLAY = R"lua(
-local function figure(name) return io.open('/proc/self/status'):read('a'):match(name .. ':%s*(%d+)') end
 local before
 function nox.update()
     if before then return end
-    local peak = io.open('/proc/self/clear_refs', 'w')
-    peak:write('5')
-    peak:close()
-    before = figure('VmRSS')
+    before = steadyKibibytes()
     update:DoDownLoad(os.getenv('URL'), function(result)
         if result == 'complete' then
-            local growth = figure('VmHWM') - before
+            local growth = kibibytes('VmHWM') - before
             Host.FileUtils.CreateFile(Host.FileUtils.MakeWritablePath('growth'), tostring(growth))
         end
         E.Application.Quit()
@@ -53,7 +50,7 @@ struct LargeUpdate {
                          {{AddrDef::CatalogData(), catalog}, {AddrDef::CatalogHash(), Sha256(catalog)}});
     }
 
-    const test::Release game{1, {{"content/src/play.lua", PLAY}}};
+    const test::Release game{1, {{"content/src/play.lua", std::string(MEMORY_FIGURES) + PLAY}}};
     std::vector<Catalog::BundleInfo> added;
     test::HttpServer server{game.ServerFolder()};
 };

@@ -7,15 +7,28 @@
 #include "support/TestGame.h"
 
 namespace nox::bench {
-namespace {
 
 // The process reports on itself: the figure that its parent can ask for includes the parent's own memory.
+const char* const MEMORY_FIGURES = R"lua(
+function kibibytes(field)
+    return tonumber(io.open('/proc/self/status'):read('a'):match(field .. ':%s*(%d+)'))
+end
+function steadyKibibytes()
+    collectgarbage('collect')
+    local peak = io.open('/proc/self/clear_refs', 'w')
+    peak:write('5')
+    peak:close()
+    return kibibytes('VmRSS')
+end
+)lua";
+
+namespace {
+
 constexpr const char* MAIN = R"lua(
 require('testing')
 function nox.update()
     if E.Time.frameCount < 60 then return end
-    local kibibytes = io.open('/proc/self/status'):read('a'):match('VmHWM:%s*(%d+)')
-    Host.FileUtils.CreateFile(Host.FileUtils.MakeWritablePath('peak'), kibibytes)
+    Host.FileUtils.CreateFile(Host.FileUtils.MakeWritablePath('peak'), tostring(kibibytes('VmHWM')))
     E.Application.Quit()
 end)lua";
 
@@ -46,7 +59,7 @@ std::optional<std::string> RunGame(const test::TempFolder& folder, bool draws) {
 
 void MeasurePeakMemory(benchmark::State& state, test::Files files, bool draws) {
     const test::TempFolder folder;
-    PackGame(folder, std::move(files), MAIN);
+    PackGame(folder, std::move(files), std::string(MEMORY_FIGURES) + MAIN);
     for ([[maybe_unused]] auto iteration : state) {
         if (const auto failure = RunGame(folder, draws))
             return state.SkipWithError(failure->c_str());

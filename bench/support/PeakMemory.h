@@ -9,6 +9,11 @@
 
 namespace nox::bench {
 
+/// Lua for a game that measures itself: `kibibytes(field)` reads a figure of /proc/self/status, such as
+/// "VmHWM" for the peak, and `steadyKibibytes()` collects garbage, sets the peak back to the memory in use
+/// and answers that.
+extern const char* const MEMORY_FIGURES;
+
 /// Runs the real executable headless for a second of game time, on the game of `files`, and sets the counter
 /// "MiB" to the most memory it held. The game's `main` is supplied here. With `draws`, every frame is drawn
 /// as it is in a window, but off screen.
