@@ -93,8 +93,10 @@ TEST_F(CommandLineTest, OnlyATerminalWithoutNoColorSeesTheLogInColour) {
     PackMain("Host.NLog.Log(Host.ColorType.Blue, 'blue') Host.Engine.Log.Warning('careful')");
     const std::string run = fmt::format("{} run {} --headless --frames 1 --data {}", ExecutablePath(),
                                         folder / "out/game", folder / "data");
+    // The caller's own NO_COLOR must not decide the case without it.
     const auto onTerminal = [&](const std::string& environment) {
-        Process process({"script", "--quiet", "--return", "--command", environment + run, "/dev/null"});
+        Process process({"env", "-u", "NO_COLOR", "script", "--quiet", "--return", "--command", environment + run,
+                         "/dev/null"});
         EXPECT_EQ(process.Wait(), 0);
         return process.Output();
     };
