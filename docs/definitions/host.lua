@@ -4684,7 +4684,7 @@ function Host.Engine.Sequence:AppendCallback(function_) end
 ---@field type Engine.TweenType Read only. Which of those it is, a TweenType.
 Host.Engine.SequenceElement = {}
 
----Values kept by key across runs, in a file that every change replaces at once. A change that cannot be written, as on a full disk, is kept for the run with a warning, and saved with the next that can.
+---Values kept by key across runs, in a file that every change replaces at once. A change that cannot be written, as on a full disk, is kept for the run with a warning, and saved with the next that can. Keys and texts are kept as UTF-8: each byte sequence that is not is kept as U+FFFD. A text holds at most 1 MiB, and the file at most 4 MiB; a change past either is an error, and changes nothing.
 ---@class Engine.Settings
 Host.Engine.Settings = {}
 
@@ -4710,7 +4710,7 @@ function Host.Engine.Settings.GetText(key, fallback) end
 ---@param value integer
 function Host.Engine.Settings.SetInt(key, value) end
 
----Keeps the text under key and saves.
+---Keeps the text under key, with U+FFFD for what is not UTF-8, and saves.
 ---@param key string
 ---@param value string
 function Host.Engine.Settings.SetText(key, value) end

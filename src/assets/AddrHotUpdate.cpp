@@ -174,9 +174,8 @@ bool AddrHotUpdate::ExecuteSlient(bool isInit) {
     if (mark != HotUpdateState::PENDING)
         return false;
     try {
-        Settings::Instance().Delete(HotUpdateState::PENDING_KEY);
         // Else the update would be applied again at the next start, from what this one left of it.
-        Settings::Instance().RequireSaved();
+        Settings::Instance().DeleteSaved(HotUpdateState::PENDING_KEY);
         UpdateFolder(GetAddressWriteTempPath()).MoveInto(GetAddressWritePath());
         Log::Info("[AddrHotUpdate] ExecuteSlient {}", mark);
         if (!isInit)

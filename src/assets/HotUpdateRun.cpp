@@ -182,8 +182,7 @@ RoutineOf<bool> HotUpdateRun::StageAndMark(Keys keys) const {
     if (!isSuc || keys.empty())
         co_return false;
     co_await CheckStaged(SubPackages::Optional);
-    Settings::Instance().SetText(HotUpdateState::PENDING_KEY, HotUpdateState::PENDING);
-    Settings::Instance().RequireSaved();
+    Settings::Instance().SetTextSaved(HotUpdateState::PENDING_KEY, HotUpdateState::PENDING);
     co_return true;
 }
 
@@ -211,8 +210,7 @@ RoutineOf<bool> HotUpdateRun::InstallSubPackage(Keys keys) const {
 // The mark goes first: it vouches for the folder as it was checked. Bundles of an earlier run may stay, since
 // their names say what is in them, but a catalog is always fetched anew.
 void HotUpdateRun::BeginStaging() const {
-    Settings::Instance().Delete(HotUpdateState::PENDING_KEY);
-    Settings::Instance().RequireSaved();
+    Settings::Instance().DeleteSaved(HotUpdateState::PENDING_KEY);
     FileUtils::CreateDirectory(_folder.Path());
     _folder.DeleteCatalog();
 }

@@ -157,6 +157,20 @@ TEST_F(AddrHotUpdateThreadTest, TheScriptsCanApplyASilentUpdateAtOnce) {
     EXPECT_EQ(WithMark(game.Eval(APPLY)), "true 222 true");
 }
 
+// Kept in memory, the mark was saved by the next change that could be, and the next start applied an update
+// whose run had answered "none".
+TEST_F(AddrHotUpdateThreadTest, AMarkThatCannotBeSavedIsNotKept) {
+    fs::remove(Data("settings.json"));
+    fs::create_directory(Data("settings.json"));
+    EXPECT_EQ(WithMark(Run(SILENT)), "none");
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("the settings cannot be saved")));
+    EXPECT_THAT(game.TakeWarnings(), ElementsAre(HasSubstr("the settings are kept for this run only")));
+    fs::remove(Data("settings.json"));
+    game.Run("E.Settings.SetInt('level', 3)");
+    EXPECT_EQ(WithMark(PlayingAfterRestart()), "111");
+    EXPECT_EQ(game.Eval("E.Settings.GetInt('level')"), "3");
+}
+
 TEST_F(AddrHotUpdateThreadTest, ARunDropsAnEarlierMarkAndOneThatFindsNothingNewSetsNone) {
     EXPECT_EQ(Run(SILENT), "complete");
     Start(FOREGROUND);

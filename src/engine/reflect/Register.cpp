@@ -43,7 +43,9 @@ NOX_DESCRIBE(Settings, "Engine.Settings") {
     c.About(
         "Values kept by key across runs, in a file that every change replaces at once. A change that cannot "
         "be written, as on a full disk, is kept for the run with a warning, and saved with the next that "
-        "can.");
+        "can. Keys and texts are kept as UTF-8: each byte sequence that is not is kept as U+FFFD. A text "
+        "holds at most 1 MiB, and the file at most 4 MiB; a change past either is an error, and changes "
+        "nothing.");
     using Key = const std::string&;
     const auto getInt = [](Key key, int fallback) { return Settings::Instance().GetInt(key, fallback); };
     const auto getText = [](Key key, Key fallback) { return Settings::Instance().GetText(key, fallback); };
@@ -59,7 +61,7 @@ NOX_DESCRIBE(Settings, "Engine.Settings") {
      }).About("Keeps the integer under key and saves.");
     c.Static("SetText(key, value)", [](Key key, Key value) {
          Settings::Instance().SetText(key, value);
-     }).About("Keeps the text under key and saves.");
+     }).About("Keeps the text under key, with U+FFFD for what is not UTF-8, and saves.");
     c.Static("Delete(key)", [](Key key) {
          Settings::Instance().Delete(key);
      }).About("Forgets the value under key and saves.");

@@ -72,10 +72,42 @@ TEST(SettingsTest, ChangesSurviveARestartAndADamagedFileStartsEmpty) {
                         "E.Settings.GetInt('name', -1)"),
               "3 小明 false -1");
 
-    WriteFiles(game.DataFolder(), {{"settings.json", "{\"level\": "}});
+    for (const std::string& damaged :
+         {std::string("{\"level\": "), "{\"level\": 3, \"long\": \"" + std::string(4 << 20, 'x') + "\"}"}) {
+        WriteFiles(game.DataFolder(), {{"settings.json", damaged}});
+        game.Restart();
+        EXPECT_EQ(game.Eval("E.Settings.Has('level')"), "false");
+        EXPECT_THAT(game.TakeWarnings(), ElementsAre(HasSubstr("settings.json")));
+    }
+}
+
+// A text of 100 MiB was kept, and made each later change write 100 MB.
+TEST(SettingsTest, ATextOrAStorePastItsLimitIsAnErrorAndChangesNothing) {
+    TestGame game;
+    game.Run("E.Settings.SetText('name', 'kept') big = ('x'):rep(1024 * 1024)");
+    const std::string file = ReadWholeFile(game.DataFolder() + "/settings.json");
+    const struct {
+        const char* change;
+        const char* error;
+    } cases[] = {
+        {"E.Settings.SetText('name', big .. 'x')",
+         "a setting holds at most 1 MiB of text, not the 1048577 bytes "
+         "given for \"name\""},
+        {"E.Settings.SetText('name', ('\xff'):rep(400000))", "not the 1200000 bytes"},
+        {"E.Settings.SetInt(big .. 'x', 1)", "a key of the settings has at most 1 MiB, not 1048577 bytes"},
+        {"for i = 1, 4 do E.Settings.SetText('big' .. i, big) end",
+         "the settings hold at most 4 MiB, which the change of \"big4\" would pass"},
+    };
+    for (const auto& [change, error] : cases) {
+        SCOPED_TRACE(change);
+        EXPECT_THAT([&] { game.Run(change); }, testing::ThrowsMessage<std::exception>(HasSubstr(error)));
+        EXPECT_EQ(game.Eval("E.Settings.GetText('name'), E.Settings.Has('big4')"), "kept false");
+        game.Run("for i = 1, 3 do E.Settings.Delete('big' .. i) end");
+        EXPECT_EQ(ReadWholeFile(game.DataFolder() + "/settings.json"), file);
+    }
+    game.Run("for i = 1, 3 do E.Settings.SetText('big' .. i, big) end");
     game.Restart();
-    EXPECT_EQ(game.Eval("E.Settings.Has('level')"), "false");
-    EXPECT_THAT(game.TakeWarnings(), ElementsAre(HasSubstr("settings.json")));
+    EXPECT_EQ(game.Eval("#E.Settings.GetText('big3'), E.Settings.GetText('name')"), "1048576 kept");
 }
 
 // A first start on such a folder once ended with status 1, and a change raised an error and was lost.
