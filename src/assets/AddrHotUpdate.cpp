@@ -14,6 +14,8 @@
 #include "scripting/LuaManager.h"
 #include "shell/ScheduleManager.h"
 
+#include <set>
+
 namespace nox {
 namespace {
 
@@ -69,6 +71,23 @@ void UpdateCatalogsAndRestart() {
         catalogs.Add(std::move(locator));
     State().isReload = true;
     LuaManager::Instance().InitLuaEnv();
+}
+
+// Before the catalog has started no bundle is open, and one that it does not name is never read in this run.
+// A bundle that cannot be deleted now is deleted at a later start.
+void DeleteSupersededBundles(const Catalog& catalog) {
+    std::set<std::string> named;
+    for (const Catalog::BundleInfo& bundle : catalog.Bundles())
+        named.insert(bundle.name);
+    const std::string applied = AddrHotUpdate::GetAddressWritePath();
+    try {
+        for (const std::string& file : ListFiles(applied)) {
+            if (file.ends_with(AddrDef::bundleEnding) && !named.contains(file))
+                FileUtils::DeleteFile(applied + '/' + file);
+        }
+    } catch (const std::exception& error) {
+        Log::Warning("bundles of an earlier update stay until a later start: {}", error.what());
+    }
 }
 
 std::string LocateCatalogFile(const std::string& internalId, const std::string& name) {
@@ -166,6 +185,8 @@ void AddrHotUpdate::SetInternalIdTransform() {
                                         package + PackageLayout::CONTENT + '/' + AddrDef::catalogName);
     const std::vector<std::string>& keys = State().initLocator->catalog.Keys();
     State().initKeys.insert(keys.begin(), keys.end());
+    if (!State().passesOverApplied)
+        DeleteSupersededBundles(State().initLocator->catalog);
 }
 
 bool AddrHotUpdate::ExecuteSlient(bool isInit) {

@@ -16,8 +16,6 @@
 namespace nox {
 namespace {
 
-constexpr std::string_view BUNDLE_ENDING = ".bundle";
-
 struct RunsByFolder : std::map<std::string, std::weak_ptr<HotUpdateRun>> {};
 
 HotUpdateState& State() {
@@ -144,7 +142,7 @@ RoutineOf<bool> HotUpdateRun::UpdateAndCommit(Keys catalogs) const {
     for (const auto& locator : updated) {
         Catalogs::Instance().Add(locator);
         for (const std::string& key : locator->catalog.Keys()) {
-            if (key.ends_with(BUNDLE_ENDING) && !IsStartingKey(key))
+            if (key.ends_with(AddrDef::bundleEnding) && !IsStartingKey(key))
                 diff.push_back(key);
         }
     }
@@ -197,8 +195,9 @@ Routine HotUpdateRun::StartSubpackageDownload(std::shared_ptr<HotUpdateRun> run,
 
 RoutineOf<bool> HotUpdateRun::InstallSubPackage(Keys keys) const {
     FileUtils::CreateDirectory(_folder.Path());
-    std::erase_if(
-        keys, [](const std::string& key) { return !key.ends_with(BUNDLE_ENDING) || !IsStartingKey(key); });
+    std::erase_if(keys, [](const std::string& key) {
+        return !key.ends_with(AddrDef::bundleEnding) || !IsStartingKey(key);
+    });
     const bool isSuc = co_await _downloadKeys(keys, State().hostUrlSub, Counting::Own);
     if (!isSuc)
         co_return false;

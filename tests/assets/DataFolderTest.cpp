@@ -81,6 +81,42 @@ TEST_F(DataFolderTest, ATextThatIsNotUtf8StopsNoLaterChange) {
               "222  7 250 李\uFFFD");
 }
 
+// Every bundle of every version stayed, until a small data folder had no room for the next update.
+TEST_F(DataFolderTest, BundlesThatTheCatalogNoLongerNamesLeaveByTheNextStart) {
+    const auto bundlesOf = [](const Release& release) {
+        Lines bundles;
+        for (const char* name : {"art", "my text", "src"})
+            bundles.push_back(release.Bundle(name));
+        return bundles;
+    };
+    const auto bundlesInHot = [&] {
+        Lines bundles;
+        for (const std::string& file : ListFiles(Data("hot"))) {
+            if (file.ends_with(".bundle"))
+                bundles.push_back(file);
+        }
+        return bundles;
+    };
+    Lines before = {};
+    for (int version = 2; version <= 4; ++version) {
+        SCOPED_TRACE(version);
+        const Release next(version, PLAY);
+        Serve(next);
+        const std::string number = std::to_string(version);
+        EXPECT_EQ(Play("foreground"), number + number + number + " complete nil");
+        const Lines now = bundlesOf(next);
+        EXPECT_THAT(bundlesInHot(), testing::UnorderedElementsAreArray([&] {
+                        Lines both = now;
+                        both.insert(both.end(), before.begin(), before.end());
+                        return both;
+                    }()))
+            << "the version before stays until the next start";
+        EXPECT_EQ(Play(""), number + number + number + "  nil");
+        EXPECT_THAT(bundlesInHot(), testing::UnorderedElementsAreArray(now));
+        before = now;
+    }
+}
+
 // Such a value, which only a file written by hand or by an older version holds, wrapped.
 TEST_F(DataFolderTest, AStoredWholeNumberPast32BitsReadsAsTheDefault) {
     WriteFiles(Data(), {{"settings.json", R"({"app_full_version": "1.0", "n": 3000000000, "level": 3})"}});

@@ -157,16 +157,16 @@ TEST_F(SmallDataFolderTest, AnUpdateThatWaitsIsAppliedOnlyOnceItsMarkCanBeDelete
         GTEST_SKIP() << "there is no small disk to fill: " << disk->Failure();
     WriteFiles(game.DataFolder(),
                {{"settings.json", R"({"app_full_version": "1.0.0", "hot_slient_result": "suc"})"},
-                {"hot_temp/a.bundle", "a"}});
+                {"hot_temp/a.txt", "a"}});
     disk->Fill();
     game.Restart();
     EXPECT_THAT(game.TakeInfos(), Contains(HasSubstr("No space left on device")));
     game.TakeWarnings();
-    EXPECT_EQ(ListFiles(game.DataFolder()), (Lines{"filler", "hot_temp/a.bundle", "settings.json"}));
+    EXPECT_EQ(ListFiles(game.DataFolder()), (Lines{"filler", "hot_temp/a.txt", "settings.json"}));
 
     disk->Empty();
     game.Restart();
-    EXPECT_EQ(ListFiles(game.DataFolder()), (Lines{"hot/a.bundle", "settings.json"}));
+    EXPECT_EQ(ListFiles(game.DataFolder()), (Lines{"hot/a.txt", "settings.json"}));
 }
 
 // Such updates do not fit the shipped scripts, and once ended the start with status 1.
