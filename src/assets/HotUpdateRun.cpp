@@ -198,7 +198,8 @@ RoutineOf<bool> HotUpdateRun::InstallSubPackage(Keys keys) const {
     std::erase_if(keys, [](const std::string& key) {
         return !key.ends_with(AddrDef::bundleEnding) || !IsStartingKey(key);
     });
-    const bool isSuc = co_await _downloadKeys(keys, State().hostUrlSub, Counting::Own);
+    const bool isSuc =
+        co_await _downloadKeys(keys, State().hostUrlSub, Counting::Own, AddrHotUpdate::GetAddressWritePath());
     if (!isSuc)
         co_return false;
     co_await _folder.CheckBundles(KnownDigests());
@@ -214,7 +215,8 @@ void HotUpdateRun::BeginStaging() const {
     _folder.DeleteCatalog();
 }
 
-RoutineOf<bool> HotUpdateRun::_downloadKeys(Keys diff, std::string urlRoot, Counting counting) const {
+RoutineOf<bool> HotUpdateRun::_downloadKeys(Keys diff, std::string urlRoot, Counting counting,
+                                            std::string installed) const {
     const int total = static_cast<int>(diff.size());
     int finished = 0;
     const Callback<void(float)> report = [&](double fraction) {
@@ -228,8 +230,9 @@ RoutineOf<bool> HotUpdateRun::_downloadKeys(Keys diff, std::string urlRoot, Coun
         const std::string local = _folder.PathOf(key);
         const std::string url = urlRoot + '/' + EscapeUrlPath(key);
         Log::Info("AddrHotUpdate 下载资源:{}", url);
-        if (IsFile(local)) {
-            Log::Info("AddrHotUpdate 文件已经存在 {}", local);
+        const std::string present = IsFile(local) || installed.empty() ? local : installed + '/' + key;
+        if (IsFile(present)) {
+            Log::Info("AddrHotUpdate 文件已经存在 {}", present);
         } else {
             const auto download = co_await Download(url, local, report, MaxLengthOf(key));
             if (!download)

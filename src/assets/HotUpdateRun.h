@@ -40,7 +40,9 @@ private:
     RoutineOf<bool> InstallSubPackage(Keys keys) const;
 
     void BeginStaging() const;
-    RoutineOf<bool> _downloadKeys(Keys diff, std::string urlRoot, Counting counting) const;
+    /// A key whose file is here, or in `installed`, is not fetched again.
+    RoutineOf<bool> _downloadKeys(Keys diff, std::string urlRoot, Counting counting,
+                                  std::string installed = "") const;
     Routine CheckStaged(SubPackages subPackages) const;
 
     UpdateFolder _folder;

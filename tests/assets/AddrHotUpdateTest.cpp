@@ -315,6 +315,9 @@ TEST_F(AddrHotUpdateThreadTest, ASubPackageIsCheckedUsableAtOnceAndAloneSurvives
     server.ClearReplies();
     EXPECT_EQ(Run(SUB_PACKAGE), "complete");
     EXPECT_EQ(game.Eval("read('chapter/d.txt'), Host.AddrHotUpdate.totalNum"), "chapter 0");
+    server.TakePaths();
+    EXPECT_EQ(Run(SUB_PACKAGE), "complete");
+    EXPECT_THAT(server.TakePaths(), ElementsAre("/0filelist12.txt")) << "the bundle is in hot already";
 
     EXPECT_EQ(Run(FOREGROUND), "complete");
     EXPECT_EQ(Run(SILENT), "complete");
