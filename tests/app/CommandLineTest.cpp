@@ -95,8 +95,8 @@ TEST_F(CommandLineTest, OnlyATerminalWithoutNoColorSeesTheLogInColour) {
                                         folder / "out/game", folder / "data");
     // The caller's own NO_COLOR must not decide the case without it.
     const auto onTerminal = [&](const std::string& environment) {
-        Process process({"env", "-u", "NO_COLOR", "script", "--quiet", "--return", "--command", environment + run,
-                         "/dev/null"});
+        Process process({"env", "-u", "NO_COLOR", "script", "--quiet", "--return", "--command",
+                         environment + run, "/dev/null"});
         EXPECT_EQ(process.Wait(), 0);
         return process.Output();
     };
