@@ -1428,9 +1428,9 @@ function Host.PageView:OnPageChange(fn) end
 ---@param index integer
 function Host.PageView:GetIndex(index) end
 
----Sends a click on to what lies beneath it, as that would get it were this not there, and turns on the toggles that own this and the element beneath.
+---Sends its click on to the objects of the first three graphics under the pointer, its own but once, each to that object alone and not to those above it, and turns on the toggle on the parent of each. A graphic with no click handler on it or above it, such as the guide's mask, keeps the click from all behind it.
 ---@class PassClick: Engine.Component
----@field onClick (fun())? The function called, with no arguments, after the click has been passed on; nil for none.
+---@field onClick (fun())? The function called, with no arguments, after the click has been sent on; nil for none. It is not called when nothing is under the pointer.
 Host.PassClick = {}
 
 ---RSA with PKCS#1 v1.5 padding over texts of any length; keys are the Base64 of their DER form, a PKCS#1 private key and an X.509 public key. Failures are errors that hold no key.
@@ -2386,7 +2386,7 @@ function Host.TweenHelper.TweenToColor(from, to, dt, cb) end
 ---@param id string
 function Host.TweenHelper.KillById(id) end
 
----Watches the clicks and drags on an overlay, and hands the pointer's events on to what lies beneath it, which gets them as it would were the overlay not there; another overlay beneath takes them.
+---Watches the clicks and drags on an overlay, and hands the pointer's events on to what lies beneath it, which gets them as it would were the overlay not there, but for a drag: at its start what lies beneath is released, and no click is handed on while it lasts. Another overlay beneath takes what is handed on whole.
 ---@class UIPassEvent: Engine.Component
 ---@field onBeginDrag Engine.Event The event of the start of a drag; listeners get the object and the PointerEvent.
 ---@field onEndDrag Engine.Event The event of the end of a drag; listeners get the object and the PointerEvent.
