@@ -497,11 +497,23 @@ TEST(DropdownsTest, TheClosingTapClicksEachOfTheForemostAndTurnsOnTheirToggles) 
 }
 
 TEST(UiScrollRectExtendTest, CallsBackAfterADragButNotForTheWheel) {
-    WidgetGame game(Plate("It", R"({"type": "UiScrollRectExtend"})"));
+    WidgetGame game(R"({"name": "It", "components": [{"type": "Image"},
+        {"type": "UiScrollRectExtend", "content": {"object": "Ui/It/Content"}}],
+        "children": [{"name": "Content", "transform": {"sizeDelta": [100, 400]}}]})");
     game.Run("get('It', 'UiScrollRectExtend'):AddDragEnd(recorder('end'))");
     game.Wheel(MIDDLE, {0, 1});
     game.Drag(MIDDLE, {0, 20});
     game.Release();
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("end"));
+
+    // Nor for the end of a second finger's drag over the first one's.
+    game.Finger(0, TouchPhase::Began, MIDDLE);
+    game.Finger(0, TouchPhase::Moved, MIDDLE + Vector2(0, 20));
+    game.Finger(1, TouchPhase::Began, MIDDLE);
+    game.Finger(1, TouchPhase::Moved, MIDDLE + Vector2(12, 0));
+    game.Finger(1, TouchPhase::Ended, MIDDLE + Vector2(12, 0));
+    EXPECT_THAT(game.TakeTrace(), IsEmpty());
+    game.Finger(0, TouchPhase::Ended, MIDDLE + Vector2(0, 20));
     EXPECT_THAT(game.TakeTrace(), ElementsAre("end"));
 }
 

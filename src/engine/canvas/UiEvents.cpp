@@ -81,8 +81,7 @@ bool IsStoppedAt(const SceneObject& object, const InputEvent& event) {
     const auto* pointer = dynamic_cast<const PointerEvent*>(&event);
     const Component* cover = pointer && !pointer->covers.empty() ? pointer->covers.back().by.Get() : nullptr;
     return cover && std::ranges::any_of(object.Components(), [cover](const auto& component) {
-               return component.get() != cover && typeid(*component) == typeid(*cover) &&
-                      component->IsActiveAndEnabled();
+               return component.get() != cover && typeid(*component) == typeid(*cover);
            });
 }
 
