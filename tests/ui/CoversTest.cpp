@@ -183,6 +183,7 @@ constexpr Gesture GESTURES[] = {
     {"a slow swipe", 0, 20, 1 / 20.0f, 0},
     {"a drag", -1, 10, 0.2f, 5},
     {"a hold whose cover is disabled 3 frames in", 0, 0, 0, 45, 3},
+    {"a drag whose cover is disabled 4 moves in", -1, 10, 0.2f, 5, 5},
     {"a drag whose cover is hidden 4 moves in", -1, 10, 0.2f, 5, 5, true},
     {"a hold whose cover is hidden by the widget's first event", 0, 0, 0, 45, 0, true, "'any'"},
     {"a hold whose cover is hidden by the widget's press", 0, 0, 0, 45, 0, true, "'press'"},
