@@ -465,13 +465,14 @@ TEST(DropdownsTest, TheClosingTapGoesWhereItWouldWithTheListClosed) {
 // The closing tap once went only to the first thing beneath, and turned a tab toggle that was on off.
 TEST(DropdownsTest, TheClosingTapClicksEachOfTheForemostAndTurnsOnTheirToggles) {
     const std::string tab = R"({"name": "Tab", "components": [{"type": "Toggle"}], "children": [
-        {"name": "Bg", "components": [{"type": "Image"}]}, {"name": "Check", "components": [{"type": "Image"}]}]})";
+        {"name": "Bg", "components": [{"type": "Image"}]},
+        {"name": "Check", "components": [{"type": "Image"}]}]})";
     const std::tuple<const char*, std::string, const char*, const char*> cases[] = {
         {"a tab that is on", tab, "tab.isOn = true", "true | closed"},
         {"a tab that is off", tab, "", "true | closed"},
         {"two stacked buttons",
          Plate("Lower", R"({"type": "Button"})") + ',' + Plate("Upper", R"({"type": "Button"})"), "",
-         "Upper Lower | closed"},
+         "Upper true Lower true | closed"},
         {"a tab that is off under the guide's mask", tab + ',' + WidgetGame::Example("Mask"),
          "find('Mask'):GetComponent('GuideController'):Guide(find('Mask'), find('Drop'), 0)",
          "false | closed"},
@@ -485,7 +486,9 @@ TEST(DropdownsTest, TheClosingTapClicksEachOfTheForemostAndTurnsOnTheirToggles) 
                 local object = find(name)
                 if object then object.transform.anchoredPosition = E.Vector2(0, 300) end
                 local button = object and object:GetComponent('Button')
-                if button then button.onClick:AddListener(recorder(name)) end
+                if button then
+                    button.onClick:AddListener(function() record(name, drop.dropdownList ~= nil) end)
+                end
             end)");
         game.Run(setup);
         game.Click("Drop");

@@ -67,7 +67,9 @@ TEST_F(InventCarouselTest, SelectCellTakesTheShorterWayAndFramesACardThatWasOutO
 // It once scrolled before it told of the selection, so that a listener that scrolled elsewhere won.
 TEST_F(InventCarouselTest, SelectCellScrollsAfterTellingOfTheSelection) {
     game.Run(R"(fill(10)
-        view.rollEvent:AddListener(function() if view.SelectedIndex == 1 then view.scroller:ScrollTo(4, 0) end end)
+        view.rollEvent:AddListener(function()
+            if view.SelectedIndex == 1 then view.scroller:ScrollTo(4, 0) end
+        end)
         view:SelectCell(1))");
     game.Step(30);
     EXPECT_EQ(game.Eval("view.scroller.position, view.SelectedIndex"), "1.0 1");
