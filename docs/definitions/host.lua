@@ -179,7 +179,7 @@ Host.AnimatorManager = {}
 ---@param go Engine.SceneObject
 function Host.AnimatorManager.AddParticleToUI(go) end
 
----Plays the state on the layer (-1 for the first that has it) from that fraction of its clip, and calls callback, with no arguments, once after the time that the rest of the clip takes at the present speed, whatever is played meanwhile; an animator without a controller does neither.
+---Plays the state on the layer (-1 for the first that has it) from that fraction of its clip, and calls callback, with no arguments, once after the time that the rest of the clip takes at the present speed, whatever is played meanwhile; an animator without a controller does neither. A callback needs a ScheduleManager in the scene, without which the state plays and then the call fails; and it is called even for a state that the animator does not have.
 ---@param animator Engine.Animator
 ---@param stateName string
 ---@param callback (fun())?
@@ -379,7 +379,7 @@ function Host.DropDownCustom:AddCancel(cb) end
 ---@field multDuration number Scene files set it, and nothing acts on it.
 ---@field onceDuration number Scene files set it, and nothing acts on it.
 ---@field matTextureSize Engine.Vector2 Read only. The size of one cell of the texture, in shares of it.
----@field matTextureOffset Engine.Vector2[] Read only. Where the cell shown lies in the texture, in shares of it.
+---@field matTextureOffset Engine.Vector2[] Read only. The table of the texture's cells: where each begins, in shares of the texture, rows times columns of them, row by row.
 Host.DynamicLightningBoltItem = {}
 
 ---Draws a new bolt between the two transforms as they stand now; when either is nil, it stops.
@@ -1428,9 +1428,9 @@ function Host.PageView:OnPageChange(fn) end
 ---@param index integer
 function Host.PageView:GetIndex(index) end
 
----Sends a click on to what lies beneath it, as that would get it were this not there, and turns on the toggles that own this and the element beneath.
+---Sends its click on to the objects of the first three graphics under the pointer, its own but once, each to that object alone and not to those above it, and turns on the toggle on the parent of each. A graphic with no click handler on it or above it, such as the guide's mask, keeps the click from all behind it.
 ---@class PassClick: Engine.Component
----@field onClick (fun())? The function called, with no arguments, after the click has been passed on; nil for none.
+---@field onClick (fun())? The function called, with no arguments, after the click has been sent on; nil for none. It is not called when nothing is under the pointer.
 Host.PassClick = {}
 
 ---RSA with PKCS#1 v1.5 padding over texts of any length; keys are the Base64 of their DER form, a PKCS#1 private key and an X.509 public key. Failures are errors that hold no key.
@@ -1464,7 +1464,7 @@ Host.RankScrollRect.ScrollbarVisibility = Host.Engine.ScrollbarVisibility
 
 ---A copy of a template with a camera of its own, which draws it into a texture.
 ---@class RenderGoInUIElement: Engine.Object
----@field GO Engine.SceneObject? Read only. The copy; nil once it is gone.
+---@field GO Engine.SceneObject? Read only. The holder: the object named after the element that carries the camera, with the copy as its child; nil once it is gone.
 ---@field RenderTexture Engine.RenderTexture? Read only. The texture that the camera draws into.
 Host.RenderGoInUIElement = {}
 
@@ -2019,18 +2019,18 @@ function Host.SpriteManager:LoadSpriteUrl(image, url) end
 
 ---Prepares the glyphs of a label for the outline shader, with an outline and an optional shadow; it works whether it is enabled or not.
 ---@class Text2DOutlineM: Engine.MeshEffect
----@field outlineColor Engine.Color The colour of the outline.
----@field OutlineColor Engine.Color The colour of the outline.
+---@field outlineColor Engine.Color Only kept: the outline is drawn in the material's _OutlineColor.
+---@field OutlineColor Engine.Color Only kept: the outline is drawn in the material's _OutlineColor.
 ---@field outlineWidth number The width of the outline, in units of the canvas.
 ---@field OutlineWidth number The width of the outline, in units of the canvas.
 ---@field bUseShadow boolean Whether a shadow copy of the text is drawn beneath it.
 ---@field BUseShadow boolean Whether a shadow copy of the text is drawn beneath it.
 ---@field shadowColor Engine.Color The colour of the shadow.
 ---@field ShadowColor Engine.Color The colour of the shadow.
----@field shadowFontColor Engine.Color The colour of the shadow's glyphs.
----@field ShadowFontColor Engine.Color The colour of the shadow's glyphs.
----@field shadowOutlineColor Engine.Color The colour of the shadow's outline.
----@field ShadowOutlineColor Engine.Color The colour of the shadow's outline.
+---@field shadowFontColor Engine.Color Only kept: the shadow's glyphs are drawn in shadowColor.
+---@field ShadowFontColor Engine.Color Only kept: the shadow's glyphs are drawn in shadowColor.
+---@field shadowOutlineColor Engine.Color Only kept: the shadow's outline is drawn in the material's _ShadowOutlineColor.
+---@field ShadowOutlineColor Engine.Color Only kept: the shadow's outline is drawn in the material's _ShadowOutlineColor.
 ---@field shadowOutlineOffset Engine.Vector2 How far the shadow lies from the text, in units of the canvas.
 ---@field ShadowOutlineOffset Engine.Vector2 How far the shadow lies from the text, in units of the canvas.
 ---@field shadowOutlineWidth number The width of the shadow's outline, in units of the canvas.
@@ -2386,7 +2386,7 @@ function Host.TweenHelper.TweenToColor(from, to, dt, cb) end
 ---@param id string
 function Host.TweenHelper.KillById(id) end
 
----Watches the clicks and drags on an overlay, and hands the pointer's events on to what lies beneath it, which gets them as it would were the overlay not there; another overlay beneath takes them.
+---Watches the clicks and drags on an overlay, and hands the pointer's events on to what lies beneath it, which gets them as it would were the overlay not there, but for a drag: at its start what lies beneath is released, and no click is handed on while it lasts. Another overlay beneath takes what is handed on whole.
 ---@class UIPassEvent: Engine.Component
 ---@field onBeginDrag Engine.Event The event of the start of a drag; listeners get the object and the PointerEvent.
 ---@field onEndDrag Engine.Event The event of the end of a drag; listeners get the object and the PointerEvent.

@@ -100,8 +100,8 @@ std::string LocateCatalogFile(const std::string& internalId, const std::string& 
 }
 
 /// Hands the lines of the list to the routine that `start` makes. When the list cannot be had, the run
-/// answers "none".
-void FetchList(std::string_view flow, const std::string& url, const std::string& list,
+/// answers "none", and a flow that is named logs why; the silent one logs nothing.
+void FetchList(std::optional<std::string_view> flow, const std::string& url, const std::string& list,
                const std::shared_ptr<HotUpdateRun>& run,
                const std::function<Routine(HotUpdateRun::Keys)>& start) {
     HttpManager::Instance().get(
@@ -109,8 +109,9 @@ void FetchList(std::string_view flow, const std::string& url, const std::string&
         [start](std::string_view lines) {
             ScheduleManager::Instance().StartRoutine(start(Split(lines, '\n')));
         },
-        [run, flow = std::string(flow), url](std::string_view failure) {
-            Log::Info("[AddrHotUpdate] {} fail! {} {}", flow, url, ForLog(failure));
+        [run, flow = std::optional<std::string>(flow), url](std::string_view failure) {
+            if (flow)
+                Log::Info("[AddrHotUpdate] {} fail! {} {}", *flow, url, ForLog(failure));
             run->End(false);
         });
 }
@@ -225,7 +226,7 @@ void AddrHotUpdate::DoSlientDownload(const std::string& url, OnComplete onComple
         return;
     State().hostUrl = url;
     Log::Info("[AddrHotUpdate] DoSlientDownload hostUrl {}", url);
-    FetchList("DoSlientDownload", url, AddrDef::fileListName, run, [run](HotUpdateRun::Keys keys) {
+    FetchList(std::nullopt, url, AddrDef::fileListName, run, [run](HotUpdateRun::Keys keys) {
         return HotUpdateRun::StartSlientDownload(run, std::move(keys));
     });
 }

@@ -35,7 +35,9 @@ NOX_DESCRIBE(AnimatorManager, "AnimatorManager") {
         .About(
             "Plays the state on the layer (-1 for the first that has it) from that fraction of its clip, and "
             "calls callback, with no arguments, once after the time that the rest of the clip takes at the "
-            "present speed, whatever is played meanwhile; an animator without a controller does neither.");
+            "present speed, whatever is played meanwhile; an animator without a controller does neither. A "
+            "callback needs a ScheduleManager in the scene, without which the state plays and then the call "
+            "fails; and it is called even for a state that the animator does not have.");
     c.Method("PlayAnimator(animator, stateName, callback, normalizedTime)", [](const AnimatorManager& self,
                                                                                Animator& animator,
                                                                                std::string_view stateName,

@@ -74,7 +74,8 @@ NOX_DESCRIBE(DynamicLightningBoltItem, "DynamicLightningBoltItem") {
     c.ReadOnly("matTextureSize", &DynamicLightningBoltItem::_matTextureSize)
         .About("The size of one cell of the texture, in shares of it.");
     c.ReadOnly("matTextureOffset", &DynamicLightningBoltItem::_matTextureOffset)
-        .About("Where the cell shown lies in the texture, in shares of it.");
+        .About("The table of the texture's cells: where each begins, in shares of the texture, rows times "
+               "columns of them, row by row.");
     c.Method("StartLightning(startPoint, endPoint)", &DynamicLightningBoltItem::StartLightning)
         .About(
             "Draws a new bolt between the two transforms as they stand now; when either is nil, it stops.");

@@ -31,7 +31,9 @@ NOX_DESCRIBE(RenderGoInUIElementData, "RenderGoInUIElementData") {
 
 NOX_DESCRIBE(RenderGoInUIElement, "RenderGoInUIElement") {
     c.About("A copy of a template with a camera of its own, which draws it into a texture.");
-    c.ReadOnly("GO", &RenderGoInUIElement::GO).About("The copy; nil once it is gone.");
+    c.ReadOnly("GO", &RenderGoInUIElement::GO)
+        .About("The holder: the object named after the element that carries the camera, with the copy as its "
+               "child; nil once it is gone.");
     c.ReadOnly("RenderTexture", &RenderGoInUIElement::RenderTexture)
         .About("The texture that the camera draws into.");
     c.Method("ChangeElementGoLocalPos(position)", &RenderGoInUIElement::ChangeElementGoLocalPos)

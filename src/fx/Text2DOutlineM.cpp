@@ -65,16 +65,17 @@ NOX_DESCRIBE(Text2DOutlineM, "Text2DOutlineM") {
         c.Field(field, member, set).About(about);
         c.Property(property, member, set).About(about);
     };
-    setting("outlineColor", "OutlineColor", &Text2DOutlineM::outlineColor, "The colour of the outline.");
+    setting("outlineColor", "OutlineColor", &Text2DOutlineM::outlineColor,
+            "Only kept: the outline is drawn in the material's _OutlineColor.");
     setting("outlineWidth", "OutlineWidth", &Text2DOutlineM::outlineWidth,
             "The width of the outline, in units of the canvas.");
     setting("bUseShadow", "BUseShadow", &Text2DOutlineM::bUseShadow,
             "Whether a shadow copy of the text is drawn beneath it.");
     setting("shadowColor", "ShadowColor", &Text2DOutlineM::shadowColor, "The colour of the shadow.");
     setting("shadowFontColor", "ShadowFontColor", &Text2DOutlineM::shadowFontColor,
-            "The colour of the shadow's glyphs.");
+            "Only kept: the shadow's glyphs are drawn in shadowColor.");
     setting("shadowOutlineColor", "ShadowOutlineColor", &Text2DOutlineM::shadowOutlineColor,
-            "The colour of the shadow's outline.");
+            "Only kept: the shadow's outline is drawn in the material's _ShadowOutlineColor.");
     setting("shadowOutlineOffset", "ShadowOutlineOffset", &Text2DOutlineM::shadowOutlineOffset,
             "How far the shadow lies from the text, in units of the canvas.");
     setting("shadowOutlineWidth", "ShadowOutlineWidth", &Text2DOutlineM::shadowOutlineWidth,

@@ -165,8 +165,10 @@ void CellNew::UpdatePosition(float position) {
     Animator& player = Required(animator, "animator");
     player.speed = 0;
     if (player.IsActiveAndEnabled()) {
-        const int tenths = Truncate(Clamp01(position) * 10);
-        Required(canvas, "canvas").sortingOrder = MIDDLE_SORTING_ORDER - std::abs(tenths - 5);
+        // Not held within the view: a script that places a card past an end gets an order below 100.
+        const int64_t tenths = Truncate(double{position} * 10);
+        Required(canvas, "canvas").sortingOrder =
+            static_cast<int>(MIDDLE_SORTING_ORDER - std::abs(tenths - 5));
         player.Play("scroll", -1, position);
     }
 }
@@ -185,9 +187,11 @@ void InventCarouselView::UpdateData(std::vector<InventItemData> items) {
 void InventCarouselView::SelectCell(int index) {
     if (index < 0 || index >= CountItems() || index == Context->SelectedIndex)
         return;
-    // First, so that a listener of the selection has the last word on where it goes.
-    Required(scroller, "scroller").ScrollTo(index, SCROLL_SECONDS, Ease::OutCubic);
+    Required(scroller, "scroller");
     UpdateSelection(index);
+    // After the listeners of the selection, which may have taken the scroller away.
+    if (scroller)
+        scroller->ScrollTo(index, SCROLL_SECONDS, Ease::OutCubic);
 }
 
 void InventCarouselView::UpdatePosition(float position) {

@@ -106,6 +106,8 @@ void LobbyScrollRect::OnBeginDrag(PointerEvent& event) {
     if (m_KickBack || !event.IsPrimary() || !IsActive())
         return;
     ScrollView::OnBeginDrag(event);
+    if (!Drag().IsHeldBy(event))
+        return;
     onDragEvent("OnBeginDrag");
     LuaManager::Instance().Emit("evt_LobbyDrag");
 }
@@ -116,8 +118,10 @@ void LobbyScrollRect::OnDrag(PointerEvent& event) {
 }
 
 void LobbyScrollRect::OnEndDrag(PointerEvent& event) {
+    // Even the end of a drag that `m_KickBack` kept from starting is told, but not that of another pointer.
+    const bool isOwn = Drag().IsFreeFor(event);
     ScrollView::OnEndDrag(event);
-    if (event.IsPrimary())
+    if (event.IsPrimary() && isOwn)
         onDragEvent("OnEndDrag");
 }
 

@@ -71,6 +71,21 @@ int PageSnapper::EaseToNearest(float position, int axis) {
     return static_cast<int>(nearest - posList.begin());
 }
 
+void PageSnapper::OnBeginDrag(PointerEvent& event) {
+    if (_drag.Take(event))
+        BeginPaging();
+}
+
+void PageSnapper::OnEndDrag(PointerEvent& event) {
+    if (_drag.End(event))
+        EndPaging();
+}
+
+void PageSnapper::OnDisable() {
+    UiComponent::OnDisable();
+    _drag.Drop();
+}
+
 void PageSnapper::OnUpdate() {
     if (isDrag || stopMove)
         return;
@@ -105,12 +120,12 @@ void PageView::GetIndex(int index) {
         toggle->SetOn(true);
 }
 
-void PageView::OnBeginDrag(PointerEvent&) {
+void PageView::BeginPaging() {
     isDrag = true;
     startDragHorizontal = GetScrollView().NormalizedPosition(0);
 }
 
-void PageView::OnEndDrag(PointerEvent&) {
+void PageView::EndPaging() {
     if (posList.empty())
         return;
     const float position = GetScrollView().NormalizedPosition(0);
@@ -130,7 +145,7 @@ void SimplePageView::PreparePage() {
     posList.resize(posList.size() + content.GetSceneObject().ChildCount());
 }
 
-void SimplePageView::OnEndDrag(PointerEvent&) {
+void SimplePageView::EndPaging() {
     if (!posList.empty())
         EaseToNearest(GetScrollView().NormalizedPosition(0), isVertical ? 1 : 0);
 }

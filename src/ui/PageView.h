@@ -21,6 +21,9 @@ public:
     int GetPageCount() const { return static_cast<int>(posList.size()); }
 
     InputKind HandledKinds() const override { return InputKind::BeginDrag | InputKind::EndDrag; }
+    /// Those of the pointer whose drag it is.
+    void OnBeginDrag(PointerEvent& event) final;
+    void OnEndDrag(PointerEvent& event) final;
 
 protected:
     ScrollView& GetScrollView() const;
@@ -28,6 +31,8 @@ protected:
     bool JumpTo(int index);
     /// Starts the ease to the page nearest to a normalized position, and answers it. There must be one.
     int EaseToNearest(float position, int axis);
+    virtual void BeginPaging() {}
+    virtual void EndPaging() {}
 
     /// The normalized position of each page.
     std::vector<float> posList;
@@ -35,7 +40,9 @@ protected:
 
 private:
     void OnUpdate() override;
+    void OnDisable() override;
 
+    DragHold _drag;
     bool stopMove = true;
     float targetValue = 0;
     float tweenTime = 0;
@@ -61,10 +68,9 @@ public:
     /// Turns on that page's indicator.
     void GetIndex(int index);
 
-    void OnBeginDrag(PointerEvent& event) override;
-    void OnEndDrag(PointerEvent& event) override;
-
 private:
+    void BeginPaging() override;
+    void EndPaging() override;
     void OnStart() override { InitPosList(); }
 
     void ChangePage(int index);
@@ -87,9 +93,8 @@ public:
     void PageTo(int index) { JumpTo(index); }
     int GetCurIndex() const { return 1; }
 
-    void OnEndDrag(PointerEvent& event) override;
-
 private:
+    void EndPaging() override;
     void OnStart() override;
 };
 

@@ -5,8 +5,9 @@
 namespace nox {
 
 /// Watches the clicks and drags on an overlay, and hands the pointer's events on to what lies beneath it,
-/// which gets them as it would were the overlay not there. What one overlay hands on, another beneath it
-/// takes.
+/// which gets them as it would were the overlay not there, but for a drag: a tutorial that watches swipes
+/// relies on what lies beneath being released at the start of one, and on no click while it lasts. What one
+/// overlay hands on, another beneath it takes whole.
 class UIPassEvent : public Component, public InputHandler {
     NOX_CLASS(UIPassEvent, Component);
 
@@ -34,9 +35,6 @@ public:
     void OnScroll(PointerEvent& event) override { PassBeneath(InputKind::Scroll, event); }
 
 private:
-    /// Whether it came from another overlay, which is as far as that one's events go.
-    static bool IsPassedOn(const PointerEvent& event);
-
     void OnDisable() override { isDrag = false; }
 
     /// Even when a listener has taken the overlay away: what is beneath then goes on from there without it.
@@ -46,8 +44,8 @@ private:
     bool isDrag = false;
 };
 
-/// Sends a click on to what lies beneath it, as that would get it were this not there, and turns on the
-/// toggles that own this and the element beneath.
+/// Sends its click on to the objects of the first three graphics under the pointer, each alone, and turns on
+/// the toggles on their parents: a dropdown's blocker so lets a tap through to a tab beneath, which stays on.
 class PassClick : public Component, public InputHandler {
     NOX_CLASS(PassClick, Component);
 

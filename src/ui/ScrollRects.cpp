@@ -19,8 +19,11 @@ NOX_DESCRIBE(RankScrollRect, "RankScrollRect") {
 }
 
 void UiScrollRectExtend::OnEndDrag(PointerEvent& event) {
+    // Not at the end of another pointer's drag over the one that moves the content.
+    const bool isOwn = Drag().IsFreeFor(event);
     ScrollView::OnEndDrag(event);
-    dargEnd();
+    if (isOwn)
+        dargEnd();
 }
 
 } // namespace nox

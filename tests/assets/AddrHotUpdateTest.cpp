@@ -335,12 +335,11 @@ TEST_F(AddrHotUpdateThreadTest, AFailedListAnswersNoneAndHoldsUpNoLaterRun) {
     Serve(LIST, {page, 500});
     EXPECT_EQ(Run(SILENT), "none");
     EXPECT_EQ(Run("update:DoDownloadSubPackage(url, 7, record)"), "none");
-    EXPECT_THAT(
-        game.TakeInfos(),
-        IsSupersetOf(
-            {fmt::format("[AddrHotUpdate] DoSlientDownload fail! {} HTTP status 500\n{}… (1000 bytes)",
-                         server.Url(), page.substr(0, 300)),
-             "[AddrHotUpdate] DoDownloadSubPackage fail! " + server.Url() + " HTTP status 404\nnot found"}));
+    const std::vector<std::string> infos = game.TakeInfos();
+    EXPECT_THAT(infos, Contains("[AddrHotUpdate] DoDownloadSubPackage fail! " + server.Url() +
+                                " HTTP status 404\nnot found"));
+    // The silent update's list failure is answered, but not logged.
+    EXPECT_THAT(infos, Not(Contains(HasSubstr("DoSlientDownload fail!"))));
     Start(R"(function retry()
         update:DoDownLoad(url, function(result) if result == 'none' then retry() else record('updated') end end)
     end

@@ -218,7 +218,43 @@ TEST(UIPassEventTest, AHubBeneathSeesTapsAndSwipesAsItDoesWithoutTheOverlay) {
     }
 }
 
-// It once clicked each of the three foremost hits, the one beneath another that took the click too.
+// A swipe that began on an overlay clicked the button beneath it, where a tutorial that watches swipes on the
+// overlay relies on the button being released at the start of the drag.
+TEST(UIPassEventTest, ADragReleasesWhatIsBeneathAtItsStartAndClicksNothing) {
+    WidgetGame game(Plate("Btn", R"({"type": "ButtonEx"})") + ',' +
+                    Plate("Ov", R"({"type": "UIPassEvent"})"));
+    game.Run(R"(for name in ('onDown onUp onClick'):gmatch('%S+') do
+            get('Btn', 'ButtonEx')[name]:AddListener(function() record('Btn.' .. name) end)
+        end
+        for name in ('onBeginDrag onEndDrag onClick'):gmatch('%S+') do
+            get('Ov', 'UIPassEvent')[name]:AddListener(function() record('Ov.' .. name) end)
+        end)");
+    game.Drag(MIDDLE, {40, 0});
+    EXPECT_EQ(Join(game.TakeTrace(), " "), "Btn.onDown Ov.onBeginDrag Btn.onUp");
+    game.Release();
+    game.Step(40);
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("Ov.onEndDrag"));
+    game.Click(MIDDLE);
+    EXPECT_EQ(Join(game.TakeTrace(), " "), "Btn.onDown Btn.onUp Ov.onClick Btn.onClick");
+}
+
+// An overlay beneath another once had the tap passed to a button on its own object.
+TEST(UIPassEventTest, ALowerOverlayTakesWhatIsPassedWholeEvenWithAButton) {
+    const std::string button = R"({"type": "Button"})";
+    const std::string pass = R"({"type": "UIPassEvent"})";
+    WidgetGame game(Plate("Under", button) + ',' + Plate("Low2", button + ',' + pass) + ',' +
+                    Plate("Up2", pass));
+    game.Run(R"(for _, name in ipairs({'Under', 'Low2'}) do
+            get(name, 'Button').onClick:AddListener(function() record(name .. '.onClick') end)
+        end
+        for _, name in ipairs({'Low2', 'Up2'}) do
+            get(name, 'UIPassEvent').onClick:AddListener(function() record(name .. '.onClick') end)
+        end)");
+    game.Click(MIDDLE);
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("Up2.onClick"));
+}
+
+// A click that reached another PassClick once went round between the two without end.
 TEST(PassClickTest, ReachesWhatIsBeneathAndTurnsOnTheToggleAboveWithoutLoopingThroughAnother) {
     const std::string button = R"({"type": "Button"})";
     const std::string pass = R"({"type": "PassClick"})";
@@ -229,8 +265,7 @@ TEST(PassClickTest, ReachesWhatIsBeneathAndTurnsOnTheToggleAboveWithoutLoopingTh
         for _, name in ipairs({'Third', 'Fourth'}) do get(name, 'Button').onClick:AddListener(recorder(name)) end)");
     game.Click(MIDDLE);
     EXPECT_THAT(game.TakeTrace(), ElementsAre("Third", "done"));
-    EXPECT_THAT(game.TakeInfos(),
-                testing::IsSupersetOf({"First Second PassEvent", "Second Third PassEvent"}));
+    EXPECT_THAT(game.TakeInfos(), testing::IsSupersetOf({"First Second PassEvent", "First Third PassEvent"}));
     EXPECT_EQ(game.Eval("get('Owner', 'Toggle').isOn"), "true");
 }
 
@@ -427,12 +462,61 @@ TEST(DropdownsTest, TheClosingTapGoesWhereItWouldWithTheListClosed) {
     }
 }
 
+// The closing tap once went only to the first thing beneath, and turned a tab toggle that was on off.
+TEST(DropdownsTest, TheClosingTapClicksEachOfTheForemostAndTurnsOnTheirToggles) {
+    const std::string tab = R"({"name": "Tab", "components": [{"type": "Toggle"}], "children": [
+        {"name": "Bg", "components": [{"type": "Image"}]},
+        {"name": "Check", "components": [{"type": "Image"}]}]})";
+    const std::tuple<const char*, std::string, const char*, const char*> cases[] = {
+        {"a tab that is on", tab, "tab.isOn = true", "true | closed"},
+        {"a tab that is off", tab, "", "true | closed"},
+        {"two stacked buttons",
+         Plate("Lower", R"({"type": "Button"})") + ',' + Plate("Upper", R"({"type": "Button"})"), "",
+         "Upper true Lower true | closed"},
+        {"a tab that is off under the guide's mask", tab + ',' + WidgetGame::Example("Mask"),
+         "find('Mask'):GetComponent('GuideController'):Guide(find('Mask'), find('Drop'), 0)",
+         "false | closed"},
+    };
+    for (const auto& [name, beneath, setup, expected] : cases) {
+        WidgetGame game(ReplaceAll(WidgetGame::Example("Drop"), "DropDownCustom", "UiDropDownExtend") + ',' +
+                            beneath,
+                        GuideMaterials());
+        game.Run(R"(drop = get('Drop', 'UiDropDownExtend'); tab = find('Tab') and get('Tab', 'Toggle')
+            for _, name in ipairs({'Tab', 'Lower', 'Upper'}) do
+                local object = find(name)
+                if object then object.transform.anchoredPosition = E.Vector2(0, 300) end
+                local button = object and object:GetComponent('Button')
+                if button then
+                    button.onClick:AddListener(function() record(name, drop.dropdownList ~= nil) end)
+                end
+            end)");
+        game.Run(setup);
+        game.Click("Drop");
+        game.Click(CenterOf(game.Eval("find('Upper') and 'Upper' or 'Check'")));
+        game.Run(
+            "if tab then record(tab.isOn) end; record('|', drop.dropdownList == nil and 'closed' or 'open')");
+        EXPECT_EQ(Join(game.TakeTrace(), " "), expected) << name;
+    }
+}
+
 TEST(UiScrollRectExtendTest, CallsBackAfterADragButNotForTheWheel) {
-    WidgetGame game(Plate("It", R"({"type": "UiScrollRectExtend"})"));
+    WidgetGame game(R"({"name": "It", "components": [{"type": "Image"},
+        {"type": "UiScrollRectExtend", "content": {"object": "Ui/It/Content"}}],
+        "children": [{"name": "Content", "transform": {"sizeDelta": [100, 400]}}]})");
     game.Run("get('It', 'UiScrollRectExtend'):AddDragEnd(recorder('end'))");
     game.Wheel(MIDDLE, {0, 1});
     game.Drag(MIDDLE, {0, 20});
     game.Release();
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("end"));
+
+    // Nor for the end of a second finger's drag over the first one's.
+    game.Finger(0, TouchPhase::Began, MIDDLE);
+    game.Finger(0, TouchPhase::Moved, MIDDLE + Vector2(0, 20));
+    game.Finger(1, TouchPhase::Began, MIDDLE);
+    game.Finger(1, TouchPhase::Moved, MIDDLE + Vector2(12, 0));
+    game.Finger(1, TouchPhase::Ended, MIDDLE + Vector2(12, 0));
+    EXPECT_THAT(game.TakeTrace(), IsEmpty());
+    game.Finger(0, TouchPhase::Ended, MIDDLE + Vector2(0, 20));
     EXPECT_THAT(game.TakeTrace(), ElementsAre("end"));
 }
 

@@ -64,6 +64,18 @@ TEST_F(InventCarouselTest, SelectCellTakesTheShorterWayAndFramesACardThatWasOutO
     EXPECT_EQ(game.Eval("row()"), "D99 D100 D0* D1 D2");
 }
 
+// It once scrolled before it told of the selection, so that a listener that scrolled elsewhere won.
+TEST_F(InventCarouselTest, SelectCellScrollsAfterTellingOfTheSelection) {
+    game.Run(R"(fill(10)
+        view.rollEvent:AddListener(function()
+            if view.SelectedIndex == 1 then view.scroller:ScrollTo(4, 0) end
+        end)
+        view:SelectCell(1))");
+    game.Step(30);
+    EXPECT_EQ(game.Eval("view.scroller.position, view.SelectedIndex"), "1.0 1");
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("0", "1"));
+}
+
 TEST_F(InventCarouselTest, ASingleCardNeitherMovesNorIsSelected) {
     game.Run("fill(1)");
     game.Drag(MIDDLE, {-200, 0});
@@ -95,9 +107,10 @@ TEST_F(InventCarouselTest, ACardShowsItsCountItsStarsAndItsDrawOrder) {
     }
     EXPECT_EQ(game.Eval("card.image.overrideSprite ~= nil, card.typeFrame.overrideSprite ~= nil"),
               "true true");
-    game.Run("for _, t in ipairs{0.5, 0.45, 0.25, 0} do card:UpdatePosition(t); "
+    // A position past an end was once held at the end.
+    game.Run("for _, t in ipairs{0.5, 0.45, 0.25, 0, 1.5, -0.5} do card:UpdatePosition(t); "
              "record(card.canvas.sortingOrder) end");
-    EXPECT_THAT(game.TakeTrace(), ElementsAre("105", "104", "102", "100"));
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("105", "104", "102", "100", "95", "95"));
 }
 
 TEST_F(InventCarouselTest, BadItemsAndUnsetFieldsAreErrorsAndAListenerMayDestroyTheView) {

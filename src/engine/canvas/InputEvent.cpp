@@ -46,4 +46,18 @@ std::shared_ptr<PointerEvent> PointerEvent::Copy() const {
     return copy;
 }
 
+bool DragHold::Take(const PointerEvent& event) {
+    if (!IsFreeFor(event))
+        return false;
+    _pointerId = event.pointerId;
+    return true;
+}
+
+bool DragHold::End(const PointerEvent& event) {
+    if (!IsFreeFor(event))
+        return false;
+    _pointerId.reset();
+    return true;
+}
+
 } // namespace nox

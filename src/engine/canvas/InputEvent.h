@@ -4,6 +4,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 
+#include <optional>
+
 namespace nox {
 
 /// What comes with a UI event. It is shared by ownership, so a script may keep it.
@@ -57,6 +59,25 @@ public:
     std::shared_ptr<PointerEvent> Copy() const;
 
     bool IsPrimary() const { return button == MouseButton::Left; }
+};
+
+/// Which pointer holds a widget's drag. Each pointer has its own begin and end, so from the start of one
+/// pointer's drag to its end the drags of the others on the widget must change nothing.
+class DragHold {
+public:
+    /// Takes the drag for the event's pointer unless another one holds it, and answers whether it is its.
+    bool Take(const PointerEvent& event);
+    bool IsHeldBy(const PointerEvent& event) const { return _pointerId == event.pointerId; }
+    /// Whether the event's pointer holds the drag, or none does.
+    bool IsFreeFor(const PointerEvent& event) const { return !_pointerId || IsHeldBy(event); }
+    bool IsHeld() const { return _pointerId.has_value(); }
+    /// Answers whether the end is the drag's own, as `IsFreeFor`; from then on no pointer holds it.
+    bool End(const PointerEvent& event);
+    /// For a widget that has been disabled, and so hears no end.
+    void Drop() { _pointerId.reset(); }
+
+private:
+    std::optional<int> _pointerId;
 };
 
 /// The kinds of UI event, as bits of a set. A new kind goes last, with its delivery in UiEvents.cpp, which

@@ -155,22 +155,21 @@ InputKind ScrollView::HandledKinds() const {
 }
 
 void ScrollView::OnInitializePotentialDrag(PointerEvent& event) {
-    if (event.IsPrimary())
+    if (event.IsPrimary() && _drag.IsFreeFor(event))
         velocity = {};
 }
 
 void ScrollView::OnBeginDrag(PointerEvent& event) {
-    if (!event.IsPrimary() || !IsActive())
+    if (!event.IsPrimary() || !IsActive() || !_drag.Take(event))
         return;
     UpdateBounds();
     _dragStartCursor = View().ScreenToLocal(event.position, event.pressCamera.Get()).value_or(Vector2());
     _dragStartPosition = content->AnchoredPosition();
-    _isDragging = true;
 }
 
 void ScrollView::OnDrag(PointerEvent& event) {
     const std::optional<Vector2> cursor = View().ScreenToLocal(event.position, event.pressCamera.Get());
-    if (!_isDragging || !event.IsPrimary() || !IsActive() || !cursor)
+    if (!_drag.IsHeldBy(event) || !event.IsPrimary() || !IsActive() || !cursor)
         return;
     UpdateBounds();
     Vector2 position = _dragStartPosition + *cursor - _dragStartCursor;
@@ -183,7 +182,7 @@ void ScrollView::OnDrag(PointerEvent& event) {
 
 void ScrollView::OnEndDrag(PointerEvent& event) {
     if (event.IsPrimary())
-        _isDragging = false;
+        _drag.End(event);
 }
 
 void ScrollView::OnScroll(PointerEvent& event) {
@@ -223,7 +222,8 @@ void ScrollView::OnDisable() {
     for (Bar& bar : _bars)
         ListenTo(bar, nullptr);
     OnPartsChanged();
-    _isDragging = _isScrolling = _hasRebuiltLayout = false;
+    _drag.Drop();
+    _isScrolling = _hasRebuiltLayout = false;
     velocity = {};
 }
 
@@ -235,9 +235,9 @@ void ScrollView::OnLateUpdate() {
     UpdateBounds();
     const float seconds = Time::UnscaledDelta();
     Vector2 offset = CalculateOffset({});
-    if (!_isDragging && !(IsNear(offset, {}) && IsNear(velocity, {})))
+    if (!_drag.IsHeld() && !(IsNear(offset, {}) && IsNear(velocity, {})))
         offset = Coast(offset, seconds);
-    if (_isDragging && inertia && seconds > 0)
+    if (_drag.IsHeld() && inertia && seconds > 0)
         velocity = Lerp(velocity, (content->AnchoredPosition() - _reportedPosition) / seconds, seconds * 10);
     _isScrolling = false;
 

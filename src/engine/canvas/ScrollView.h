@@ -94,6 +94,8 @@ protected:
     Bar& BarOf(int axis) { return _bars[static_cast<size_t>(axis)]; }
     /// After a change to the viewport or a bar.
     void OnPartsChanged();
+    /// Whose drag moves the content.
+    const DragHold& Drag() const { return _drag; }
 
     Handle<UiTransform> _viewport;
 
@@ -137,7 +139,7 @@ private:
     Vector2 _reportedPosition;
     Vector2 _dragStartCursor;
     Vector2 _dragStartPosition;
-    bool _isDragging = false;
+    DragHold _drag;
     /// The wheel has turned in this frame.
     bool _isScrolling = false;
     bool _hasRebuiltLayout = false;

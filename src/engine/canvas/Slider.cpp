@@ -60,7 +60,7 @@ void TrackControl::SetValueSilently(float value) {
 void TrackControl::OnPointerDown(PointerEvent& event) {
     Control::OnPointerDown(event);
     const std::optional<float> share = ShareUnder(event);
-    if (!share || !Accepts(event))
+    if (!share || !Accepts(event) || !_drag.Take(event))
         return;
     const bool isSeized = _handle && _handle->ContainsScreenPoint(event.position, event.pressCamera.Get());
     _grip = isSeized ? *share - Share() : 0;
@@ -69,8 +69,13 @@ void TrackControl::OnPointerDown(PointerEvent& event) {
 }
 
 void TrackControl::OnDrag(PointerEvent& event) {
-    if (const std::optional<float> share = ShareUnder(event); share && Accepts(event))
+    if (const std::optional<float> share = ShareUnder(event); share && Accepts(event) && _drag.Take(event))
         SetValue(ValueAt(*share - _grip));
+}
+
+void TrackControl::OnPointerUp(PointerEvent& event) {
+    Control::OnPointerUp(event);
+    _drag.End(event);
 }
 
 void TrackControl::OnMove(MoveEvent& event) {
@@ -84,6 +89,11 @@ void TrackControl::OnMove(MoveEvent& event) {
 void TrackControl::OnEnable() {
     Control::OnEnable();
     ShowValue();
+}
+
+void TrackControl::OnDisable() {
+    Control::OnDisable();
+    _drag.Drop();
 }
 
 UiTransform* TrackControl::Track() const {

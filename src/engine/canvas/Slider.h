@@ -20,13 +20,18 @@ public:
     void SetValue(float value);
     void SetValueSilently(float value);
 
-    InputKind HandledKinds() const override { return Control::HandledKinds() | InputKind::Drag; }
+    InputKind HandledKinds() const override {
+        return Control::HandledKinds() | InputKind::Drag | InputKind::EndDrag;
+    }
     void OnPointerDown(PointerEvent& event) override;
+    void OnPointerUp(PointerEvent& event) override;
     void OnDrag(PointerEvent& event) override;
+    void OnEndDrag(PointerEvent& event) override { _drag.End(event); }
     void OnMove(MoveEvent& event) override;
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
     virtual float Constrain(float value) const = 0;
     /// The value as a share of the way from its least to its greatest, and back.
@@ -56,6 +61,8 @@ private:
 
     TrackDirection _direction = TrackDirection::LeftToRight;
     Handle<UiTransform> _handle;
+    /// From the press on; a cover's drag may end the press first, and then the drag takes it again.
+    DragHold _drag;
     /// As it was given, so that the order in which a file sets it and its limits does not matter.
     float _value = 0;
     /// Keeps a handle that is seized off its middle from jumping.

@@ -50,7 +50,7 @@ void SnapScroller::ScrollTo(int index, float duration, Ease easing) {
 
 void SnapScroller::OnBeginDrag(PointerEvent& event) {
     const std::optional<float> cursor = CursorOf(event);
-    if (!event.IsPrimary() || !cursor)
+    if (!event.IsPrimary() || !cursor || !_drag.Take(event))
         return;
     _glide.reset();
     _grip = Grip{_position, *cursor, _position};
@@ -58,19 +58,20 @@ void SnapScroller::OnBeginDrag(PointerEvent& event) {
 
 void SnapScroller::OnDrag(PointerEvent& event) {
     const std::optional<float> cursor = CursorOf(event);
-    if (!event.IsPrimary() || !cursor || !_grip)
+    if (!event.IsPrimary() || !cursor || !_grip || !_drag.IsHeldBy(event))
         return;
     const float pulled = _grip->startPosition + *cursor - _grip->startCursor;
     SetPosition(Lerp(WithinItems(pulled), pulled, OVERSHOOT));
 }
 
 void SnapScroller::OnEndDrag(PointerEvent& event) {
-    if (event.IsPrimary())
+    if (event.IsPrimary() && _drag.End(event))
         Snap();
 }
 
 void SnapScroller::OnDisable() {
     UiComponent::OnDisable();
+    _drag.Drop();
     Snap();
 }
 

@@ -76,6 +76,7 @@ private:
 
     float _position = 0;
     int _totalCount = 0;
+    DragHold _drag;
     std::optional<Grip> _grip;
     std::optional<Glide> _glide;
 };

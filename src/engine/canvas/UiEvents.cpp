@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <typeinfo>
 
 namespace nox {
 namespace {
@@ -74,6 +75,16 @@ bool IsCovered(const SceneObject* object, const std::vector<PointerCover>& cover
     return false;
 }
 
+/// What a cover passes beneath goes no further than another cover of its kind, whose object takes it whole:
+/// none of that object's handlers get it.
+bool IsStoppedAt(const SceneObject& object, const InputEvent& event) {
+    const auto* pointer = dynamic_cast<const PointerEvent*>(&event);
+    const Component* cover = pointer && !pointer->covers.empty() ? pointer->covers.back().by.Get() : nullptr;
+    return cover && std::ranges::any_of(object.Components(), [cover](const auto& component) {
+               return component.get() != cover && typeid(*component) == typeid(*cover);
+           });
+}
+
 bool IsThere(const PointerCover& cover) {
     return cover.by && cover.by->IsActiveAndEnabled();
 }
@@ -122,7 +133,7 @@ SceneObject* UiEvents::FindHandler(SceneObject* object, InputKind kind) {
 }
 
 void UiEvents::Send(SceneObject* object, InputKind kind, InputEvent& event) {
-    if (!object)
+    if (!object || IsStoppedAt(*object, event))
         return;
     // Listed first, because a handler may add and remove components. It allocates only where there is one.
     std::vector<Component*> receivers;
@@ -335,6 +346,10 @@ SceneObject* UiEvents::PassBeneath(Component& cover, InputKind kind, PointerEven
     route->event->delta = event.delta;
     route->event->scrollDelta = event.scrollDelta;
     Route(*route, kind);
+    // A pointer-up that comes while the pointer drags is the cover's, at the start of its drag: the press
+    // beneath ends there, and what it pressed is not clicked at the release.
+    if (kind == InputKind::PointerUp && event.isDragging)
+        route->event->pressedObject = route->clickedObject = nullptr;
     return route->event->hitObject.Get();
 }
 

@@ -37,7 +37,9 @@ public:
     /// For a cover, from its handler of the kind: routes the event on as this routes a pointer's own, to the
     /// receiver and with the state of a gesture that the pointer would have were the cover's object, and the
     /// covers that the event has come past, not there. Once the cover is disabled or gone, the gesture under
-    /// way goes on beneath it as if it had never been there. Answers the object hit beneath; null for none.
+    /// way goes on beneath it as if it had never been there. A pointer-up passed while the pointer drags ends
+    /// the press beneath, and another cover of the same class takes what is passed to its object whole.
+    /// Answers the object hit beneath; null for none.
     SceneObject* PassBeneath(Component& cover, InputKind kind, PointerEvent& event);
 
 private:
