@@ -97,25 +97,18 @@ std::optional<std::pair<Color, size_t>> ReadOpeningTag(std::string_view text) {
     return std::pair(*color, end + 1);
 }
 
-bool IsContinuationByte(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
 /// An entry is text from anywhere, a library's or a peer's: it loses its closing line breaks, which would
 /// leave empty lines, and shows control bytes, which would cut it short or steer a terminal, as escapes.
 /// Tabs and line breaks stay, and a carriage return before a line feed goes. A text of any size makes an
-/// entry of a bounded one, cut between characters.
-std::string Printable(std::string_view message) {
-    while (message.ends_with('\n') || message.ends_with('\r'))
-        message.remove_suffix(1);
+/// entry of a bounded one.
+std::string Printable(std::string_view text) {
+    while (text.ends_with('\n') || text.ends_with('\r'))
+        text.remove_suffix(1);
+    const std::string message = Log::Shortened(text, Log::MOST_ENTRY_BYTES);
     std::string shown;
-    shown.reserve(std::min(message.size(), Log::MOST_ENTRY_BYTES + 32));
+    shown.reserve(message.size());
     for (size_t i = 0; i < message.size(); ++i) {
         const auto byte = static_cast<unsigned char>(message[i]);
-        if (shown.size() >= Log::MOST_ENTRY_BYTES && !IsContinuationByte(byte)) {
-            fmt::format_to(std::back_inserter(shown), "… ({} bytes)", message.size());
-            break;
-        }
         if (byte == '\r' && i + 1 < message.size() && message[i + 1] == '\n')
             continue;
         if (byte == 0)
@@ -173,6 +166,15 @@ std::string ShapeOf(std::string_view text) {
 }
 
 } // namespace
+
+std::string Log::Shortened(std::string_view text, size_t most) {
+    if (text.size() <= most)
+        return std::string(text);
+    size_t end = most;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return fmt::format("{}… ({} bytes)", text.substr(0, end), text.size());
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
     const std::lock_guard lock(logMutex);

@@ -17,7 +17,7 @@ class Log {
 public:
     using Sink = std::function<void(LogLevel level, std::string_view message)>;
 
-    /// Past it, an entry shows the start of its text and then "… (N bytes)", N being the size of the whole.
+    /// Past it, an entry shows the start of its text, `Shortened`.
     static constexpr size_t MOST_ENTRY_BYTES = 64 << 10;
     /// Past it, repeated entries of kinds not yet seen are counted together, as if they were of one.
     static constexpr size_t MOST_REPEATED_KINDS = 256;
@@ -25,6 +25,10 @@ public:
     /// Any text may be written: the entry leaves out its closing line breaks, shows a zero byte as "\0" and
     /// other control bytes but tab and line feed as "\xHH", and is cut at `MOST_ENTRY_BYTES`.
     static void Write(LogLevel level, std::string_view text);
+
+    /// The start of `text`, cut between characters at `most` bytes or fewer, and then "… (N bytes)", N being
+    /// the size of the whole; the whole when it fits.
+    static std::string Shortened(std::string_view text, size_t most);
 
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }

@@ -103,9 +103,9 @@ TEST(LogTest, AnEntryOfAnySizeIsCutAtItsLimitBetweenCharacters) {
     } cases[] = {
         {std::string(50 << 20, 'x'), std::string(most, 'x') + "… (52428800 bytes)"},
         {std::string(most, 'x'), std::string(most, 'x')},
-        {std::string(most - 1, 'x') + "\xC3\xA9" + "y",
-         std::string(most - 1, 'x') + "\xC3\xA9… (65538 bytes)"},
-        {std::string(most - 2, 'x') + "\x01" + "y", std::string(most - 2, 'x') + "\\x01… (65536 bytes)"},
+        {std::string(most - 1, 'x') + "\xC3\xA9" + "y", std::string(most - 1, 'x') + "… (65538 bytes)"},
+        // The limit is of the text; its escapes may make the entry longer.
+        {std::string(most - 2, 'x') + "\x01" + "y", std::string(most - 2, 'x') + "\\x01y"},
     };
     Lines lines;
     Log::Redirect([&](LogLevel, std::string_view message) { lines.emplace_back(message); });
