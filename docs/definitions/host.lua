@@ -618,7 +618,7 @@ Host.HandleCleanup = {}
 ---@class HeroPool: Engine.Component
 Host.HeroPool = {}
 
----Runs the scripts' HTTP requests side by side; no function is called before the next frame, a timeout is in seconds of real time, 0 for none, and a response that a function gets as a text fails past 64 MiB.
+---Runs the scripts' HTTP requests side by side; no function is called before the next frame, a timeout is in seconds of the wall clock, headless too, 0 for none, and a response that a function gets as a text fails past 64 MiB.
 ---@class HttpManager: Engine.Component
 ---@field Instance HttpManager Read only. The first HttpManager, which lasts across scene loads; an error while there is none.
 ---@field downloadProgress number For the scripts' own use; the host never changes it.
@@ -4826,12 +4826,12 @@ function Host.Engine.Texture:Destroy() end
 ---@field uvRect Engine.Rect The part of the texture that it shows, in shares of its width and height.
 Host.Engine.TextureImage = {}
 
----The clocks, in seconds; they move once a frame.
+---The clocks, in seconds; they move once a frame. In a window a frame adds the wall-clock time that it took; headless each frame adds 1/60 s, however long it took, so the clocks run ahead of the wall clock. What is said elsewhere to run on real time runs on unscaledTime. Only the network's time-outs follow the wall clock in both: wait on them, or on os.time(), for an answer from a server.
 ---@class Engine.Time
----@field time number Read only. Game time since the start; it runs at timeScale.
+---@field time number Read only. Game time since the start; it runs at timeScale, and a frame adds at most a third of a second.
 ---@field deltaTime number Read only. The game time that the last frame took.
----@field unscaledTime number Read only. Real time since the start, which timeScale does not change.
----@field unscaledDeltaTime number Read only. The real time that the last frame took.
+---@field unscaledTime number Read only. Time since the start, which timeScale does not change: the wall clock's in a window, 1/60 s a frame headless.
+---@field unscaledDeltaTime number Read only. What the last frame added to unscaledTime: the time it took in a window, 1/60 s headless.
 ---@field fixedDeltaTime number Read only. The game time of one fixed step: 0.02.
 ---@field timeScale number How fast game time runs: 1 is real time and 0 stops it; a change takes effect with the next frame.
 ---@field frameCount integer Read only. The number of the running frame: 1 for the first, 0 before it.
