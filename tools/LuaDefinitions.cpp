@@ -117,6 +117,30 @@ ObjectPool.clsName = nil
 ---An object handed over before bindObjToUi.
 ---@type Engine.SceneObject?
 ObjectPool._bindObj = nil
+---The argument slots, which LuaManager.PushLuaArg writes: before a call of nox.invokePool(name, argCount), arg1 to
+---argCount hold the call's arguments, and a call of more than ten goes on past arg10.
+---@type any
+ObjectPool.arg0 = nil
+---@type any
+ObjectPool.arg1 = nil
+---@type any
+ObjectPool.arg2 = nil
+---@type any
+ObjectPool.arg3 = nil
+---@type any
+ObjectPool.arg4 = nil
+---@type any
+ObjectPool.arg5 = nil
+---@type any
+ObjectPool.arg6 = nil
+---@type any
+ObjectPool.arg7 = nil
+---@type any
+ObjectPool.arg8 = nil
+---@type any
+ObjectPool.arg9 = nil
+---@type any
+ObjectPool.arg10 = nil
 
 ---Called by an I18N at its creation without a text, and by I18N:UpdateI18n with its label's first text.
 ---@param text? string
@@ -285,14 +309,14 @@ private:
 
     static bool IsClass(const Parameter& parameter) { return parameter.typeName == &LuaType<Class>::Name; }
 
-    /// With `named`, a parameter that takes a class takes the name of that one.
+    /// With `named`, a parameter that takes a class takes the name or the class table of that one.
     std::string Parameters(const Overload& overload, bool isEvent, const Class* named = nullptr) const {
         std::vector<std::string> parameters;
         for (const Parameter& parameter : overload.parameters) {
             std::string type =
                 isEvent && parameter.name == "operation" ? R"("+"|"-")" : Type(parameter.typeName());
             if (named && IsClass(parameter))
-                type = '"' + named->Name() + '"';
+                type = fmt::format("\"{}\"|{}", named->Name(), named->FullName());
             parameters.push_back(fmt::format("{}{}: {}", ParameterName(parameter.name),
                                              parameter.hasDefault ? "?" : "", type));
         }

@@ -618,7 +618,7 @@ Host.HandleCleanup = {}
 ---@class HeroPool: Engine.Component
 Host.HeroPool = {}
 
----Runs the scripts' HTTP requests side by side; no function is called before the next frame, a timeout is in seconds of real time, 0 for none, and a response that a function gets as a text fails past 64 MiB.
+---Runs the scripts' HTTP requests side by side; no function is called before the next frame, a timeout is in seconds of the wall clock, headless too, 0 for none, and a response that a function gets as a text fails past 64 MiB.
 ---@class HttpManager: Engine.Component
 ---@field Instance HttpManager Read only. The first HttpManager, which lasts across scene loads; an error while there is none.
 ---@field downloadProgress number For the scripts' own use; the host never changes it.
@@ -2161,8 +2161,8 @@ function Host.TreeViewControl:ItemsIsCheck() end
 ---One record of a tree, shared so that a script can change it in place.
 ---@class TreeViewData: Engine.Object
 ---@field id integer Its id.
----@field playerName string The name that its item shows.
----@field Comment string A text for the scripts.
+---@field playerName string The name that its item shows, in the label of the item's child "playerName".
+---@field Comment string The text that its item shows in its TreeViewText.
 ---@field ParentID integer The id of its parent; -1 for none.
 ---@overload fun(): TreeViewData?
 ---@overload fun(id: integer, Name: string, Comment: string, ParentID: integer): TreeViewData?
@@ -2176,7 +2176,7 @@ Host.TreeViewData = {}
 ---@field foldBackTextBt Engine.Transform? Placed under a top-level item's subtree while it is unfolded.
 ---@field headIcon Engine.Component? For the scripts.
 ---@field line Engine.Component? For the scripts.
----@field TreeViewText Engine.Label? The label of its name.
+---@field TreeViewText Engine.Label? The label that shows the record's Comment; the record's name goes to the child "playerName".
 ---@field HorizontalItemSpace integer The indentation of one level.
 ---@field verticalExpand integer Added to the height of the content.
 ---@field treeViewData TreeViewData? The record that it shows.
@@ -2622,112 +2622,112 @@ function Host.Util.GetRandonPointFromHorizontal(Target, StartPoint, Offset) end
 ---@param IsDepth? boolean
 ---@return Engine.SceneObject?
 ---@overload fun(tr: Engine.Transform, name: string): Engine.Transform?
----@overload fun(go: Engine.SceneObject, name: string, type: string): Engine.Component?
----@overload fun(go: Engine.SceneObject, name: string, type: "BezierAction"): BezierAction?
----@overload fun(go: Engine.SceneObject, name: string, type: "BezierLine"): BezierLine?
----@overload fun(go: Engine.SceneObject, name: string, type: "ButtonEx"): ButtonEx?
----@overload fun(go: Engine.SceneObject, name: string, type: "CellNew"): CellNew?
----@overload fun(go: Engine.SceneObject, name: string, type: "ClickPlayAnimation"): ClickPlayAnimation?
----@overload fun(go: Engine.SceneObject, name: string, type: "CurvedText"): CurvedText?
----@overload fun(go: Engine.SceneObject, name: string, type: "DeclaringReferences"): DeclaringReferences?
----@overload fun(go: Engine.SceneObject, name: string, type: "DropDownCustom"): DropDownCustom?
----@overload fun(go: Engine.SceneObject, name: string, type: "DynamicLightningBoltItem"): DynamicLightningBoltItem?
----@overload fun(go: Engine.SceneObject, name: string, type: "EaseAction"): EaseAction?
----@overload fun(go: Engine.SceneObject, name: string, type: "EventTriggerListener"): EventTriggerListener?
----@overload fun(go: Engine.SceneObject, name: string, type: "GameMain"): GameMain?
----@overload fun(go: Engine.SceneObject, name: string, type: "GameScene"): GameScene?
----@overload fun(go: Engine.SceneObject, name: string, type: "HandleCleanup"): HandleCleanup?
----@overload fun(go: Engine.SceneObject, name: string, type: "HeroPool"): HeroPool?
----@overload fun(go: Engine.SceneObject, name: string, type: "HttpManager"): HttpManager?
----@overload fun(go: Engine.SceneObject, name: string, type: "I18Img"): I18Img?
----@overload fun(go: Engine.SceneObject, name: string, type: "I18N"): I18N?
----@overload fun(go: Engine.SceneObject, name: string, type: "InventCarouselView"): InventCarouselView?
----@overload fun(go: Engine.SceneObject, name: string, type: "InventListCell"): InventListCell?
----@overload fun(go: Engine.SceneObject, name: string, type: "InventListView"): InventListView?
----@overload fun(go: Engine.SceneObject, name: string, type: "InventLoader"): InventLoader?
----@overload fun(go: Engine.SceneObject, name: string, type: "InventTLoader"): InventTLoader?
----@overload fun(go: Engine.SceneObject, name: string, type: "LobbyScrollRect"): LobbyScrollRect?
----@overload fun(go: Engine.SceneObject, name: string, type: "LuaCallback"): LuaCallback?
----@overload fun(go: Engine.SceneObject, name: string, type: "LuaClick"): LuaClick?
----@overload fun(go: Engine.SceneObject, name: string, type: "LuaCollider"): LuaCollider?
----@overload fun(go: Engine.SceneObject, name: string, type: "LuaComponent"): LuaComponent?
----@overload fun(go: Engine.SceneObject, name: string, type: "LuaJobScript"): LuaJobScript?
----@overload fun(go: Engine.SceneObject, name: string, type: "LuaObject"): LuaObject?
----@overload fun(go: Engine.SceneObject, name: string, type: "LuaThreadScript"): LuaThreadScript?
----@overload fun(go: Engine.SceneObject, name: string, type: "LuaTouch"): LuaTouch?
----@overload fun(go: Engine.SceneObject, name: string, type: "LuaWorker"): LuaWorker?
----@overload fun(go: Engine.SceneObject, name: string, type: "MirrorImage"): MirrorImage?
----@overload fun(go: Engine.SceneObject, name: string, type: "CircleGuide"): Module.Guide.CircleGuide?
----@overload fun(go: Engine.SceneObject, name: string, type: "GuideBase"): Module.Guide.GuideBase?
----@overload fun(go: Engine.SceneObject, name: string, type: "GuideController"): Module.Guide.GuideController?
----@overload fun(go: Engine.SceneObject, name: string, type: "GuideDragHelper"): Module.Guide.GuideDragHelper?
----@overload fun(go: Engine.SceneObject, name: string, type: "RectGuide"): Module.Guide.RectGuide?
----@overload fun(go: Engine.SceneObject, name: string, type: "MoveAction"): MoveAction?
----@overload fun(go: Engine.SceneObject, name: string, type: "PageSnapper"): PageSnapper?
----@overload fun(go: Engine.SceneObject, name: string, type: "PageView"): PageView?
----@overload fun(go: Engine.SceneObject, name: string, type: "PassClick"): PassClick?
----@overload fun(go: Engine.SceneObject, name: string, type: "RankScrollRect"): RankScrollRect?
----@overload fun(go: Engine.SceneObject, name: string, type: "SampleScene"): SampleScene?
----@overload fun(go: Engine.SceneObject, name: string, type: "ScheduleManager"): ScheduleManager?
----@overload fun(go: Engine.SceneObject, name: string, type: "SdkHelper"): SdkHelper?
----@overload fun(go: Engine.SceneObject, name: string, type: "SelfCleanup"): SelfCleanup?
----@overload fun(go: Engine.SceneObject, name: string, type: "SimplePageView"): SimplePageView?
----@overload fun(go: Engine.SceneObject, name: string, type: "SoundManager"): SoundManager?
----@overload fun(go: Engine.SceneObject, name: string, type: "SpriteAtlas"): SpriteAtlas?
----@overload fun(go: Engine.SceneObject, name: string, type: "Text2DOutlineM"): Text2DOutlineM?
----@overload fun(go: Engine.SceneObject, name: string, type: "TreeViewControl"): TreeViewControl?
----@overload fun(go: Engine.SceneObject, name: string, type: "TreeViewItem"): TreeViewItem?
----@overload fun(go: Engine.SceneObject, name: string, type: "TreeViewTest"): TreeViewTest?
----@overload fun(go: Engine.SceneObject, name: string, type: "UIPassEvent"): UIPassEvent?
----@overload fun(go: Engine.SceneObject, name: string, type: "UiAnimationEvent"): UiAnimationEvent?
----@overload fun(go: Engine.SceneObject, name: string, type: "UiDropDownExtend"): UiDropDownExtend?
----@overload fun(go: Engine.SceneObject, name: string, type: "UiScrollRectExtend"): UiScrollRectExtend?
----@overload fun(go: Engine.SceneObject, name: string, type: "UiToggleCallback"): UiToggleCallback?
----@overload fun(go: Engine.SceneObject, name: string, type: "UiView"): UiView?
----@overload fun(go: Engine.SceneObject, name: string, type: "Animator"): Engine.Animator?
----@overload fun(go: Engine.SceneObject, name: string, type: "AudioPlayer"): Engine.AudioPlayer?
----@overload fun(go: Engine.SceneObject, name: string, type: "Body2D"): Engine.Body2D?
----@overload fun(go: Engine.SceneObject, name: string, type: "BoxCollider"): Engine.BoxCollider?
----@overload fun(go: Engine.SceneObject, name: string, type: "Button"): Engine.Button?
----@overload fun(go: Engine.SceneObject, name: string, type: "Camera"): Engine.Camera?
----@overload fun(go: Engine.SceneObject, name: string, type: "Canvas"): Engine.Canvas?
----@overload fun(go: Engine.SceneObject, name: string, type: "CanvasGroup"): Engine.CanvasGroup?
----@overload fun(go: Engine.SceneObject, name: string, type: "CanvasScaler"): Engine.CanvasScaler?
----@overload fun(go: Engine.SceneObject, name: string, type: "CarouselCell"): Engine.CarouselCell?
----@overload fun(go: Engine.SceneObject, name: string, type: "CarouselView"): Engine.CarouselView?
----@overload fun(go: Engine.SceneObject, name: string, type: "ChildLayout"): Engine.ChildLayout?
----@overload fun(go: Engine.SceneObject, name: string, type: "ClipRect"): Engine.ClipRect?
----@overload fun(go: Engine.SceneObject, name: string, type: "Collider"): Engine.Collider?
----@overload fun(go: Engine.SceneObject, name: string, type: "Component"): Engine.Component?
----@overload fun(go: Engine.SceneObject, name: string, type: "Control"): Engine.Control?
----@overload fun(go: Engine.SceneObject, name: string, type: "Dropdown"): Engine.Dropdown?
----@overload fun(go: Engine.SceneObject, name: string, type: "Graphic"): Engine.Graphic?
----@overload fun(go: Engine.SceneObject, name: string, type: "GridLayout"): Engine.GridLayout?
----@overload fun(go: Engine.SceneObject, name: string, type: "Image"): Engine.Image?
----@overload fun(go: Engine.SceneObject, name: string, type: "Label"): Engine.Label?
----@overload fun(go: Engine.SceneObject, name: string, type: "LayoutSize"): Engine.LayoutSize?
----@overload fun(go: Engine.SceneObject, name: string, type: "LineView"): Engine.LineView?
----@overload fun(go: Engine.SceneObject, name: string, type: "MeshEffect"): Engine.MeshEffect?
----@overload fun(go: Engine.SceneObject, name: string, type: "MeshView"): Engine.MeshView?
----@overload fun(go: Engine.SceneObject, name: string, type: "ParticleEmitter"): Engine.ParticleEmitter?
----@overload fun(go: Engine.SceneObject, name: string, type: "ScrollView"): Engine.ScrollView?
----@overload fun(go: Engine.SceneObject, name: string, type: "Scrollbar"): Engine.Scrollbar?
----@overload fun(go: Engine.SceneObject, name: string, type: "SizeFitter"): Engine.SizeFitter?
----@overload fun(go: Engine.SceneObject, name: string, type: "Slider"): Engine.Slider?
----@overload fun(go: Engine.SceneObject, name: string, type: "SnapScroller"): Engine.SnapScroller?
----@overload fun(go: Engine.SceneObject, name: string, type: "SphereCollider"): Engine.SphereCollider?
----@overload fun(go: Engine.SceneObject, name: string, type: "SpriteView"): Engine.SpriteView?
----@overload fun(go: Engine.SceneObject, name: string, type: "StackLayout"): Engine.StackLayout?
----@overload fun(go: Engine.SceneObject, name: string, type: "TextureImage"): Engine.TextureImage?
----@overload fun(go: Engine.SceneObject, name: string, type: "Toggle"): Engine.Toggle?
----@overload fun(go: Engine.SceneObject, name: string, type: "ToggleGroup"): Engine.ToggleGroup?
----@overload fun(go: Engine.SceneObject, name: string, type: "TrackControl"): Engine.TrackControl?
----@overload fun(go: Engine.SceneObject, name: string, type: "Transform"): Engine.Transform?
----@overload fun(go: Engine.SceneObject, name: string, type: "UiComponent"): Engine.UiComponent?
----@overload fun(go: Engine.SceneObject, name: string, type: "UiParticles"): Engine.UiParticles?
----@overload fun(go: Engine.SceneObject, name: string, type: "UiSkeleton"): Engine.UiSkeleton?
----@overload fun(go: Engine.SceneObject, name: string, type: "UiTransform"): Engine.UiTransform?
----@overload fun(go: Engine.SceneObject, name: string, type: "WorldRenderer"): Engine.WorldRenderer?
+---@overload fun(go: Engine.SceneObject, name: string, type: string|table): Engine.Component?
+---@overload fun(go: Engine.SceneObject, name: string, type: "BezierAction"|BezierAction): BezierAction?
+---@overload fun(go: Engine.SceneObject, name: string, type: "BezierLine"|BezierLine): BezierLine?
+---@overload fun(go: Engine.SceneObject, name: string, type: "ButtonEx"|ButtonEx): ButtonEx?
+---@overload fun(go: Engine.SceneObject, name: string, type: "CellNew"|CellNew): CellNew?
+---@overload fun(go: Engine.SceneObject, name: string, type: "ClickPlayAnimation"|ClickPlayAnimation): ClickPlayAnimation?
+---@overload fun(go: Engine.SceneObject, name: string, type: "CurvedText"|CurvedText): CurvedText?
+---@overload fun(go: Engine.SceneObject, name: string, type: "DeclaringReferences"|DeclaringReferences): DeclaringReferences?
+---@overload fun(go: Engine.SceneObject, name: string, type: "DropDownCustom"|DropDownCustom): DropDownCustom?
+---@overload fun(go: Engine.SceneObject, name: string, type: "DynamicLightningBoltItem"|DynamicLightningBoltItem): DynamicLightningBoltItem?
+---@overload fun(go: Engine.SceneObject, name: string, type: "EaseAction"|EaseAction): EaseAction?
+---@overload fun(go: Engine.SceneObject, name: string, type: "EventTriggerListener"|EventTriggerListener): EventTriggerListener?
+---@overload fun(go: Engine.SceneObject, name: string, type: "GameMain"|GameMain): GameMain?
+---@overload fun(go: Engine.SceneObject, name: string, type: "GameScene"|GameScene): GameScene?
+---@overload fun(go: Engine.SceneObject, name: string, type: "HandleCleanup"|HandleCleanup): HandleCleanup?
+---@overload fun(go: Engine.SceneObject, name: string, type: "HeroPool"|HeroPool): HeroPool?
+---@overload fun(go: Engine.SceneObject, name: string, type: "HttpManager"|HttpManager): HttpManager?
+---@overload fun(go: Engine.SceneObject, name: string, type: "I18Img"|I18Img): I18Img?
+---@overload fun(go: Engine.SceneObject, name: string, type: "I18N"|I18N): I18N?
+---@overload fun(go: Engine.SceneObject, name: string, type: "InventCarouselView"|InventCarouselView): InventCarouselView?
+---@overload fun(go: Engine.SceneObject, name: string, type: "InventListCell"|InventListCell): InventListCell?
+---@overload fun(go: Engine.SceneObject, name: string, type: "InventListView"|InventListView): InventListView?
+---@overload fun(go: Engine.SceneObject, name: string, type: "InventLoader"|InventLoader): InventLoader?
+---@overload fun(go: Engine.SceneObject, name: string, type: "InventTLoader"|InventTLoader): InventTLoader?
+---@overload fun(go: Engine.SceneObject, name: string, type: "LobbyScrollRect"|LobbyScrollRect): LobbyScrollRect?
+---@overload fun(go: Engine.SceneObject, name: string, type: "LuaCallback"|LuaCallback): LuaCallback?
+---@overload fun(go: Engine.SceneObject, name: string, type: "LuaClick"|LuaClick): LuaClick?
+---@overload fun(go: Engine.SceneObject, name: string, type: "LuaCollider"|LuaCollider): LuaCollider?
+---@overload fun(go: Engine.SceneObject, name: string, type: "LuaComponent"|LuaComponent): LuaComponent?
+---@overload fun(go: Engine.SceneObject, name: string, type: "LuaJobScript"|LuaJobScript): LuaJobScript?
+---@overload fun(go: Engine.SceneObject, name: string, type: "LuaObject"|LuaObject): LuaObject?
+---@overload fun(go: Engine.SceneObject, name: string, type: "LuaThreadScript"|LuaThreadScript): LuaThreadScript?
+---@overload fun(go: Engine.SceneObject, name: string, type: "LuaTouch"|LuaTouch): LuaTouch?
+---@overload fun(go: Engine.SceneObject, name: string, type: "LuaWorker"|LuaWorker): LuaWorker?
+---@overload fun(go: Engine.SceneObject, name: string, type: "MirrorImage"|MirrorImage): MirrorImage?
+---@overload fun(go: Engine.SceneObject, name: string, type: "CircleGuide"|Module.Guide.CircleGuide): Module.Guide.CircleGuide?
+---@overload fun(go: Engine.SceneObject, name: string, type: "GuideBase"|Module.Guide.GuideBase): Module.Guide.GuideBase?
+---@overload fun(go: Engine.SceneObject, name: string, type: "GuideController"|Module.Guide.GuideController): Module.Guide.GuideController?
+---@overload fun(go: Engine.SceneObject, name: string, type: "GuideDragHelper"|Module.Guide.GuideDragHelper): Module.Guide.GuideDragHelper?
+---@overload fun(go: Engine.SceneObject, name: string, type: "RectGuide"|Module.Guide.RectGuide): Module.Guide.RectGuide?
+---@overload fun(go: Engine.SceneObject, name: string, type: "MoveAction"|MoveAction): MoveAction?
+---@overload fun(go: Engine.SceneObject, name: string, type: "PageSnapper"|PageSnapper): PageSnapper?
+---@overload fun(go: Engine.SceneObject, name: string, type: "PageView"|PageView): PageView?
+---@overload fun(go: Engine.SceneObject, name: string, type: "PassClick"|PassClick): PassClick?
+---@overload fun(go: Engine.SceneObject, name: string, type: "RankScrollRect"|RankScrollRect): RankScrollRect?
+---@overload fun(go: Engine.SceneObject, name: string, type: "SampleScene"|SampleScene): SampleScene?
+---@overload fun(go: Engine.SceneObject, name: string, type: "ScheduleManager"|ScheduleManager): ScheduleManager?
+---@overload fun(go: Engine.SceneObject, name: string, type: "SdkHelper"|SdkHelper): SdkHelper?
+---@overload fun(go: Engine.SceneObject, name: string, type: "SelfCleanup"|SelfCleanup): SelfCleanup?
+---@overload fun(go: Engine.SceneObject, name: string, type: "SimplePageView"|SimplePageView): SimplePageView?
+---@overload fun(go: Engine.SceneObject, name: string, type: "SoundManager"|SoundManager): SoundManager?
+---@overload fun(go: Engine.SceneObject, name: string, type: "SpriteAtlas"|SpriteAtlas): SpriteAtlas?
+---@overload fun(go: Engine.SceneObject, name: string, type: "Text2DOutlineM"|Text2DOutlineM): Text2DOutlineM?
+---@overload fun(go: Engine.SceneObject, name: string, type: "TreeViewControl"|TreeViewControl): TreeViewControl?
+---@overload fun(go: Engine.SceneObject, name: string, type: "TreeViewItem"|TreeViewItem): TreeViewItem?
+---@overload fun(go: Engine.SceneObject, name: string, type: "TreeViewTest"|TreeViewTest): TreeViewTest?
+---@overload fun(go: Engine.SceneObject, name: string, type: "UIPassEvent"|UIPassEvent): UIPassEvent?
+---@overload fun(go: Engine.SceneObject, name: string, type: "UiAnimationEvent"|UiAnimationEvent): UiAnimationEvent?
+---@overload fun(go: Engine.SceneObject, name: string, type: "UiDropDownExtend"|UiDropDownExtend): UiDropDownExtend?
+---@overload fun(go: Engine.SceneObject, name: string, type: "UiScrollRectExtend"|UiScrollRectExtend): UiScrollRectExtend?
+---@overload fun(go: Engine.SceneObject, name: string, type: "UiToggleCallback"|UiToggleCallback): UiToggleCallback?
+---@overload fun(go: Engine.SceneObject, name: string, type: "UiView"|UiView): UiView?
+---@overload fun(go: Engine.SceneObject, name: string, type: "Animator"|Engine.Animator): Engine.Animator?
+---@overload fun(go: Engine.SceneObject, name: string, type: "AudioPlayer"|Engine.AudioPlayer): Engine.AudioPlayer?
+---@overload fun(go: Engine.SceneObject, name: string, type: "Body2D"|Engine.Body2D): Engine.Body2D?
+---@overload fun(go: Engine.SceneObject, name: string, type: "BoxCollider"|Engine.BoxCollider): Engine.BoxCollider?
+---@overload fun(go: Engine.SceneObject, name: string, type: "Button"|Engine.Button): Engine.Button?
+---@overload fun(go: Engine.SceneObject, name: string, type: "Camera"|Engine.Camera): Engine.Camera?
+---@overload fun(go: Engine.SceneObject, name: string, type: "Canvas"|Engine.Canvas): Engine.Canvas?
+---@overload fun(go: Engine.SceneObject, name: string, type: "CanvasGroup"|Engine.CanvasGroup): Engine.CanvasGroup?
+---@overload fun(go: Engine.SceneObject, name: string, type: "CanvasScaler"|Engine.CanvasScaler): Engine.CanvasScaler?
+---@overload fun(go: Engine.SceneObject, name: string, type: "CarouselCell"|Engine.CarouselCell): Engine.CarouselCell?
+---@overload fun(go: Engine.SceneObject, name: string, type: "CarouselView"|Engine.CarouselView): Engine.CarouselView?
+---@overload fun(go: Engine.SceneObject, name: string, type: "ChildLayout"|Engine.ChildLayout): Engine.ChildLayout?
+---@overload fun(go: Engine.SceneObject, name: string, type: "ClipRect"|Engine.ClipRect): Engine.ClipRect?
+---@overload fun(go: Engine.SceneObject, name: string, type: "Collider"|Engine.Collider): Engine.Collider?
+---@overload fun(go: Engine.SceneObject, name: string, type: "Component"|Engine.Component): Engine.Component?
+---@overload fun(go: Engine.SceneObject, name: string, type: "Control"|Engine.Control): Engine.Control?
+---@overload fun(go: Engine.SceneObject, name: string, type: "Dropdown"|Engine.Dropdown): Engine.Dropdown?
+---@overload fun(go: Engine.SceneObject, name: string, type: "Graphic"|Engine.Graphic): Engine.Graphic?
+---@overload fun(go: Engine.SceneObject, name: string, type: "GridLayout"|Engine.GridLayout): Engine.GridLayout?
+---@overload fun(go: Engine.SceneObject, name: string, type: "Image"|Engine.Image): Engine.Image?
+---@overload fun(go: Engine.SceneObject, name: string, type: "Label"|Engine.Label): Engine.Label?
+---@overload fun(go: Engine.SceneObject, name: string, type: "LayoutSize"|Engine.LayoutSize): Engine.LayoutSize?
+---@overload fun(go: Engine.SceneObject, name: string, type: "LineView"|Engine.LineView): Engine.LineView?
+---@overload fun(go: Engine.SceneObject, name: string, type: "MeshEffect"|Engine.MeshEffect): Engine.MeshEffect?
+---@overload fun(go: Engine.SceneObject, name: string, type: "MeshView"|Engine.MeshView): Engine.MeshView?
+---@overload fun(go: Engine.SceneObject, name: string, type: "ParticleEmitter"|Engine.ParticleEmitter): Engine.ParticleEmitter?
+---@overload fun(go: Engine.SceneObject, name: string, type: "ScrollView"|Engine.ScrollView): Engine.ScrollView?
+---@overload fun(go: Engine.SceneObject, name: string, type: "Scrollbar"|Engine.Scrollbar): Engine.Scrollbar?
+---@overload fun(go: Engine.SceneObject, name: string, type: "SizeFitter"|Engine.SizeFitter): Engine.SizeFitter?
+---@overload fun(go: Engine.SceneObject, name: string, type: "Slider"|Engine.Slider): Engine.Slider?
+---@overload fun(go: Engine.SceneObject, name: string, type: "SnapScroller"|Engine.SnapScroller): Engine.SnapScroller?
+---@overload fun(go: Engine.SceneObject, name: string, type: "SphereCollider"|Engine.SphereCollider): Engine.SphereCollider?
+---@overload fun(go: Engine.SceneObject, name: string, type: "SpriteView"|Engine.SpriteView): Engine.SpriteView?
+---@overload fun(go: Engine.SceneObject, name: string, type: "StackLayout"|Engine.StackLayout): Engine.StackLayout?
+---@overload fun(go: Engine.SceneObject, name: string, type: "TextureImage"|Engine.TextureImage): Engine.TextureImage?
+---@overload fun(go: Engine.SceneObject, name: string, type: "Toggle"|Engine.Toggle): Engine.Toggle?
+---@overload fun(go: Engine.SceneObject, name: string, type: "ToggleGroup"|Engine.ToggleGroup): Engine.ToggleGroup?
+---@overload fun(go: Engine.SceneObject, name: string, type: "TrackControl"|Engine.TrackControl): Engine.TrackControl?
+---@overload fun(go: Engine.SceneObject, name: string, type: "Transform"|Engine.Transform): Engine.Transform?
+---@overload fun(go: Engine.SceneObject, name: string, type: "UiComponent"|Engine.UiComponent): Engine.UiComponent?
+---@overload fun(go: Engine.SceneObject, name: string, type: "UiParticles"|Engine.UiParticles): Engine.UiParticles?
+---@overload fun(go: Engine.SceneObject, name: string, type: "UiSkeleton"|Engine.UiSkeleton): Engine.UiSkeleton?
+---@overload fun(go: Engine.SceneObject, name: string, type: "UiTransform"|Engine.UiTransform): Engine.UiTransform?
+---@overload fun(go: Engine.SceneObject, name: string, type: "WorldRenderer"|Engine.WorldRenderer): Engine.WorldRenderer?
 function Host.Util.GetChildByName(Parent, ChildName, IsDepth) end
 
 ---Calls callback with each descendant's transform, each before its children, until it answers false; answers false when it stopped.
@@ -3418,8 +3418,8 @@ function Host.Engine.CarouselView:ExpandCellDetail(index) end
 
 ---The base of the components that place their object's active children.
 ---@class Engine.ChildLayout: Engine.UiComponent
----@field padding Engine.Insets The room kept free inside each edge: left, bottom, right and top.
----@field alignment Engine.Alignment Where the children sit when they do not fill the room, an Alignment.
+---@field padding Engine.Insets The room kept free inside each edge: left, bottom, right and top; none by default.
+---@field alignment Engine.Alignment Where the children sit when they do not fill the room, an Alignment; TopLeft by default.
 Host.Engine.ChildLayout = {}
 
 ---Cuts off, for the eye and for the pointer, what lies below it outside its rectangle; it clips to upright edges only.
@@ -3468,113 +3468,113 @@ function Host.Engine.Color:ToHexColor() end
 Host.Engine.Component = {}
 
 ---The first component of its object that is of the class named by type ("Button", or a class table), a subclass included; nil when there is none.
----@param type string
+---@param type string|table
 ---@return Engine.Component?
----@overload fun(self: Engine.Component, type: "BezierAction"): BezierAction?
----@overload fun(self: Engine.Component, type: "BezierLine"): BezierLine?
----@overload fun(self: Engine.Component, type: "ButtonEx"): ButtonEx?
----@overload fun(self: Engine.Component, type: "CellNew"): CellNew?
----@overload fun(self: Engine.Component, type: "ClickPlayAnimation"): ClickPlayAnimation?
----@overload fun(self: Engine.Component, type: "CurvedText"): CurvedText?
----@overload fun(self: Engine.Component, type: "DeclaringReferences"): DeclaringReferences?
----@overload fun(self: Engine.Component, type: "DropDownCustom"): DropDownCustom?
----@overload fun(self: Engine.Component, type: "DynamicLightningBoltItem"): DynamicLightningBoltItem?
----@overload fun(self: Engine.Component, type: "EaseAction"): EaseAction?
----@overload fun(self: Engine.Component, type: "EventTriggerListener"): EventTriggerListener?
----@overload fun(self: Engine.Component, type: "GameMain"): GameMain?
----@overload fun(self: Engine.Component, type: "GameScene"): GameScene?
----@overload fun(self: Engine.Component, type: "HandleCleanup"): HandleCleanup?
----@overload fun(self: Engine.Component, type: "HeroPool"): HeroPool?
----@overload fun(self: Engine.Component, type: "HttpManager"): HttpManager?
----@overload fun(self: Engine.Component, type: "I18Img"): I18Img?
----@overload fun(self: Engine.Component, type: "I18N"): I18N?
----@overload fun(self: Engine.Component, type: "InventCarouselView"): InventCarouselView?
----@overload fun(self: Engine.Component, type: "InventListCell"): InventListCell?
----@overload fun(self: Engine.Component, type: "InventListView"): InventListView?
----@overload fun(self: Engine.Component, type: "InventLoader"): InventLoader?
----@overload fun(self: Engine.Component, type: "InventTLoader"): InventTLoader?
----@overload fun(self: Engine.Component, type: "LobbyScrollRect"): LobbyScrollRect?
----@overload fun(self: Engine.Component, type: "LuaCallback"): LuaCallback?
----@overload fun(self: Engine.Component, type: "LuaClick"): LuaClick?
----@overload fun(self: Engine.Component, type: "LuaCollider"): LuaCollider?
----@overload fun(self: Engine.Component, type: "LuaComponent"): LuaComponent?
----@overload fun(self: Engine.Component, type: "LuaJobScript"): LuaJobScript?
----@overload fun(self: Engine.Component, type: "LuaObject"): LuaObject?
----@overload fun(self: Engine.Component, type: "LuaThreadScript"): LuaThreadScript?
----@overload fun(self: Engine.Component, type: "LuaTouch"): LuaTouch?
----@overload fun(self: Engine.Component, type: "LuaWorker"): LuaWorker?
----@overload fun(self: Engine.Component, type: "MirrorImage"): MirrorImage?
----@overload fun(self: Engine.Component, type: "CircleGuide"): Module.Guide.CircleGuide?
----@overload fun(self: Engine.Component, type: "GuideBase"): Module.Guide.GuideBase?
----@overload fun(self: Engine.Component, type: "GuideController"): Module.Guide.GuideController?
----@overload fun(self: Engine.Component, type: "GuideDragHelper"): Module.Guide.GuideDragHelper?
----@overload fun(self: Engine.Component, type: "RectGuide"): Module.Guide.RectGuide?
----@overload fun(self: Engine.Component, type: "MoveAction"): MoveAction?
----@overload fun(self: Engine.Component, type: "PageSnapper"): PageSnapper?
----@overload fun(self: Engine.Component, type: "PageView"): PageView?
----@overload fun(self: Engine.Component, type: "PassClick"): PassClick?
----@overload fun(self: Engine.Component, type: "RankScrollRect"): RankScrollRect?
----@overload fun(self: Engine.Component, type: "SampleScene"): SampleScene?
----@overload fun(self: Engine.Component, type: "ScheduleManager"): ScheduleManager?
----@overload fun(self: Engine.Component, type: "SdkHelper"): SdkHelper?
----@overload fun(self: Engine.Component, type: "SelfCleanup"): SelfCleanup?
----@overload fun(self: Engine.Component, type: "SimplePageView"): SimplePageView?
----@overload fun(self: Engine.Component, type: "SoundManager"): SoundManager?
----@overload fun(self: Engine.Component, type: "SpriteAtlas"): SpriteAtlas?
----@overload fun(self: Engine.Component, type: "Text2DOutlineM"): Text2DOutlineM?
----@overload fun(self: Engine.Component, type: "TreeViewControl"): TreeViewControl?
----@overload fun(self: Engine.Component, type: "TreeViewItem"): TreeViewItem?
----@overload fun(self: Engine.Component, type: "TreeViewTest"): TreeViewTest?
----@overload fun(self: Engine.Component, type: "UIPassEvent"): UIPassEvent?
----@overload fun(self: Engine.Component, type: "UiAnimationEvent"): UiAnimationEvent?
----@overload fun(self: Engine.Component, type: "UiDropDownExtend"): UiDropDownExtend?
----@overload fun(self: Engine.Component, type: "UiScrollRectExtend"): UiScrollRectExtend?
----@overload fun(self: Engine.Component, type: "UiToggleCallback"): UiToggleCallback?
----@overload fun(self: Engine.Component, type: "UiView"): UiView?
----@overload fun(self: Engine.Component, type: "Animator"): Engine.Animator?
----@overload fun(self: Engine.Component, type: "AudioPlayer"): Engine.AudioPlayer?
----@overload fun(self: Engine.Component, type: "Body2D"): Engine.Body2D?
----@overload fun(self: Engine.Component, type: "BoxCollider"): Engine.BoxCollider?
----@overload fun(self: Engine.Component, type: "Button"): Engine.Button?
----@overload fun(self: Engine.Component, type: "Camera"): Engine.Camera?
----@overload fun(self: Engine.Component, type: "Canvas"): Engine.Canvas?
----@overload fun(self: Engine.Component, type: "CanvasGroup"): Engine.CanvasGroup?
----@overload fun(self: Engine.Component, type: "CanvasScaler"): Engine.CanvasScaler?
----@overload fun(self: Engine.Component, type: "CarouselCell"): Engine.CarouselCell?
----@overload fun(self: Engine.Component, type: "CarouselView"): Engine.CarouselView?
----@overload fun(self: Engine.Component, type: "ChildLayout"): Engine.ChildLayout?
----@overload fun(self: Engine.Component, type: "ClipRect"): Engine.ClipRect?
----@overload fun(self: Engine.Component, type: "Collider"): Engine.Collider?
----@overload fun(self: Engine.Component, type: "Component"): Engine.Component?
----@overload fun(self: Engine.Component, type: "Control"): Engine.Control?
----@overload fun(self: Engine.Component, type: "Dropdown"): Engine.Dropdown?
----@overload fun(self: Engine.Component, type: "Graphic"): Engine.Graphic?
----@overload fun(self: Engine.Component, type: "GridLayout"): Engine.GridLayout?
----@overload fun(self: Engine.Component, type: "Image"): Engine.Image?
----@overload fun(self: Engine.Component, type: "Label"): Engine.Label?
----@overload fun(self: Engine.Component, type: "LayoutSize"): Engine.LayoutSize?
----@overload fun(self: Engine.Component, type: "LineView"): Engine.LineView?
----@overload fun(self: Engine.Component, type: "MeshEffect"): Engine.MeshEffect?
----@overload fun(self: Engine.Component, type: "MeshView"): Engine.MeshView?
----@overload fun(self: Engine.Component, type: "ParticleEmitter"): Engine.ParticleEmitter?
----@overload fun(self: Engine.Component, type: "ScrollView"): Engine.ScrollView?
----@overload fun(self: Engine.Component, type: "Scrollbar"): Engine.Scrollbar?
----@overload fun(self: Engine.Component, type: "SizeFitter"): Engine.SizeFitter?
----@overload fun(self: Engine.Component, type: "Slider"): Engine.Slider?
----@overload fun(self: Engine.Component, type: "SnapScroller"): Engine.SnapScroller?
----@overload fun(self: Engine.Component, type: "SphereCollider"): Engine.SphereCollider?
----@overload fun(self: Engine.Component, type: "SpriteView"): Engine.SpriteView?
----@overload fun(self: Engine.Component, type: "StackLayout"): Engine.StackLayout?
----@overload fun(self: Engine.Component, type: "TextureImage"): Engine.TextureImage?
----@overload fun(self: Engine.Component, type: "Toggle"): Engine.Toggle?
----@overload fun(self: Engine.Component, type: "ToggleGroup"): Engine.ToggleGroup?
----@overload fun(self: Engine.Component, type: "TrackControl"): Engine.TrackControl?
----@overload fun(self: Engine.Component, type: "Transform"): Engine.Transform?
----@overload fun(self: Engine.Component, type: "UiComponent"): Engine.UiComponent?
----@overload fun(self: Engine.Component, type: "UiParticles"): Engine.UiParticles?
----@overload fun(self: Engine.Component, type: "UiSkeleton"): Engine.UiSkeleton?
----@overload fun(self: Engine.Component, type: "UiTransform"): Engine.UiTransform?
----@overload fun(self: Engine.Component, type: "WorldRenderer"): Engine.WorldRenderer?
+---@overload fun(self: Engine.Component, type: "BezierAction"|BezierAction): BezierAction?
+---@overload fun(self: Engine.Component, type: "BezierLine"|BezierLine): BezierLine?
+---@overload fun(self: Engine.Component, type: "ButtonEx"|ButtonEx): ButtonEx?
+---@overload fun(self: Engine.Component, type: "CellNew"|CellNew): CellNew?
+---@overload fun(self: Engine.Component, type: "ClickPlayAnimation"|ClickPlayAnimation): ClickPlayAnimation?
+---@overload fun(self: Engine.Component, type: "CurvedText"|CurvedText): CurvedText?
+---@overload fun(self: Engine.Component, type: "DeclaringReferences"|DeclaringReferences): DeclaringReferences?
+---@overload fun(self: Engine.Component, type: "DropDownCustom"|DropDownCustom): DropDownCustom?
+---@overload fun(self: Engine.Component, type: "DynamicLightningBoltItem"|DynamicLightningBoltItem): DynamicLightningBoltItem?
+---@overload fun(self: Engine.Component, type: "EaseAction"|EaseAction): EaseAction?
+---@overload fun(self: Engine.Component, type: "EventTriggerListener"|EventTriggerListener): EventTriggerListener?
+---@overload fun(self: Engine.Component, type: "GameMain"|GameMain): GameMain?
+---@overload fun(self: Engine.Component, type: "GameScene"|GameScene): GameScene?
+---@overload fun(self: Engine.Component, type: "HandleCleanup"|HandleCleanup): HandleCleanup?
+---@overload fun(self: Engine.Component, type: "HeroPool"|HeroPool): HeroPool?
+---@overload fun(self: Engine.Component, type: "HttpManager"|HttpManager): HttpManager?
+---@overload fun(self: Engine.Component, type: "I18Img"|I18Img): I18Img?
+---@overload fun(self: Engine.Component, type: "I18N"|I18N): I18N?
+---@overload fun(self: Engine.Component, type: "InventCarouselView"|InventCarouselView): InventCarouselView?
+---@overload fun(self: Engine.Component, type: "InventListCell"|InventListCell): InventListCell?
+---@overload fun(self: Engine.Component, type: "InventListView"|InventListView): InventListView?
+---@overload fun(self: Engine.Component, type: "InventLoader"|InventLoader): InventLoader?
+---@overload fun(self: Engine.Component, type: "InventTLoader"|InventTLoader): InventTLoader?
+---@overload fun(self: Engine.Component, type: "LobbyScrollRect"|LobbyScrollRect): LobbyScrollRect?
+---@overload fun(self: Engine.Component, type: "LuaCallback"|LuaCallback): LuaCallback?
+---@overload fun(self: Engine.Component, type: "LuaClick"|LuaClick): LuaClick?
+---@overload fun(self: Engine.Component, type: "LuaCollider"|LuaCollider): LuaCollider?
+---@overload fun(self: Engine.Component, type: "LuaComponent"|LuaComponent): LuaComponent?
+---@overload fun(self: Engine.Component, type: "LuaJobScript"|LuaJobScript): LuaJobScript?
+---@overload fun(self: Engine.Component, type: "LuaObject"|LuaObject): LuaObject?
+---@overload fun(self: Engine.Component, type: "LuaThreadScript"|LuaThreadScript): LuaThreadScript?
+---@overload fun(self: Engine.Component, type: "LuaTouch"|LuaTouch): LuaTouch?
+---@overload fun(self: Engine.Component, type: "LuaWorker"|LuaWorker): LuaWorker?
+---@overload fun(self: Engine.Component, type: "MirrorImage"|MirrorImage): MirrorImage?
+---@overload fun(self: Engine.Component, type: "CircleGuide"|Module.Guide.CircleGuide): Module.Guide.CircleGuide?
+---@overload fun(self: Engine.Component, type: "GuideBase"|Module.Guide.GuideBase): Module.Guide.GuideBase?
+---@overload fun(self: Engine.Component, type: "GuideController"|Module.Guide.GuideController): Module.Guide.GuideController?
+---@overload fun(self: Engine.Component, type: "GuideDragHelper"|Module.Guide.GuideDragHelper): Module.Guide.GuideDragHelper?
+---@overload fun(self: Engine.Component, type: "RectGuide"|Module.Guide.RectGuide): Module.Guide.RectGuide?
+---@overload fun(self: Engine.Component, type: "MoveAction"|MoveAction): MoveAction?
+---@overload fun(self: Engine.Component, type: "PageSnapper"|PageSnapper): PageSnapper?
+---@overload fun(self: Engine.Component, type: "PageView"|PageView): PageView?
+---@overload fun(self: Engine.Component, type: "PassClick"|PassClick): PassClick?
+---@overload fun(self: Engine.Component, type: "RankScrollRect"|RankScrollRect): RankScrollRect?
+---@overload fun(self: Engine.Component, type: "SampleScene"|SampleScene): SampleScene?
+---@overload fun(self: Engine.Component, type: "ScheduleManager"|ScheduleManager): ScheduleManager?
+---@overload fun(self: Engine.Component, type: "SdkHelper"|SdkHelper): SdkHelper?
+---@overload fun(self: Engine.Component, type: "SelfCleanup"|SelfCleanup): SelfCleanup?
+---@overload fun(self: Engine.Component, type: "SimplePageView"|SimplePageView): SimplePageView?
+---@overload fun(self: Engine.Component, type: "SoundManager"|SoundManager): SoundManager?
+---@overload fun(self: Engine.Component, type: "SpriteAtlas"|SpriteAtlas): SpriteAtlas?
+---@overload fun(self: Engine.Component, type: "Text2DOutlineM"|Text2DOutlineM): Text2DOutlineM?
+---@overload fun(self: Engine.Component, type: "TreeViewControl"|TreeViewControl): TreeViewControl?
+---@overload fun(self: Engine.Component, type: "TreeViewItem"|TreeViewItem): TreeViewItem?
+---@overload fun(self: Engine.Component, type: "TreeViewTest"|TreeViewTest): TreeViewTest?
+---@overload fun(self: Engine.Component, type: "UIPassEvent"|UIPassEvent): UIPassEvent?
+---@overload fun(self: Engine.Component, type: "UiAnimationEvent"|UiAnimationEvent): UiAnimationEvent?
+---@overload fun(self: Engine.Component, type: "UiDropDownExtend"|UiDropDownExtend): UiDropDownExtend?
+---@overload fun(self: Engine.Component, type: "UiScrollRectExtend"|UiScrollRectExtend): UiScrollRectExtend?
+---@overload fun(self: Engine.Component, type: "UiToggleCallback"|UiToggleCallback): UiToggleCallback?
+---@overload fun(self: Engine.Component, type: "UiView"|UiView): UiView?
+---@overload fun(self: Engine.Component, type: "Animator"|Engine.Animator): Engine.Animator?
+---@overload fun(self: Engine.Component, type: "AudioPlayer"|Engine.AudioPlayer): Engine.AudioPlayer?
+---@overload fun(self: Engine.Component, type: "Body2D"|Engine.Body2D): Engine.Body2D?
+---@overload fun(self: Engine.Component, type: "BoxCollider"|Engine.BoxCollider): Engine.BoxCollider?
+---@overload fun(self: Engine.Component, type: "Button"|Engine.Button): Engine.Button?
+---@overload fun(self: Engine.Component, type: "Camera"|Engine.Camera): Engine.Camera?
+---@overload fun(self: Engine.Component, type: "Canvas"|Engine.Canvas): Engine.Canvas?
+---@overload fun(self: Engine.Component, type: "CanvasGroup"|Engine.CanvasGroup): Engine.CanvasGroup?
+---@overload fun(self: Engine.Component, type: "CanvasScaler"|Engine.CanvasScaler): Engine.CanvasScaler?
+---@overload fun(self: Engine.Component, type: "CarouselCell"|Engine.CarouselCell): Engine.CarouselCell?
+---@overload fun(self: Engine.Component, type: "CarouselView"|Engine.CarouselView): Engine.CarouselView?
+---@overload fun(self: Engine.Component, type: "ChildLayout"|Engine.ChildLayout): Engine.ChildLayout?
+---@overload fun(self: Engine.Component, type: "ClipRect"|Engine.ClipRect): Engine.ClipRect?
+---@overload fun(self: Engine.Component, type: "Collider"|Engine.Collider): Engine.Collider?
+---@overload fun(self: Engine.Component, type: "Component"|Engine.Component): Engine.Component?
+---@overload fun(self: Engine.Component, type: "Control"|Engine.Control): Engine.Control?
+---@overload fun(self: Engine.Component, type: "Dropdown"|Engine.Dropdown): Engine.Dropdown?
+---@overload fun(self: Engine.Component, type: "Graphic"|Engine.Graphic): Engine.Graphic?
+---@overload fun(self: Engine.Component, type: "GridLayout"|Engine.GridLayout): Engine.GridLayout?
+---@overload fun(self: Engine.Component, type: "Image"|Engine.Image): Engine.Image?
+---@overload fun(self: Engine.Component, type: "Label"|Engine.Label): Engine.Label?
+---@overload fun(self: Engine.Component, type: "LayoutSize"|Engine.LayoutSize): Engine.LayoutSize?
+---@overload fun(self: Engine.Component, type: "LineView"|Engine.LineView): Engine.LineView?
+---@overload fun(self: Engine.Component, type: "MeshEffect"|Engine.MeshEffect): Engine.MeshEffect?
+---@overload fun(self: Engine.Component, type: "MeshView"|Engine.MeshView): Engine.MeshView?
+---@overload fun(self: Engine.Component, type: "ParticleEmitter"|Engine.ParticleEmitter): Engine.ParticleEmitter?
+---@overload fun(self: Engine.Component, type: "ScrollView"|Engine.ScrollView): Engine.ScrollView?
+---@overload fun(self: Engine.Component, type: "Scrollbar"|Engine.Scrollbar): Engine.Scrollbar?
+---@overload fun(self: Engine.Component, type: "SizeFitter"|Engine.SizeFitter): Engine.SizeFitter?
+---@overload fun(self: Engine.Component, type: "Slider"|Engine.Slider): Engine.Slider?
+---@overload fun(self: Engine.Component, type: "SnapScroller"|Engine.SnapScroller): Engine.SnapScroller?
+---@overload fun(self: Engine.Component, type: "SphereCollider"|Engine.SphereCollider): Engine.SphereCollider?
+---@overload fun(self: Engine.Component, type: "SpriteView"|Engine.SpriteView): Engine.SpriteView?
+---@overload fun(self: Engine.Component, type: "StackLayout"|Engine.StackLayout): Engine.StackLayout?
+---@overload fun(self: Engine.Component, type: "TextureImage"|Engine.TextureImage): Engine.TextureImage?
+---@overload fun(self: Engine.Component, type: "Toggle"|Engine.Toggle): Engine.Toggle?
+---@overload fun(self: Engine.Component, type: "ToggleGroup"|Engine.ToggleGroup): Engine.ToggleGroup?
+---@overload fun(self: Engine.Component, type: "TrackControl"|Engine.TrackControl): Engine.TrackControl?
+---@overload fun(self: Engine.Component, type: "Transform"|Engine.Transform): Engine.Transform?
+---@overload fun(self: Engine.Component, type: "UiComponent"|Engine.UiComponent): Engine.UiComponent?
+---@overload fun(self: Engine.Component, type: "UiParticles"|Engine.UiParticles): Engine.UiParticles?
+---@overload fun(self: Engine.Component, type: "UiSkeleton"|Engine.UiSkeleton): Engine.UiSkeleton?
+---@overload fun(self: Engine.Component, type: "UiTransform"|Engine.UiTransform): Engine.UiTransform?
+---@overload fun(self: Engine.Component, type: "WorldRenderer"|Engine.WorldRenderer): Engine.WorldRenderer?
 function Host.Engine.Component:GetComponent(type) end
 
 ---Starts the routine on this component, which runs its first step at once; it ends when the component is destroyed or its object goes inactive. A routine starts once: the second start is an error.
@@ -3638,10 +3638,10 @@ function Host.Engine.Curve:Evaluate(time) end
 ---@field onValueChanged Engine.Event The event of a choice; listeners get the index of the option, from 0.
 Host.Engine.Dropdown = {}
 
----Opens the list.
+---Opens the list: a copy of listTemplate, its child "Dropdown List", with an item "Item 0", "Item 1" and on for each option beside the toggle of the template.
 function Host.Engine.Dropdown:Show() end
 
----Closes the list.
+---Closes the list, which is destroyed at once, so that nothing held of it lasts.
 function Host.Engine.Dropdown:Hide() end
 
 ---How a tween moves from its start to its end: Linear, or In, Out or InOut (slow at the start, at the end, or at both) of a family of curves.
@@ -3729,9 +3729,9 @@ Host.Engine.Graphic = {}
 
 ---Puts the children in rows of equal cells, from the top left.
 ---@class Engine.GridLayout: Engine.ChildLayout
----@field cellSize Engine.Vector2 The width and height of each cell.
----@field spacing Engine.Vector2 The room between cells, across and down.
----@field columns integer How many cells a row has; 0 means as many as fit.
+---@field cellSize Engine.Vector2 The width and height of each cell; 100 by 100 by default.
+---@field spacing Engine.Vector2 The room between cells, across and down; none by default.
+---@field columns integer How many cells a row has; 0, the default, means as many as fit.
 Host.Engine.GridLayout = {}
 
 ---One HTTP GET request; whatever goes wrong shows in it, and is not logged. It fails once the response is longer than 64 MiB.
@@ -4242,334 +4242,334 @@ function Host.Engine.SceneObject:KeepAcrossScenes() end
 function Host.Engine.SceneObject:FindChild(path) end
 
 ---Adds a new component of the class named by type ("Button", or a class table) and answers it; a Transform subclass replaces the transform.
----@param type string
+---@param type string|table
 ---@return Engine.Component
----@overload fun(self: Engine.SceneObject, type: "BezierAction"): BezierAction
----@overload fun(self: Engine.SceneObject, type: "BezierLine"): BezierLine
----@overload fun(self: Engine.SceneObject, type: "ButtonEx"): ButtonEx
----@overload fun(self: Engine.SceneObject, type: "CellNew"): CellNew
----@overload fun(self: Engine.SceneObject, type: "ClickPlayAnimation"): ClickPlayAnimation
----@overload fun(self: Engine.SceneObject, type: "CurvedText"): CurvedText
----@overload fun(self: Engine.SceneObject, type: "DeclaringReferences"): DeclaringReferences
----@overload fun(self: Engine.SceneObject, type: "DropDownCustom"): DropDownCustom
----@overload fun(self: Engine.SceneObject, type: "DynamicLightningBoltItem"): DynamicLightningBoltItem
----@overload fun(self: Engine.SceneObject, type: "EaseAction"): EaseAction
----@overload fun(self: Engine.SceneObject, type: "EventTriggerListener"): EventTriggerListener
----@overload fun(self: Engine.SceneObject, type: "GameMain"): GameMain
----@overload fun(self: Engine.SceneObject, type: "GameScene"): GameScene
----@overload fun(self: Engine.SceneObject, type: "HandleCleanup"): HandleCleanup
----@overload fun(self: Engine.SceneObject, type: "HeroPool"): HeroPool
----@overload fun(self: Engine.SceneObject, type: "HttpManager"): HttpManager
----@overload fun(self: Engine.SceneObject, type: "I18Img"): I18Img
----@overload fun(self: Engine.SceneObject, type: "I18N"): I18N
----@overload fun(self: Engine.SceneObject, type: "InventCarouselView"): InventCarouselView
----@overload fun(self: Engine.SceneObject, type: "InventListCell"): InventListCell
----@overload fun(self: Engine.SceneObject, type: "InventListView"): InventListView
----@overload fun(self: Engine.SceneObject, type: "InventLoader"): InventLoader
----@overload fun(self: Engine.SceneObject, type: "InventTLoader"): InventTLoader
----@overload fun(self: Engine.SceneObject, type: "LobbyScrollRect"): LobbyScrollRect
----@overload fun(self: Engine.SceneObject, type: "LuaCallback"): LuaCallback
----@overload fun(self: Engine.SceneObject, type: "LuaClick"): LuaClick
----@overload fun(self: Engine.SceneObject, type: "LuaCollider"): LuaCollider
----@overload fun(self: Engine.SceneObject, type: "LuaComponent"): LuaComponent
----@overload fun(self: Engine.SceneObject, type: "LuaJobScript"): LuaJobScript
----@overload fun(self: Engine.SceneObject, type: "LuaObject"): LuaObject
----@overload fun(self: Engine.SceneObject, type: "LuaThreadScript"): LuaThreadScript
----@overload fun(self: Engine.SceneObject, type: "LuaTouch"): LuaTouch
----@overload fun(self: Engine.SceneObject, type: "LuaWorker"): LuaWorker
----@overload fun(self: Engine.SceneObject, type: "MirrorImage"): MirrorImage
----@overload fun(self: Engine.SceneObject, type: "CircleGuide"): Module.Guide.CircleGuide
----@overload fun(self: Engine.SceneObject, type: "GuideBase"): Module.Guide.GuideBase
----@overload fun(self: Engine.SceneObject, type: "GuideController"): Module.Guide.GuideController
----@overload fun(self: Engine.SceneObject, type: "GuideDragHelper"): Module.Guide.GuideDragHelper
----@overload fun(self: Engine.SceneObject, type: "RectGuide"): Module.Guide.RectGuide
----@overload fun(self: Engine.SceneObject, type: "MoveAction"): MoveAction
----@overload fun(self: Engine.SceneObject, type: "PageSnapper"): PageSnapper
----@overload fun(self: Engine.SceneObject, type: "PageView"): PageView
----@overload fun(self: Engine.SceneObject, type: "PassClick"): PassClick
----@overload fun(self: Engine.SceneObject, type: "RankScrollRect"): RankScrollRect
----@overload fun(self: Engine.SceneObject, type: "SampleScene"): SampleScene
----@overload fun(self: Engine.SceneObject, type: "ScheduleManager"): ScheduleManager
----@overload fun(self: Engine.SceneObject, type: "SdkHelper"): SdkHelper
----@overload fun(self: Engine.SceneObject, type: "SelfCleanup"): SelfCleanup
----@overload fun(self: Engine.SceneObject, type: "SimplePageView"): SimplePageView
----@overload fun(self: Engine.SceneObject, type: "SoundManager"): SoundManager
----@overload fun(self: Engine.SceneObject, type: "SpriteAtlas"): SpriteAtlas
----@overload fun(self: Engine.SceneObject, type: "Text2DOutlineM"): Text2DOutlineM
----@overload fun(self: Engine.SceneObject, type: "TreeViewControl"): TreeViewControl
----@overload fun(self: Engine.SceneObject, type: "TreeViewItem"): TreeViewItem
----@overload fun(self: Engine.SceneObject, type: "TreeViewTest"): TreeViewTest
----@overload fun(self: Engine.SceneObject, type: "UIPassEvent"): UIPassEvent
----@overload fun(self: Engine.SceneObject, type: "UiAnimationEvent"): UiAnimationEvent
----@overload fun(self: Engine.SceneObject, type: "UiDropDownExtend"): UiDropDownExtend
----@overload fun(self: Engine.SceneObject, type: "UiScrollRectExtend"): UiScrollRectExtend
----@overload fun(self: Engine.SceneObject, type: "UiToggleCallback"): UiToggleCallback
----@overload fun(self: Engine.SceneObject, type: "UiView"): UiView
----@overload fun(self: Engine.SceneObject, type: "Animator"): Engine.Animator
----@overload fun(self: Engine.SceneObject, type: "AudioPlayer"): Engine.AudioPlayer
----@overload fun(self: Engine.SceneObject, type: "Body2D"): Engine.Body2D
----@overload fun(self: Engine.SceneObject, type: "BoxCollider"): Engine.BoxCollider
----@overload fun(self: Engine.SceneObject, type: "Button"): Engine.Button
----@overload fun(self: Engine.SceneObject, type: "Camera"): Engine.Camera
----@overload fun(self: Engine.SceneObject, type: "Canvas"): Engine.Canvas
----@overload fun(self: Engine.SceneObject, type: "CanvasGroup"): Engine.CanvasGroup
----@overload fun(self: Engine.SceneObject, type: "CanvasScaler"): Engine.CanvasScaler
----@overload fun(self: Engine.SceneObject, type: "CarouselCell"): Engine.CarouselCell
----@overload fun(self: Engine.SceneObject, type: "CarouselView"): Engine.CarouselView
----@overload fun(self: Engine.SceneObject, type: "ChildLayout"): Engine.ChildLayout
----@overload fun(self: Engine.SceneObject, type: "ClipRect"): Engine.ClipRect
----@overload fun(self: Engine.SceneObject, type: "Collider"): Engine.Collider
----@overload fun(self: Engine.SceneObject, type: "Component"): Engine.Component
----@overload fun(self: Engine.SceneObject, type: "Control"): Engine.Control
----@overload fun(self: Engine.SceneObject, type: "Dropdown"): Engine.Dropdown
----@overload fun(self: Engine.SceneObject, type: "Graphic"): Engine.Graphic
----@overload fun(self: Engine.SceneObject, type: "GridLayout"): Engine.GridLayout
----@overload fun(self: Engine.SceneObject, type: "Image"): Engine.Image
----@overload fun(self: Engine.SceneObject, type: "Label"): Engine.Label
----@overload fun(self: Engine.SceneObject, type: "LayoutSize"): Engine.LayoutSize
----@overload fun(self: Engine.SceneObject, type: "LineView"): Engine.LineView
----@overload fun(self: Engine.SceneObject, type: "MeshEffect"): Engine.MeshEffect
----@overload fun(self: Engine.SceneObject, type: "MeshView"): Engine.MeshView
----@overload fun(self: Engine.SceneObject, type: "ParticleEmitter"): Engine.ParticleEmitter
----@overload fun(self: Engine.SceneObject, type: "ScrollView"): Engine.ScrollView
----@overload fun(self: Engine.SceneObject, type: "Scrollbar"): Engine.Scrollbar
----@overload fun(self: Engine.SceneObject, type: "SizeFitter"): Engine.SizeFitter
----@overload fun(self: Engine.SceneObject, type: "Slider"): Engine.Slider
----@overload fun(self: Engine.SceneObject, type: "SnapScroller"): Engine.SnapScroller
----@overload fun(self: Engine.SceneObject, type: "SphereCollider"): Engine.SphereCollider
----@overload fun(self: Engine.SceneObject, type: "SpriteView"): Engine.SpriteView
----@overload fun(self: Engine.SceneObject, type: "StackLayout"): Engine.StackLayout
----@overload fun(self: Engine.SceneObject, type: "TextureImage"): Engine.TextureImage
----@overload fun(self: Engine.SceneObject, type: "Toggle"): Engine.Toggle
----@overload fun(self: Engine.SceneObject, type: "ToggleGroup"): Engine.ToggleGroup
----@overload fun(self: Engine.SceneObject, type: "TrackControl"): Engine.TrackControl
----@overload fun(self: Engine.SceneObject, type: "Transform"): Engine.Transform
----@overload fun(self: Engine.SceneObject, type: "UiComponent"): Engine.UiComponent
----@overload fun(self: Engine.SceneObject, type: "UiParticles"): Engine.UiParticles
----@overload fun(self: Engine.SceneObject, type: "UiSkeleton"): Engine.UiSkeleton
----@overload fun(self: Engine.SceneObject, type: "UiTransform"): Engine.UiTransform
----@overload fun(self: Engine.SceneObject, type: "WorldRenderer"): Engine.WorldRenderer
+---@overload fun(self: Engine.SceneObject, type: "BezierAction"|BezierAction): BezierAction
+---@overload fun(self: Engine.SceneObject, type: "BezierLine"|BezierLine): BezierLine
+---@overload fun(self: Engine.SceneObject, type: "ButtonEx"|ButtonEx): ButtonEx
+---@overload fun(self: Engine.SceneObject, type: "CellNew"|CellNew): CellNew
+---@overload fun(self: Engine.SceneObject, type: "ClickPlayAnimation"|ClickPlayAnimation): ClickPlayAnimation
+---@overload fun(self: Engine.SceneObject, type: "CurvedText"|CurvedText): CurvedText
+---@overload fun(self: Engine.SceneObject, type: "DeclaringReferences"|DeclaringReferences): DeclaringReferences
+---@overload fun(self: Engine.SceneObject, type: "DropDownCustom"|DropDownCustom): DropDownCustom
+---@overload fun(self: Engine.SceneObject, type: "DynamicLightningBoltItem"|DynamicLightningBoltItem): DynamicLightningBoltItem
+---@overload fun(self: Engine.SceneObject, type: "EaseAction"|EaseAction): EaseAction
+---@overload fun(self: Engine.SceneObject, type: "EventTriggerListener"|EventTriggerListener): EventTriggerListener
+---@overload fun(self: Engine.SceneObject, type: "GameMain"|GameMain): GameMain
+---@overload fun(self: Engine.SceneObject, type: "GameScene"|GameScene): GameScene
+---@overload fun(self: Engine.SceneObject, type: "HandleCleanup"|HandleCleanup): HandleCleanup
+---@overload fun(self: Engine.SceneObject, type: "HeroPool"|HeroPool): HeroPool
+---@overload fun(self: Engine.SceneObject, type: "HttpManager"|HttpManager): HttpManager
+---@overload fun(self: Engine.SceneObject, type: "I18Img"|I18Img): I18Img
+---@overload fun(self: Engine.SceneObject, type: "I18N"|I18N): I18N
+---@overload fun(self: Engine.SceneObject, type: "InventCarouselView"|InventCarouselView): InventCarouselView
+---@overload fun(self: Engine.SceneObject, type: "InventListCell"|InventListCell): InventListCell
+---@overload fun(self: Engine.SceneObject, type: "InventListView"|InventListView): InventListView
+---@overload fun(self: Engine.SceneObject, type: "InventLoader"|InventLoader): InventLoader
+---@overload fun(self: Engine.SceneObject, type: "InventTLoader"|InventTLoader): InventTLoader
+---@overload fun(self: Engine.SceneObject, type: "LobbyScrollRect"|LobbyScrollRect): LobbyScrollRect
+---@overload fun(self: Engine.SceneObject, type: "LuaCallback"|LuaCallback): LuaCallback
+---@overload fun(self: Engine.SceneObject, type: "LuaClick"|LuaClick): LuaClick
+---@overload fun(self: Engine.SceneObject, type: "LuaCollider"|LuaCollider): LuaCollider
+---@overload fun(self: Engine.SceneObject, type: "LuaComponent"|LuaComponent): LuaComponent
+---@overload fun(self: Engine.SceneObject, type: "LuaJobScript"|LuaJobScript): LuaJobScript
+---@overload fun(self: Engine.SceneObject, type: "LuaObject"|LuaObject): LuaObject
+---@overload fun(self: Engine.SceneObject, type: "LuaThreadScript"|LuaThreadScript): LuaThreadScript
+---@overload fun(self: Engine.SceneObject, type: "LuaTouch"|LuaTouch): LuaTouch
+---@overload fun(self: Engine.SceneObject, type: "LuaWorker"|LuaWorker): LuaWorker
+---@overload fun(self: Engine.SceneObject, type: "MirrorImage"|MirrorImage): MirrorImage
+---@overload fun(self: Engine.SceneObject, type: "CircleGuide"|Module.Guide.CircleGuide): Module.Guide.CircleGuide
+---@overload fun(self: Engine.SceneObject, type: "GuideBase"|Module.Guide.GuideBase): Module.Guide.GuideBase
+---@overload fun(self: Engine.SceneObject, type: "GuideController"|Module.Guide.GuideController): Module.Guide.GuideController
+---@overload fun(self: Engine.SceneObject, type: "GuideDragHelper"|Module.Guide.GuideDragHelper): Module.Guide.GuideDragHelper
+---@overload fun(self: Engine.SceneObject, type: "RectGuide"|Module.Guide.RectGuide): Module.Guide.RectGuide
+---@overload fun(self: Engine.SceneObject, type: "MoveAction"|MoveAction): MoveAction
+---@overload fun(self: Engine.SceneObject, type: "PageSnapper"|PageSnapper): PageSnapper
+---@overload fun(self: Engine.SceneObject, type: "PageView"|PageView): PageView
+---@overload fun(self: Engine.SceneObject, type: "PassClick"|PassClick): PassClick
+---@overload fun(self: Engine.SceneObject, type: "RankScrollRect"|RankScrollRect): RankScrollRect
+---@overload fun(self: Engine.SceneObject, type: "SampleScene"|SampleScene): SampleScene
+---@overload fun(self: Engine.SceneObject, type: "ScheduleManager"|ScheduleManager): ScheduleManager
+---@overload fun(self: Engine.SceneObject, type: "SdkHelper"|SdkHelper): SdkHelper
+---@overload fun(self: Engine.SceneObject, type: "SelfCleanup"|SelfCleanup): SelfCleanup
+---@overload fun(self: Engine.SceneObject, type: "SimplePageView"|SimplePageView): SimplePageView
+---@overload fun(self: Engine.SceneObject, type: "SoundManager"|SoundManager): SoundManager
+---@overload fun(self: Engine.SceneObject, type: "SpriteAtlas"|SpriteAtlas): SpriteAtlas
+---@overload fun(self: Engine.SceneObject, type: "Text2DOutlineM"|Text2DOutlineM): Text2DOutlineM
+---@overload fun(self: Engine.SceneObject, type: "TreeViewControl"|TreeViewControl): TreeViewControl
+---@overload fun(self: Engine.SceneObject, type: "TreeViewItem"|TreeViewItem): TreeViewItem
+---@overload fun(self: Engine.SceneObject, type: "TreeViewTest"|TreeViewTest): TreeViewTest
+---@overload fun(self: Engine.SceneObject, type: "UIPassEvent"|UIPassEvent): UIPassEvent
+---@overload fun(self: Engine.SceneObject, type: "UiAnimationEvent"|UiAnimationEvent): UiAnimationEvent
+---@overload fun(self: Engine.SceneObject, type: "UiDropDownExtend"|UiDropDownExtend): UiDropDownExtend
+---@overload fun(self: Engine.SceneObject, type: "UiScrollRectExtend"|UiScrollRectExtend): UiScrollRectExtend
+---@overload fun(self: Engine.SceneObject, type: "UiToggleCallback"|UiToggleCallback): UiToggleCallback
+---@overload fun(self: Engine.SceneObject, type: "UiView"|UiView): UiView
+---@overload fun(self: Engine.SceneObject, type: "Animator"|Engine.Animator): Engine.Animator
+---@overload fun(self: Engine.SceneObject, type: "AudioPlayer"|Engine.AudioPlayer): Engine.AudioPlayer
+---@overload fun(self: Engine.SceneObject, type: "Body2D"|Engine.Body2D): Engine.Body2D
+---@overload fun(self: Engine.SceneObject, type: "BoxCollider"|Engine.BoxCollider): Engine.BoxCollider
+---@overload fun(self: Engine.SceneObject, type: "Button"|Engine.Button): Engine.Button
+---@overload fun(self: Engine.SceneObject, type: "Camera"|Engine.Camera): Engine.Camera
+---@overload fun(self: Engine.SceneObject, type: "Canvas"|Engine.Canvas): Engine.Canvas
+---@overload fun(self: Engine.SceneObject, type: "CanvasGroup"|Engine.CanvasGroup): Engine.CanvasGroup
+---@overload fun(self: Engine.SceneObject, type: "CanvasScaler"|Engine.CanvasScaler): Engine.CanvasScaler
+---@overload fun(self: Engine.SceneObject, type: "CarouselCell"|Engine.CarouselCell): Engine.CarouselCell
+---@overload fun(self: Engine.SceneObject, type: "CarouselView"|Engine.CarouselView): Engine.CarouselView
+---@overload fun(self: Engine.SceneObject, type: "ChildLayout"|Engine.ChildLayout): Engine.ChildLayout
+---@overload fun(self: Engine.SceneObject, type: "ClipRect"|Engine.ClipRect): Engine.ClipRect
+---@overload fun(self: Engine.SceneObject, type: "Collider"|Engine.Collider): Engine.Collider
+---@overload fun(self: Engine.SceneObject, type: "Component"|Engine.Component): Engine.Component
+---@overload fun(self: Engine.SceneObject, type: "Control"|Engine.Control): Engine.Control
+---@overload fun(self: Engine.SceneObject, type: "Dropdown"|Engine.Dropdown): Engine.Dropdown
+---@overload fun(self: Engine.SceneObject, type: "Graphic"|Engine.Graphic): Engine.Graphic
+---@overload fun(self: Engine.SceneObject, type: "GridLayout"|Engine.GridLayout): Engine.GridLayout
+---@overload fun(self: Engine.SceneObject, type: "Image"|Engine.Image): Engine.Image
+---@overload fun(self: Engine.SceneObject, type: "Label"|Engine.Label): Engine.Label
+---@overload fun(self: Engine.SceneObject, type: "LayoutSize"|Engine.LayoutSize): Engine.LayoutSize
+---@overload fun(self: Engine.SceneObject, type: "LineView"|Engine.LineView): Engine.LineView
+---@overload fun(self: Engine.SceneObject, type: "MeshEffect"|Engine.MeshEffect): Engine.MeshEffect
+---@overload fun(self: Engine.SceneObject, type: "MeshView"|Engine.MeshView): Engine.MeshView
+---@overload fun(self: Engine.SceneObject, type: "ParticleEmitter"|Engine.ParticleEmitter): Engine.ParticleEmitter
+---@overload fun(self: Engine.SceneObject, type: "ScrollView"|Engine.ScrollView): Engine.ScrollView
+---@overload fun(self: Engine.SceneObject, type: "Scrollbar"|Engine.Scrollbar): Engine.Scrollbar
+---@overload fun(self: Engine.SceneObject, type: "SizeFitter"|Engine.SizeFitter): Engine.SizeFitter
+---@overload fun(self: Engine.SceneObject, type: "Slider"|Engine.Slider): Engine.Slider
+---@overload fun(self: Engine.SceneObject, type: "SnapScroller"|Engine.SnapScroller): Engine.SnapScroller
+---@overload fun(self: Engine.SceneObject, type: "SphereCollider"|Engine.SphereCollider): Engine.SphereCollider
+---@overload fun(self: Engine.SceneObject, type: "SpriteView"|Engine.SpriteView): Engine.SpriteView
+---@overload fun(self: Engine.SceneObject, type: "StackLayout"|Engine.StackLayout): Engine.StackLayout
+---@overload fun(self: Engine.SceneObject, type: "TextureImage"|Engine.TextureImage): Engine.TextureImage
+---@overload fun(self: Engine.SceneObject, type: "Toggle"|Engine.Toggle): Engine.Toggle
+---@overload fun(self: Engine.SceneObject, type: "ToggleGroup"|Engine.ToggleGroup): Engine.ToggleGroup
+---@overload fun(self: Engine.SceneObject, type: "TrackControl"|Engine.TrackControl): Engine.TrackControl
+---@overload fun(self: Engine.SceneObject, type: "Transform"|Engine.Transform): Engine.Transform
+---@overload fun(self: Engine.SceneObject, type: "UiComponent"|Engine.UiComponent): Engine.UiComponent
+---@overload fun(self: Engine.SceneObject, type: "UiParticles"|Engine.UiParticles): Engine.UiParticles
+---@overload fun(self: Engine.SceneObject, type: "UiSkeleton"|Engine.UiSkeleton): Engine.UiSkeleton
+---@overload fun(self: Engine.SceneObject, type: "UiTransform"|Engine.UiTransform): Engine.UiTransform
+---@overload fun(self: Engine.SceneObject, type: "WorldRenderer"|Engine.WorldRenderer): Engine.WorldRenderer
 function Host.Engine.SceneObject:AddComponent(type) end
 
 ---The first of its components that is of the class named by type ("Button", or a class table), a subclass included; nil when there is none.
----@param type string
+---@param type string|table
 ---@return Engine.Component?
----@overload fun(self: Engine.SceneObject, type: "BezierAction"): BezierAction?
----@overload fun(self: Engine.SceneObject, type: "BezierLine"): BezierLine?
----@overload fun(self: Engine.SceneObject, type: "ButtonEx"): ButtonEx?
----@overload fun(self: Engine.SceneObject, type: "CellNew"): CellNew?
----@overload fun(self: Engine.SceneObject, type: "ClickPlayAnimation"): ClickPlayAnimation?
----@overload fun(self: Engine.SceneObject, type: "CurvedText"): CurvedText?
----@overload fun(self: Engine.SceneObject, type: "DeclaringReferences"): DeclaringReferences?
----@overload fun(self: Engine.SceneObject, type: "DropDownCustom"): DropDownCustom?
----@overload fun(self: Engine.SceneObject, type: "DynamicLightningBoltItem"): DynamicLightningBoltItem?
----@overload fun(self: Engine.SceneObject, type: "EaseAction"): EaseAction?
----@overload fun(self: Engine.SceneObject, type: "EventTriggerListener"): EventTriggerListener?
----@overload fun(self: Engine.SceneObject, type: "GameMain"): GameMain?
----@overload fun(self: Engine.SceneObject, type: "GameScene"): GameScene?
----@overload fun(self: Engine.SceneObject, type: "HandleCleanup"): HandleCleanup?
----@overload fun(self: Engine.SceneObject, type: "HeroPool"): HeroPool?
----@overload fun(self: Engine.SceneObject, type: "HttpManager"): HttpManager?
----@overload fun(self: Engine.SceneObject, type: "I18Img"): I18Img?
----@overload fun(self: Engine.SceneObject, type: "I18N"): I18N?
----@overload fun(self: Engine.SceneObject, type: "InventCarouselView"): InventCarouselView?
----@overload fun(self: Engine.SceneObject, type: "InventListCell"): InventListCell?
----@overload fun(self: Engine.SceneObject, type: "InventListView"): InventListView?
----@overload fun(self: Engine.SceneObject, type: "InventLoader"): InventLoader?
----@overload fun(self: Engine.SceneObject, type: "InventTLoader"): InventTLoader?
----@overload fun(self: Engine.SceneObject, type: "LobbyScrollRect"): LobbyScrollRect?
----@overload fun(self: Engine.SceneObject, type: "LuaCallback"): LuaCallback?
----@overload fun(self: Engine.SceneObject, type: "LuaClick"): LuaClick?
----@overload fun(self: Engine.SceneObject, type: "LuaCollider"): LuaCollider?
----@overload fun(self: Engine.SceneObject, type: "LuaComponent"): LuaComponent?
----@overload fun(self: Engine.SceneObject, type: "LuaJobScript"): LuaJobScript?
----@overload fun(self: Engine.SceneObject, type: "LuaObject"): LuaObject?
----@overload fun(self: Engine.SceneObject, type: "LuaThreadScript"): LuaThreadScript?
----@overload fun(self: Engine.SceneObject, type: "LuaTouch"): LuaTouch?
----@overload fun(self: Engine.SceneObject, type: "LuaWorker"): LuaWorker?
----@overload fun(self: Engine.SceneObject, type: "MirrorImage"): MirrorImage?
----@overload fun(self: Engine.SceneObject, type: "CircleGuide"): Module.Guide.CircleGuide?
----@overload fun(self: Engine.SceneObject, type: "GuideBase"): Module.Guide.GuideBase?
----@overload fun(self: Engine.SceneObject, type: "GuideController"): Module.Guide.GuideController?
----@overload fun(self: Engine.SceneObject, type: "GuideDragHelper"): Module.Guide.GuideDragHelper?
----@overload fun(self: Engine.SceneObject, type: "RectGuide"): Module.Guide.RectGuide?
----@overload fun(self: Engine.SceneObject, type: "MoveAction"): MoveAction?
----@overload fun(self: Engine.SceneObject, type: "PageSnapper"): PageSnapper?
----@overload fun(self: Engine.SceneObject, type: "PageView"): PageView?
----@overload fun(self: Engine.SceneObject, type: "PassClick"): PassClick?
----@overload fun(self: Engine.SceneObject, type: "RankScrollRect"): RankScrollRect?
----@overload fun(self: Engine.SceneObject, type: "SampleScene"): SampleScene?
----@overload fun(self: Engine.SceneObject, type: "ScheduleManager"): ScheduleManager?
----@overload fun(self: Engine.SceneObject, type: "SdkHelper"): SdkHelper?
----@overload fun(self: Engine.SceneObject, type: "SelfCleanup"): SelfCleanup?
----@overload fun(self: Engine.SceneObject, type: "SimplePageView"): SimplePageView?
----@overload fun(self: Engine.SceneObject, type: "SoundManager"): SoundManager?
----@overload fun(self: Engine.SceneObject, type: "SpriteAtlas"): SpriteAtlas?
----@overload fun(self: Engine.SceneObject, type: "Text2DOutlineM"): Text2DOutlineM?
----@overload fun(self: Engine.SceneObject, type: "TreeViewControl"): TreeViewControl?
----@overload fun(self: Engine.SceneObject, type: "TreeViewItem"): TreeViewItem?
----@overload fun(self: Engine.SceneObject, type: "TreeViewTest"): TreeViewTest?
----@overload fun(self: Engine.SceneObject, type: "UIPassEvent"): UIPassEvent?
----@overload fun(self: Engine.SceneObject, type: "UiAnimationEvent"): UiAnimationEvent?
----@overload fun(self: Engine.SceneObject, type: "UiDropDownExtend"): UiDropDownExtend?
----@overload fun(self: Engine.SceneObject, type: "UiScrollRectExtend"): UiScrollRectExtend?
----@overload fun(self: Engine.SceneObject, type: "UiToggleCallback"): UiToggleCallback?
----@overload fun(self: Engine.SceneObject, type: "UiView"): UiView?
----@overload fun(self: Engine.SceneObject, type: "Animator"): Engine.Animator?
----@overload fun(self: Engine.SceneObject, type: "AudioPlayer"): Engine.AudioPlayer?
----@overload fun(self: Engine.SceneObject, type: "Body2D"): Engine.Body2D?
----@overload fun(self: Engine.SceneObject, type: "BoxCollider"): Engine.BoxCollider?
----@overload fun(self: Engine.SceneObject, type: "Button"): Engine.Button?
----@overload fun(self: Engine.SceneObject, type: "Camera"): Engine.Camera?
----@overload fun(self: Engine.SceneObject, type: "Canvas"): Engine.Canvas?
----@overload fun(self: Engine.SceneObject, type: "CanvasGroup"): Engine.CanvasGroup?
----@overload fun(self: Engine.SceneObject, type: "CanvasScaler"): Engine.CanvasScaler?
----@overload fun(self: Engine.SceneObject, type: "CarouselCell"): Engine.CarouselCell?
----@overload fun(self: Engine.SceneObject, type: "CarouselView"): Engine.CarouselView?
----@overload fun(self: Engine.SceneObject, type: "ChildLayout"): Engine.ChildLayout?
----@overload fun(self: Engine.SceneObject, type: "ClipRect"): Engine.ClipRect?
----@overload fun(self: Engine.SceneObject, type: "Collider"): Engine.Collider?
----@overload fun(self: Engine.SceneObject, type: "Component"): Engine.Component?
----@overload fun(self: Engine.SceneObject, type: "Control"): Engine.Control?
----@overload fun(self: Engine.SceneObject, type: "Dropdown"): Engine.Dropdown?
----@overload fun(self: Engine.SceneObject, type: "Graphic"): Engine.Graphic?
----@overload fun(self: Engine.SceneObject, type: "GridLayout"): Engine.GridLayout?
----@overload fun(self: Engine.SceneObject, type: "Image"): Engine.Image?
----@overload fun(self: Engine.SceneObject, type: "Label"): Engine.Label?
----@overload fun(self: Engine.SceneObject, type: "LayoutSize"): Engine.LayoutSize?
----@overload fun(self: Engine.SceneObject, type: "LineView"): Engine.LineView?
----@overload fun(self: Engine.SceneObject, type: "MeshEffect"): Engine.MeshEffect?
----@overload fun(self: Engine.SceneObject, type: "MeshView"): Engine.MeshView?
----@overload fun(self: Engine.SceneObject, type: "ParticleEmitter"): Engine.ParticleEmitter?
----@overload fun(self: Engine.SceneObject, type: "ScrollView"): Engine.ScrollView?
----@overload fun(self: Engine.SceneObject, type: "Scrollbar"): Engine.Scrollbar?
----@overload fun(self: Engine.SceneObject, type: "SizeFitter"): Engine.SizeFitter?
----@overload fun(self: Engine.SceneObject, type: "Slider"): Engine.Slider?
----@overload fun(self: Engine.SceneObject, type: "SnapScroller"): Engine.SnapScroller?
----@overload fun(self: Engine.SceneObject, type: "SphereCollider"): Engine.SphereCollider?
----@overload fun(self: Engine.SceneObject, type: "SpriteView"): Engine.SpriteView?
----@overload fun(self: Engine.SceneObject, type: "StackLayout"): Engine.StackLayout?
----@overload fun(self: Engine.SceneObject, type: "TextureImage"): Engine.TextureImage?
----@overload fun(self: Engine.SceneObject, type: "Toggle"): Engine.Toggle?
----@overload fun(self: Engine.SceneObject, type: "ToggleGroup"): Engine.ToggleGroup?
----@overload fun(self: Engine.SceneObject, type: "TrackControl"): Engine.TrackControl?
----@overload fun(self: Engine.SceneObject, type: "Transform"): Engine.Transform?
----@overload fun(self: Engine.SceneObject, type: "UiComponent"): Engine.UiComponent?
----@overload fun(self: Engine.SceneObject, type: "UiParticles"): Engine.UiParticles?
----@overload fun(self: Engine.SceneObject, type: "UiSkeleton"): Engine.UiSkeleton?
----@overload fun(self: Engine.SceneObject, type: "UiTransform"): Engine.UiTransform?
----@overload fun(self: Engine.SceneObject, type: "WorldRenderer"): Engine.WorldRenderer?
+---@overload fun(self: Engine.SceneObject, type: "BezierAction"|BezierAction): BezierAction?
+---@overload fun(self: Engine.SceneObject, type: "BezierLine"|BezierLine): BezierLine?
+---@overload fun(self: Engine.SceneObject, type: "ButtonEx"|ButtonEx): ButtonEx?
+---@overload fun(self: Engine.SceneObject, type: "CellNew"|CellNew): CellNew?
+---@overload fun(self: Engine.SceneObject, type: "ClickPlayAnimation"|ClickPlayAnimation): ClickPlayAnimation?
+---@overload fun(self: Engine.SceneObject, type: "CurvedText"|CurvedText): CurvedText?
+---@overload fun(self: Engine.SceneObject, type: "DeclaringReferences"|DeclaringReferences): DeclaringReferences?
+---@overload fun(self: Engine.SceneObject, type: "DropDownCustom"|DropDownCustom): DropDownCustom?
+---@overload fun(self: Engine.SceneObject, type: "DynamicLightningBoltItem"|DynamicLightningBoltItem): DynamicLightningBoltItem?
+---@overload fun(self: Engine.SceneObject, type: "EaseAction"|EaseAction): EaseAction?
+---@overload fun(self: Engine.SceneObject, type: "EventTriggerListener"|EventTriggerListener): EventTriggerListener?
+---@overload fun(self: Engine.SceneObject, type: "GameMain"|GameMain): GameMain?
+---@overload fun(self: Engine.SceneObject, type: "GameScene"|GameScene): GameScene?
+---@overload fun(self: Engine.SceneObject, type: "HandleCleanup"|HandleCleanup): HandleCleanup?
+---@overload fun(self: Engine.SceneObject, type: "HeroPool"|HeroPool): HeroPool?
+---@overload fun(self: Engine.SceneObject, type: "HttpManager"|HttpManager): HttpManager?
+---@overload fun(self: Engine.SceneObject, type: "I18Img"|I18Img): I18Img?
+---@overload fun(self: Engine.SceneObject, type: "I18N"|I18N): I18N?
+---@overload fun(self: Engine.SceneObject, type: "InventCarouselView"|InventCarouselView): InventCarouselView?
+---@overload fun(self: Engine.SceneObject, type: "InventListCell"|InventListCell): InventListCell?
+---@overload fun(self: Engine.SceneObject, type: "InventListView"|InventListView): InventListView?
+---@overload fun(self: Engine.SceneObject, type: "InventLoader"|InventLoader): InventLoader?
+---@overload fun(self: Engine.SceneObject, type: "InventTLoader"|InventTLoader): InventTLoader?
+---@overload fun(self: Engine.SceneObject, type: "LobbyScrollRect"|LobbyScrollRect): LobbyScrollRect?
+---@overload fun(self: Engine.SceneObject, type: "LuaCallback"|LuaCallback): LuaCallback?
+---@overload fun(self: Engine.SceneObject, type: "LuaClick"|LuaClick): LuaClick?
+---@overload fun(self: Engine.SceneObject, type: "LuaCollider"|LuaCollider): LuaCollider?
+---@overload fun(self: Engine.SceneObject, type: "LuaComponent"|LuaComponent): LuaComponent?
+---@overload fun(self: Engine.SceneObject, type: "LuaJobScript"|LuaJobScript): LuaJobScript?
+---@overload fun(self: Engine.SceneObject, type: "LuaObject"|LuaObject): LuaObject?
+---@overload fun(self: Engine.SceneObject, type: "LuaThreadScript"|LuaThreadScript): LuaThreadScript?
+---@overload fun(self: Engine.SceneObject, type: "LuaTouch"|LuaTouch): LuaTouch?
+---@overload fun(self: Engine.SceneObject, type: "LuaWorker"|LuaWorker): LuaWorker?
+---@overload fun(self: Engine.SceneObject, type: "MirrorImage"|MirrorImage): MirrorImage?
+---@overload fun(self: Engine.SceneObject, type: "CircleGuide"|Module.Guide.CircleGuide): Module.Guide.CircleGuide?
+---@overload fun(self: Engine.SceneObject, type: "GuideBase"|Module.Guide.GuideBase): Module.Guide.GuideBase?
+---@overload fun(self: Engine.SceneObject, type: "GuideController"|Module.Guide.GuideController): Module.Guide.GuideController?
+---@overload fun(self: Engine.SceneObject, type: "GuideDragHelper"|Module.Guide.GuideDragHelper): Module.Guide.GuideDragHelper?
+---@overload fun(self: Engine.SceneObject, type: "RectGuide"|Module.Guide.RectGuide): Module.Guide.RectGuide?
+---@overload fun(self: Engine.SceneObject, type: "MoveAction"|MoveAction): MoveAction?
+---@overload fun(self: Engine.SceneObject, type: "PageSnapper"|PageSnapper): PageSnapper?
+---@overload fun(self: Engine.SceneObject, type: "PageView"|PageView): PageView?
+---@overload fun(self: Engine.SceneObject, type: "PassClick"|PassClick): PassClick?
+---@overload fun(self: Engine.SceneObject, type: "RankScrollRect"|RankScrollRect): RankScrollRect?
+---@overload fun(self: Engine.SceneObject, type: "SampleScene"|SampleScene): SampleScene?
+---@overload fun(self: Engine.SceneObject, type: "ScheduleManager"|ScheduleManager): ScheduleManager?
+---@overload fun(self: Engine.SceneObject, type: "SdkHelper"|SdkHelper): SdkHelper?
+---@overload fun(self: Engine.SceneObject, type: "SelfCleanup"|SelfCleanup): SelfCleanup?
+---@overload fun(self: Engine.SceneObject, type: "SimplePageView"|SimplePageView): SimplePageView?
+---@overload fun(self: Engine.SceneObject, type: "SoundManager"|SoundManager): SoundManager?
+---@overload fun(self: Engine.SceneObject, type: "SpriteAtlas"|SpriteAtlas): SpriteAtlas?
+---@overload fun(self: Engine.SceneObject, type: "Text2DOutlineM"|Text2DOutlineM): Text2DOutlineM?
+---@overload fun(self: Engine.SceneObject, type: "TreeViewControl"|TreeViewControl): TreeViewControl?
+---@overload fun(self: Engine.SceneObject, type: "TreeViewItem"|TreeViewItem): TreeViewItem?
+---@overload fun(self: Engine.SceneObject, type: "TreeViewTest"|TreeViewTest): TreeViewTest?
+---@overload fun(self: Engine.SceneObject, type: "UIPassEvent"|UIPassEvent): UIPassEvent?
+---@overload fun(self: Engine.SceneObject, type: "UiAnimationEvent"|UiAnimationEvent): UiAnimationEvent?
+---@overload fun(self: Engine.SceneObject, type: "UiDropDownExtend"|UiDropDownExtend): UiDropDownExtend?
+---@overload fun(self: Engine.SceneObject, type: "UiScrollRectExtend"|UiScrollRectExtend): UiScrollRectExtend?
+---@overload fun(self: Engine.SceneObject, type: "UiToggleCallback"|UiToggleCallback): UiToggleCallback?
+---@overload fun(self: Engine.SceneObject, type: "UiView"|UiView): UiView?
+---@overload fun(self: Engine.SceneObject, type: "Animator"|Engine.Animator): Engine.Animator?
+---@overload fun(self: Engine.SceneObject, type: "AudioPlayer"|Engine.AudioPlayer): Engine.AudioPlayer?
+---@overload fun(self: Engine.SceneObject, type: "Body2D"|Engine.Body2D): Engine.Body2D?
+---@overload fun(self: Engine.SceneObject, type: "BoxCollider"|Engine.BoxCollider): Engine.BoxCollider?
+---@overload fun(self: Engine.SceneObject, type: "Button"|Engine.Button): Engine.Button?
+---@overload fun(self: Engine.SceneObject, type: "Camera"|Engine.Camera): Engine.Camera?
+---@overload fun(self: Engine.SceneObject, type: "Canvas"|Engine.Canvas): Engine.Canvas?
+---@overload fun(self: Engine.SceneObject, type: "CanvasGroup"|Engine.CanvasGroup): Engine.CanvasGroup?
+---@overload fun(self: Engine.SceneObject, type: "CanvasScaler"|Engine.CanvasScaler): Engine.CanvasScaler?
+---@overload fun(self: Engine.SceneObject, type: "CarouselCell"|Engine.CarouselCell): Engine.CarouselCell?
+---@overload fun(self: Engine.SceneObject, type: "CarouselView"|Engine.CarouselView): Engine.CarouselView?
+---@overload fun(self: Engine.SceneObject, type: "ChildLayout"|Engine.ChildLayout): Engine.ChildLayout?
+---@overload fun(self: Engine.SceneObject, type: "ClipRect"|Engine.ClipRect): Engine.ClipRect?
+---@overload fun(self: Engine.SceneObject, type: "Collider"|Engine.Collider): Engine.Collider?
+---@overload fun(self: Engine.SceneObject, type: "Component"|Engine.Component): Engine.Component?
+---@overload fun(self: Engine.SceneObject, type: "Control"|Engine.Control): Engine.Control?
+---@overload fun(self: Engine.SceneObject, type: "Dropdown"|Engine.Dropdown): Engine.Dropdown?
+---@overload fun(self: Engine.SceneObject, type: "Graphic"|Engine.Graphic): Engine.Graphic?
+---@overload fun(self: Engine.SceneObject, type: "GridLayout"|Engine.GridLayout): Engine.GridLayout?
+---@overload fun(self: Engine.SceneObject, type: "Image"|Engine.Image): Engine.Image?
+---@overload fun(self: Engine.SceneObject, type: "Label"|Engine.Label): Engine.Label?
+---@overload fun(self: Engine.SceneObject, type: "LayoutSize"|Engine.LayoutSize): Engine.LayoutSize?
+---@overload fun(self: Engine.SceneObject, type: "LineView"|Engine.LineView): Engine.LineView?
+---@overload fun(self: Engine.SceneObject, type: "MeshEffect"|Engine.MeshEffect): Engine.MeshEffect?
+---@overload fun(self: Engine.SceneObject, type: "MeshView"|Engine.MeshView): Engine.MeshView?
+---@overload fun(self: Engine.SceneObject, type: "ParticleEmitter"|Engine.ParticleEmitter): Engine.ParticleEmitter?
+---@overload fun(self: Engine.SceneObject, type: "ScrollView"|Engine.ScrollView): Engine.ScrollView?
+---@overload fun(self: Engine.SceneObject, type: "Scrollbar"|Engine.Scrollbar): Engine.Scrollbar?
+---@overload fun(self: Engine.SceneObject, type: "SizeFitter"|Engine.SizeFitter): Engine.SizeFitter?
+---@overload fun(self: Engine.SceneObject, type: "Slider"|Engine.Slider): Engine.Slider?
+---@overload fun(self: Engine.SceneObject, type: "SnapScroller"|Engine.SnapScroller): Engine.SnapScroller?
+---@overload fun(self: Engine.SceneObject, type: "SphereCollider"|Engine.SphereCollider): Engine.SphereCollider?
+---@overload fun(self: Engine.SceneObject, type: "SpriteView"|Engine.SpriteView): Engine.SpriteView?
+---@overload fun(self: Engine.SceneObject, type: "StackLayout"|Engine.StackLayout): Engine.StackLayout?
+---@overload fun(self: Engine.SceneObject, type: "TextureImage"|Engine.TextureImage): Engine.TextureImage?
+---@overload fun(self: Engine.SceneObject, type: "Toggle"|Engine.Toggle): Engine.Toggle?
+---@overload fun(self: Engine.SceneObject, type: "ToggleGroup"|Engine.ToggleGroup): Engine.ToggleGroup?
+---@overload fun(self: Engine.SceneObject, type: "TrackControl"|Engine.TrackControl): Engine.TrackControl?
+---@overload fun(self: Engine.SceneObject, type: "Transform"|Engine.Transform): Engine.Transform?
+---@overload fun(self: Engine.SceneObject, type: "UiComponent"|Engine.UiComponent): Engine.UiComponent?
+---@overload fun(self: Engine.SceneObject, type: "UiParticles"|Engine.UiParticles): Engine.UiParticles?
+---@overload fun(self: Engine.SceneObject, type: "UiSkeleton"|Engine.UiSkeleton): Engine.UiSkeleton?
+---@overload fun(self: Engine.SceneObject, type: "UiTransform"|Engine.UiTransform): Engine.UiTransform?
+---@overload fun(self: Engine.SceneObject, type: "WorldRenderer"|Engine.WorldRenderer): Engine.WorldRenderer?
 function Host.Engine.SceneObject:GetComponent(type) end
 
 ---The components of the class named by type on it and its descendants, depth first; those of inactive objects only when includesInactive is true.
----@param type string
+---@param type string|table
 ---@param includesInactive? boolean
 ---@return (Engine.Component?)[]
----@overload fun(self: Engine.SceneObject, type: "BezierAction", includesInactive?: boolean): (BezierAction?)[]
----@overload fun(self: Engine.SceneObject, type: "BezierLine", includesInactive?: boolean): (BezierLine?)[]
----@overload fun(self: Engine.SceneObject, type: "ButtonEx", includesInactive?: boolean): (ButtonEx?)[]
----@overload fun(self: Engine.SceneObject, type: "CellNew", includesInactive?: boolean): (CellNew?)[]
----@overload fun(self: Engine.SceneObject, type: "ClickPlayAnimation", includesInactive?: boolean): (ClickPlayAnimation?)[]
----@overload fun(self: Engine.SceneObject, type: "CurvedText", includesInactive?: boolean): (CurvedText?)[]
----@overload fun(self: Engine.SceneObject, type: "DeclaringReferences", includesInactive?: boolean): (DeclaringReferences?)[]
----@overload fun(self: Engine.SceneObject, type: "DropDownCustom", includesInactive?: boolean): (DropDownCustom?)[]
----@overload fun(self: Engine.SceneObject, type: "DynamicLightningBoltItem", includesInactive?: boolean): (DynamicLightningBoltItem?)[]
----@overload fun(self: Engine.SceneObject, type: "EaseAction", includesInactive?: boolean): (EaseAction?)[]
----@overload fun(self: Engine.SceneObject, type: "EventTriggerListener", includesInactive?: boolean): (EventTriggerListener?)[]
----@overload fun(self: Engine.SceneObject, type: "GameMain", includesInactive?: boolean): (GameMain?)[]
----@overload fun(self: Engine.SceneObject, type: "GameScene", includesInactive?: boolean): (GameScene?)[]
----@overload fun(self: Engine.SceneObject, type: "HandleCleanup", includesInactive?: boolean): (HandleCleanup?)[]
----@overload fun(self: Engine.SceneObject, type: "HeroPool", includesInactive?: boolean): (HeroPool?)[]
----@overload fun(self: Engine.SceneObject, type: "HttpManager", includesInactive?: boolean): (HttpManager?)[]
----@overload fun(self: Engine.SceneObject, type: "I18Img", includesInactive?: boolean): (I18Img?)[]
----@overload fun(self: Engine.SceneObject, type: "I18N", includesInactive?: boolean): (I18N?)[]
----@overload fun(self: Engine.SceneObject, type: "InventCarouselView", includesInactive?: boolean): (InventCarouselView?)[]
----@overload fun(self: Engine.SceneObject, type: "InventListCell", includesInactive?: boolean): (InventListCell?)[]
----@overload fun(self: Engine.SceneObject, type: "InventListView", includesInactive?: boolean): (InventListView?)[]
----@overload fun(self: Engine.SceneObject, type: "InventLoader", includesInactive?: boolean): (InventLoader?)[]
----@overload fun(self: Engine.SceneObject, type: "InventTLoader", includesInactive?: boolean): (InventTLoader?)[]
----@overload fun(self: Engine.SceneObject, type: "LobbyScrollRect", includesInactive?: boolean): (LobbyScrollRect?)[]
----@overload fun(self: Engine.SceneObject, type: "LuaCallback", includesInactive?: boolean): (LuaCallback?)[]
----@overload fun(self: Engine.SceneObject, type: "LuaClick", includesInactive?: boolean): (LuaClick?)[]
----@overload fun(self: Engine.SceneObject, type: "LuaCollider", includesInactive?: boolean): (LuaCollider?)[]
----@overload fun(self: Engine.SceneObject, type: "LuaComponent", includesInactive?: boolean): (LuaComponent?)[]
----@overload fun(self: Engine.SceneObject, type: "LuaJobScript", includesInactive?: boolean): (LuaJobScript?)[]
----@overload fun(self: Engine.SceneObject, type: "LuaObject", includesInactive?: boolean): (LuaObject?)[]
----@overload fun(self: Engine.SceneObject, type: "LuaThreadScript", includesInactive?: boolean): (LuaThreadScript?)[]
----@overload fun(self: Engine.SceneObject, type: "LuaTouch", includesInactive?: boolean): (LuaTouch?)[]
----@overload fun(self: Engine.SceneObject, type: "LuaWorker", includesInactive?: boolean): (LuaWorker?)[]
----@overload fun(self: Engine.SceneObject, type: "MirrorImage", includesInactive?: boolean): (MirrorImage?)[]
----@overload fun(self: Engine.SceneObject, type: "CircleGuide", includesInactive?: boolean): (Module.Guide.CircleGuide?)[]
----@overload fun(self: Engine.SceneObject, type: "GuideBase", includesInactive?: boolean): (Module.Guide.GuideBase?)[]
----@overload fun(self: Engine.SceneObject, type: "GuideController", includesInactive?: boolean): (Module.Guide.GuideController?)[]
----@overload fun(self: Engine.SceneObject, type: "GuideDragHelper", includesInactive?: boolean): (Module.Guide.GuideDragHelper?)[]
----@overload fun(self: Engine.SceneObject, type: "RectGuide", includesInactive?: boolean): (Module.Guide.RectGuide?)[]
----@overload fun(self: Engine.SceneObject, type: "MoveAction", includesInactive?: boolean): (MoveAction?)[]
----@overload fun(self: Engine.SceneObject, type: "PageSnapper", includesInactive?: boolean): (PageSnapper?)[]
----@overload fun(self: Engine.SceneObject, type: "PageView", includesInactive?: boolean): (PageView?)[]
----@overload fun(self: Engine.SceneObject, type: "PassClick", includesInactive?: boolean): (PassClick?)[]
----@overload fun(self: Engine.SceneObject, type: "RankScrollRect", includesInactive?: boolean): (RankScrollRect?)[]
----@overload fun(self: Engine.SceneObject, type: "SampleScene", includesInactive?: boolean): (SampleScene?)[]
----@overload fun(self: Engine.SceneObject, type: "ScheduleManager", includesInactive?: boolean): (ScheduleManager?)[]
----@overload fun(self: Engine.SceneObject, type: "SdkHelper", includesInactive?: boolean): (SdkHelper?)[]
----@overload fun(self: Engine.SceneObject, type: "SelfCleanup", includesInactive?: boolean): (SelfCleanup?)[]
----@overload fun(self: Engine.SceneObject, type: "SimplePageView", includesInactive?: boolean): (SimplePageView?)[]
----@overload fun(self: Engine.SceneObject, type: "SoundManager", includesInactive?: boolean): (SoundManager?)[]
----@overload fun(self: Engine.SceneObject, type: "SpriteAtlas", includesInactive?: boolean): (SpriteAtlas?)[]
----@overload fun(self: Engine.SceneObject, type: "Text2DOutlineM", includesInactive?: boolean): (Text2DOutlineM?)[]
----@overload fun(self: Engine.SceneObject, type: "TreeViewControl", includesInactive?: boolean): (TreeViewControl?)[]
----@overload fun(self: Engine.SceneObject, type: "TreeViewItem", includesInactive?: boolean): (TreeViewItem?)[]
----@overload fun(self: Engine.SceneObject, type: "TreeViewTest", includesInactive?: boolean): (TreeViewTest?)[]
----@overload fun(self: Engine.SceneObject, type: "UIPassEvent", includesInactive?: boolean): (UIPassEvent?)[]
----@overload fun(self: Engine.SceneObject, type: "UiAnimationEvent", includesInactive?: boolean): (UiAnimationEvent?)[]
----@overload fun(self: Engine.SceneObject, type: "UiDropDownExtend", includesInactive?: boolean): (UiDropDownExtend?)[]
----@overload fun(self: Engine.SceneObject, type: "UiScrollRectExtend", includesInactive?: boolean): (UiScrollRectExtend?)[]
----@overload fun(self: Engine.SceneObject, type: "UiToggleCallback", includesInactive?: boolean): (UiToggleCallback?)[]
----@overload fun(self: Engine.SceneObject, type: "UiView", includesInactive?: boolean): (UiView?)[]
----@overload fun(self: Engine.SceneObject, type: "Animator", includesInactive?: boolean): (Engine.Animator?)[]
----@overload fun(self: Engine.SceneObject, type: "AudioPlayer", includesInactive?: boolean): (Engine.AudioPlayer?)[]
----@overload fun(self: Engine.SceneObject, type: "Body2D", includesInactive?: boolean): (Engine.Body2D?)[]
----@overload fun(self: Engine.SceneObject, type: "BoxCollider", includesInactive?: boolean): (Engine.BoxCollider?)[]
----@overload fun(self: Engine.SceneObject, type: "Button", includesInactive?: boolean): (Engine.Button?)[]
----@overload fun(self: Engine.SceneObject, type: "Camera", includesInactive?: boolean): (Engine.Camera?)[]
----@overload fun(self: Engine.SceneObject, type: "Canvas", includesInactive?: boolean): (Engine.Canvas?)[]
----@overload fun(self: Engine.SceneObject, type: "CanvasGroup", includesInactive?: boolean): (Engine.CanvasGroup?)[]
----@overload fun(self: Engine.SceneObject, type: "CanvasScaler", includesInactive?: boolean): (Engine.CanvasScaler?)[]
----@overload fun(self: Engine.SceneObject, type: "CarouselCell", includesInactive?: boolean): (Engine.CarouselCell?)[]
----@overload fun(self: Engine.SceneObject, type: "CarouselView", includesInactive?: boolean): (Engine.CarouselView?)[]
----@overload fun(self: Engine.SceneObject, type: "ChildLayout", includesInactive?: boolean): (Engine.ChildLayout?)[]
----@overload fun(self: Engine.SceneObject, type: "ClipRect", includesInactive?: boolean): (Engine.ClipRect?)[]
----@overload fun(self: Engine.SceneObject, type: "Collider", includesInactive?: boolean): (Engine.Collider?)[]
----@overload fun(self: Engine.SceneObject, type: "Component", includesInactive?: boolean): (Engine.Component?)[]
----@overload fun(self: Engine.SceneObject, type: "Control", includesInactive?: boolean): (Engine.Control?)[]
----@overload fun(self: Engine.SceneObject, type: "Dropdown", includesInactive?: boolean): (Engine.Dropdown?)[]
----@overload fun(self: Engine.SceneObject, type: "Graphic", includesInactive?: boolean): (Engine.Graphic?)[]
----@overload fun(self: Engine.SceneObject, type: "GridLayout", includesInactive?: boolean): (Engine.GridLayout?)[]
----@overload fun(self: Engine.SceneObject, type: "Image", includesInactive?: boolean): (Engine.Image?)[]
----@overload fun(self: Engine.SceneObject, type: "Label", includesInactive?: boolean): (Engine.Label?)[]
----@overload fun(self: Engine.SceneObject, type: "LayoutSize", includesInactive?: boolean): (Engine.LayoutSize?)[]
----@overload fun(self: Engine.SceneObject, type: "LineView", includesInactive?: boolean): (Engine.LineView?)[]
----@overload fun(self: Engine.SceneObject, type: "MeshEffect", includesInactive?: boolean): (Engine.MeshEffect?)[]
----@overload fun(self: Engine.SceneObject, type: "MeshView", includesInactive?: boolean): (Engine.MeshView?)[]
----@overload fun(self: Engine.SceneObject, type: "ParticleEmitter", includesInactive?: boolean): (Engine.ParticleEmitter?)[]
----@overload fun(self: Engine.SceneObject, type: "ScrollView", includesInactive?: boolean): (Engine.ScrollView?)[]
----@overload fun(self: Engine.SceneObject, type: "Scrollbar", includesInactive?: boolean): (Engine.Scrollbar?)[]
----@overload fun(self: Engine.SceneObject, type: "SizeFitter", includesInactive?: boolean): (Engine.SizeFitter?)[]
----@overload fun(self: Engine.SceneObject, type: "Slider", includesInactive?: boolean): (Engine.Slider?)[]
----@overload fun(self: Engine.SceneObject, type: "SnapScroller", includesInactive?: boolean): (Engine.SnapScroller?)[]
----@overload fun(self: Engine.SceneObject, type: "SphereCollider", includesInactive?: boolean): (Engine.SphereCollider?)[]
----@overload fun(self: Engine.SceneObject, type: "SpriteView", includesInactive?: boolean): (Engine.SpriteView?)[]
----@overload fun(self: Engine.SceneObject, type: "StackLayout", includesInactive?: boolean): (Engine.StackLayout?)[]
----@overload fun(self: Engine.SceneObject, type: "TextureImage", includesInactive?: boolean): (Engine.TextureImage?)[]
----@overload fun(self: Engine.SceneObject, type: "Toggle", includesInactive?: boolean): (Engine.Toggle?)[]
----@overload fun(self: Engine.SceneObject, type: "ToggleGroup", includesInactive?: boolean): (Engine.ToggleGroup?)[]
----@overload fun(self: Engine.SceneObject, type: "TrackControl", includesInactive?: boolean): (Engine.TrackControl?)[]
----@overload fun(self: Engine.SceneObject, type: "Transform", includesInactive?: boolean): (Engine.Transform?)[]
----@overload fun(self: Engine.SceneObject, type: "UiComponent", includesInactive?: boolean): (Engine.UiComponent?)[]
----@overload fun(self: Engine.SceneObject, type: "UiParticles", includesInactive?: boolean): (Engine.UiParticles?)[]
----@overload fun(self: Engine.SceneObject, type: "UiSkeleton", includesInactive?: boolean): (Engine.UiSkeleton?)[]
----@overload fun(self: Engine.SceneObject, type: "UiTransform", includesInactive?: boolean): (Engine.UiTransform?)[]
----@overload fun(self: Engine.SceneObject, type: "WorldRenderer", includesInactive?: boolean): (Engine.WorldRenderer?)[]
+---@overload fun(self: Engine.SceneObject, type: "BezierAction"|BezierAction, includesInactive?: boolean): (BezierAction?)[]
+---@overload fun(self: Engine.SceneObject, type: "BezierLine"|BezierLine, includesInactive?: boolean): (BezierLine?)[]
+---@overload fun(self: Engine.SceneObject, type: "ButtonEx"|ButtonEx, includesInactive?: boolean): (ButtonEx?)[]
+---@overload fun(self: Engine.SceneObject, type: "CellNew"|CellNew, includesInactive?: boolean): (CellNew?)[]
+---@overload fun(self: Engine.SceneObject, type: "ClickPlayAnimation"|ClickPlayAnimation, includesInactive?: boolean): (ClickPlayAnimation?)[]
+---@overload fun(self: Engine.SceneObject, type: "CurvedText"|CurvedText, includesInactive?: boolean): (CurvedText?)[]
+---@overload fun(self: Engine.SceneObject, type: "DeclaringReferences"|DeclaringReferences, includesInactive?: boolean): (DeclaringReferences?)[]
+---@overload fun(self: Engine.SceneObject, type: "DropDownCustom"|DropDownCustom, includesInactive?: boolean): (DropDownCustom?)[]
+---@overload fun(self: Engine.SceneObject, type: "DynamicLightningBoltItem"|DynamicLightningBoltItem, includesInactive?: boolean): (DynamicLightningBoltItem?)[]
+---@overload fun(self: Engine.SceneObject, type: "EaseAction"|EaseAction, includesInactive?: boolean): (EaseAction?)[]
+---@overload fun(self: Engine.SceneObject, type: "EventTriggerListener"|EventTriggerListener, includesInactive?: boolean): (EventTriggerListener?)[]
+---@overload fun(self: Engine.SceneObject, type: "GameMain"|GameMain, includesInactive?: boolean): (GameMain?)[]
+---@overload fun(self: Engine.SceneObject, type: "GameScene"|GameScene, includesInactive?: boolean): (GameScene?)[]
+---@overload fun(self: Engine.SceneObject, type: "HandleCleanup"|HandleCleanup, includesInactive?: boolean): (HandleCleanup?)[]
+---@overload fun(self: Engine.SceneObject, type: "HeroPool"|HeroPool, includesInactive?: boolean): (HeroPool?)[]
+---@overload fun(self: Engine.SceneObject, type: "HttpManager"|HttpManager, includesInactive?: boolean): (HttpManager?)[]
+---@overload fun(self: Engine.SceneObject, type: "I18Img"|I18Img, includesInactive?: boolean): (I18Img?)[]
+---@overload fun(self: Engine.SceneObject, type: "I18N"|I18N, includesInactive?: boolean): (I18N?)[]
+---@overload fun(self: Engine.SceneObject, type: "InventCarouselView"|InventCarouselView, includesInactive?: boolean): (InventCarouselView?)[]
+---@overload fun(self: Engine.SceneObject, type: "InventListCell"|InventListCell, includesInactive?: boolean): (InventListCell?)[]
+---@overload fun(self: Engine.SceneObject, type: "InventListView"|InventListView, includesInactive?: boolean): (InventListView?)[]
+---@overload fun(self: Engine.SceneObject, type: "InventLoader"|InventLoader, includesInactive?: boolean): (InventLoader?)[]
+---@overload fun(self: Engine.SceneObject, type: "InventTLoader"|InventTLoader, includesInactive?: boolean): (InventTLoader?)[]
+---@overload fun(self: Engine.SceneObject, type: "LobbyScrollRect"|LobbyScrollRect, includesInactive?: boolean): (LobbyScrollRect?)[]
+---@overload fun(self: Engine.SceneObject, type: "LuaCallback"|LuaCallback, includesInactive?: boolean): (LuaCallback?)[]
+---@overload fun(self: Engine.SceneObject, type: "LuaClick"|LuaClick, includesInactive?: boolean): (LuaClick?)[]
+---@overload fun(self: Engine.SceneObject, type: "LuaCollider"|LuaCollider, includesInactive?: boolean): (LuaCollider?)[]
+---@overload fun(self: Engine.SceneObject, type: "LuaComponent"|LuaComponent, includesInactive?: boolean): (LuaComponent?)[]
+---@overload fun(self: Engine.SceneObject, type: "LuaJobScript"|LuaJobScript, includesInactive?: boolean): (LuaJobScript?)[]
+---@overload fun(self: Engine.SceneObject, type: "LuaObject"|LuaObject, includesInactive?: boolean): (LuaObject?)[]
+---@overload fun(self: Engine.SceneObject, type: "LuaThreadScript"|LuaThreadScript, includesInactive?: boolean): (LuaThreadScript?)[]
+---@overload fun(self: Engine.SceneObject, type: "LuaTouch"|LuaTouch, includesInactive?: boolean): (LuaTouch?)[]
+---@overload fun(self: Engine.SceneObject, type: "LuaWorker"|LuaWorker, includesInactive?: boolean): (LuaWorker?)[]
+---@overload fun(self: Engine.SceneObject, type: "MirrorImage"|MirrorImage, includesInactive?: boolean): (MirrorImage?)[]
+---@overload fun(self: Engine.SceneObject, type: "CircleGuide"|Module.Guide.CircleGuide, includesInactive?: boolean): (Module.Guide.CircleGuide?)[]
+---@overload fun(self: Engine.SceneObject, type: "GuideBase"|Module.Guide.GuideBase, includesInactive?: boolean): (Module.Guide.GuideBase?)[]
+---@overload fun(self: Engine.SceneObject, type: "GuideController"|Module.Guide.GuideController, includesInactive?: boolean): (Module.Guide.GuideController?)[]
+---@overload fun(self: Engine.SceneObject, type: "GuideDragHelper"|Module.Guide.GuideDragHelper, includesInactive?: boolean): (Module.Guide.GuideDragHelper?)[]
+---@overload fun(self: Engine.SceneObject, type: "RectGuide"|Module.Guide.RectGuide, includesInactive?: boolean): (Module.Guide.RectGuide?)[]
+---@overload fun(self: Engine.SceneObject, type: "MoveAction"|MoveAction, includesInactive?: boolean): (MoveAction?)[]
+---@overload fun(self: Engine.SceneObject, type: "PageSnapper"|PageSnapper, includesInactive?: boolean): (PageSnapper?)[]
+---@overload fun(self: Engine.SceneObject, type: "PageView"|PageView, includesInactive?: boolean): (PageView?)[]
+---@overload fun(self: Engine.SceneObject, type: "PassClick"|PassClick, includesInactive?: boolean): (PassClick?)[]
+---@overload fun(self: Engine.SceneObject, type: "RankScrollRect"|RankScrollRect, includesInactive?: boolean): (RankScrollRect?)[]
+---@overload fun(self: Engine.SceneObject, type: "SampleScene"|SampleScene, includesInactive?: boolean): (SampleScene?)[]
+---@overload fun(self: Engine.SceneObject, type: "ScheduleManager"|ScheduleManager, includesInactive?: boolean): (ScheduleManager?)[]
+---@overload fun(self: Engine.SceneObject, type: "SdkHelper"|SdkHelper, includesInactive?: boolean): (SdkHelper?)[]
+---@overload fun(self: Engine.SceneObject, type: "SelfCleanup"|SelfCleanup, includesInactive?: boolean): (SelfCleanup?)[]
+---@overload fun(self: Engine.SceneObject, type: "SimplePageView"|SimplePageView, includesInactive?: boolean): (SimplePageView?)[]
+---@overload fun(self: Engine.SceneObject, type: "SoundManager"|SoundManager, includesInactive?: boolean): (SoundManager?)[]
+---@overload fun(self: Engine.SceneObject, type: "SpriteAtlas"|SpriteAtlas, includesInactive?: boolean): (SpriteAtlas?)[]
+---@overload fun(self: Engine.SceneObject, type: "Text2DOutlineM"|Text2DOutlineM, includesInactive?: boolean): (Text2DOutlineM?)[]
+---@overload fun(self: Engine.SceneObject, type: "TreeViewControl"|TreeViewControl, includesInactive?: boolean): (TreeViewControl?)[]
+---@overload fun(self: Engine.SceneObject, type: "TreeViewItem"|TreeViewItem, includesInactive?: boolean): (TreeViewItem?)[]
+---@overload fun(self: Engine.SceneObject, type: "TreeViewTest"|TreeViewTest, includesInactive?: boolean): (TreeViewTest?)[]
+---@overload fun(self: Engine.SceneObject, type: "UIPassEvent"|UIPassEvent, includesInactive?: boolean): (UIPassEvent?)[]
+---@overload fun(self: Engine.SceneObject, type: "UiAnimationEvent"|UiAnimationEvent, includesInactive?: boolean): (UiAnimationEvent?)[]
+---@overload fun(self: Engine.SceneObject, type: "UiDropDownExtend"|UiDropDownExtend, includesInactive?: boolean): (UiDropDownExtend?)[]
+---@overload fun(self: Engine.SceneObject, type: "UiScrollRectExtend"|UiScrollRectExtend, includesInactive?: boolean): (UiScrollRectExtend?)[]
+---@overload fun(self: Engine.SceneObject, type: "UiToggleCallback"|UiToggleCallback, includesInactive?: boolean): (UiToggleCallback?)[]
+---@overload fun(self: Engine.SceneObject, type: "UiView"|UiView, includesInactive?: boolean): (UiView?)[]
+---@overload fun(self: Engine.SceneObject, type: "Animator"|Engine.Animator, includesInactive?: boolean): (Engine.Animator?)[]
+---@overload fun(self: Engine.SceneObject, type: "AudioPlayer"|Engine.AudioPlayer, includesInactive?: boolean): (Engine.AudioPlayer?)[]
+---@overload fun(self: Engine.SceneObject, type: "Body2D"|Engine.Body2D, includesInactive?: boolean): (Engine.Body2D?)[]
+---@overload fun(self: Engine.SceneObject, type: "BoxCollider"|Engine.BoxCollider, includesInactive?: boolean): (Engine.BoxCollider?)[]
+---@overload fun(self: Engine.SceneObject, type: "Button"|Engine.Button, includesInactive?: boolean): (Engine.Button?)[]
+---@overload fun(self: Engine.SceneObject, type: "Camera"|Engine.Camera, includesInactive?: boolean): (Engine.Camera?)[]
+---@overload fun(self: Engine.SceneObject, type: "Canvas"|Engine.Canvas, includesInactive?: boolean): (Engine.Canvas?)[]
+---@overload fun(self: Engine.SceneObject, type: "CanvasGroup"|Engine.CanvasGroup, includesInactive?: boolean): (Engine.CanvasGroup?)[]
+---@overload fun(self: Engine.SceneObject, type: "CanvasScaler"|Engine.CanvasScaler, includesInactive?: boolean): (Engine.CanvasScaler?)[]
+---@overload fun(self: Engine.SceneObject, type: "CarouselCell"|Engine.CarouselCell, includesInactive?: boolean): (Engine.CarouselCell?)[]
+---@overload fun(self: Engine.SceneObject, type: "CarouselView"|Engine.CarouselView, includesInactive?: boolean): (Engine.CarouselView?)[]
+---@overload fun(self: Engine.SceneObject, type: "ChildLayout"|Engine.ChildLayout, includesInactive?: boolean): (Engine.ChildLayout?)[]
+---@overload fun(self: Engine.SceneObject, type: "ClipRect"|Engine.ClipRect, includesInactive?: boolean): (Engine.ClipRect?)[]
+---@overload fun(self: Engine.SceneObject, type: "Collider"|Engine.Collider, includesInactive?: boolean): (Engine.Collider?)[]
+---@overload fun(self: Engine.SceneObject, type: "Component"|Engine.Component, includesInactive?: boolean): (Engine.Component?)[]
+---@overload fun(self: Engine.SceneObject, type: "Control"|Engine.Control, includesInactive?: boolean): (Engine.Control?)[]
+---@overload fun(self: Engine.SceneObject, type: "Dropdown"|Engine.Dropdown, includesInactive?: boolean): (Engine.Dropdown?)[]
+---@overload fun(self: Engine.SceneObject, type: "Graphic"|Engine.Graphic, includesInactive?: boolean): (Engine.Graphic?)[]
+---@overload fun(self: Engine.SceneObject, type: "GridLayout"|Engine.GridLayout, includesInactive?: boolean): (Engine.GridLayout?)[]
+---@overload fun(self: Engine.SceneObject, type: "Image"|Engine.Image, includesInactive?: boolean): (Engine.Image?)[]
+---@overload fun(self: Engine.SceneObject, type: "Label"|Engine.Label, includesInactive?: boolean): (Engine.Label?)[]
+---@overload fun(self: Engine.SceneObject, type: "LayoutSize"|Engine.LayoutSize, includesInactive?: boolean): (Engine.LayoutSize?)[]
+---@overload fun(self: Engine.SceneObject, type: "LineView"|Engine.LineView, includesInactive?: boolean): (Engine.LineView?)[]
+---@overload fun(self: Engine.SceneObject, type: "MeshEffect"|Engine.MeshEffect, includesInactive?: boolean): (Engine.MeshEffect?)[]
+---@overload fun(self: Engine.SceneObject, type: "MeshView"|Engine.MeshView, includesInactive?: boolean): (Engine.MeshView?)[]
+---@overload fun(self: Engine.SceneObject, type: "ParticleEmitter"|Engine.ParticleEmitter, includesInactive?: boolean): (Engine.ParticleEmitter?)[]
+---@overload fun(self: Engine.SceneObject, type: "ScrollView"|Engine.ScrollView, includesInactive?: boolean): (Engine.ScrollView?)[]
+---@overload fun(self: Engine.SceneObject, type: "Scrollbar"|Engine.Scrollbar, includesInactive?: boolean): (Engine.Scrollbar?)[]
+---@overload fun(self: Engine.SceneObject, type: "SizeFitter"|Engine.SizeFitter, includesInactive?: boolean): (Engine.SizeFitter?)[]
+---@overload fun(self: Engine.SceneObject, type: "Slider"|Engine.Slider, includesInactive?: boolean): (Engine.Slider?)[]
+---@overload fun(self: Engine.SceneObject, type: "SnapScroller"|Engine.SnapScroller, includesInactive?: boolean): (Engine.SnapScroller?)[]
+---@overload fun(self: Engine.SceneObject, type: "SphereCollider"|Engine.SphereCollider, includesInactive?: boolean): (Engine.SphereCollider?)[]
+---@overload fun(self: Engine.SceneObject, type: "SpriteView"|Engine.SpriteView, includesInactive?: boolean): (Engine.SpriteView?)[]
+---@overload fun(self: Engine.SceneObject, type: "StackLayout"|Engine.StackLayout, includesInactive?: boolean): (Engine.StackLayout?)[]
+---@overload fun(self: Engine.SceneObject, type: "TextureImage"|Engine.TextureImage, includesInactive?: boolean): (Engine.TextureImage?)[]
+---@overload fun(self: Engine.SceneObject, type: "Toggle"|Engine.Toggle, includesInactive?: boolean): (Engine.Toggle?)[]
+---@overload fun(self: Engine.SceneObject, type: "ToggleGroup"|Engine.ToggleGroup, includesInactive?: boolean): (Engine.ToggleGroup?)[]
+---@overload fun(self: Engine.SceneObject, type: "TrackControl"|Engine.TrackControl, includesInactive?: boolean): (Engine.TrackControl?)[]
+---@overload fun(self: Engine.SceneObject, type: "Transform"|Engine.Transform, includesInactive?: boolean): (Engine.Transform?)[]
+---@overload fun(self: Engine.SceneObject, type: "UiComponent"|Engine.UiComponent, includesInactive?: boolean): (Engine.UiComponent?)[]
+---@overload fun(self: Engine.SceneObject, type: "UiParticles"|Engine.UiParticles, includesInactive?: boolean): (Engine.UiParticles?)[]
+---@overload fun(self: Engine.SceneObject, type: "UiSkeleton"|Engine.UiSkeleton, includesInactive?: boolean): (Engine.UiSkeleton?)[]
+---@overload fun(self: Engine.SceneObject, type: "UiTransform"|Engine.UiTransform, includesInactive?: boolean): (Engine.UiTransform?)[]
+---@overload fun(self: Engine.SceneObject, type: "WorldRenderer"|Engine.WorldRenderer, includesInactive?: boolean): (Engine.WorldRenderer?)[]
 function Host.Engine.SceneObject:GetComponentsInChildren(type, includesInactive) end
 
 ---Sets its position in the world.
@@ -4730,8 +4730,8 @@ function Host.Engine.Shader.FindBuiltIn(name) end
 
 ---Gives its rectangle the size that its text, image or layout prefers.
 ---@class Engine.SizeFitter: Engine.UiComponent
----@field fitsWidth boolean Whether it sets the width.
----@field fitsHeight boolean Whether it sets the height.
+---@field fitsWidth boolean Whether it sets the width; false by default.
+---@field fitsHeight boolean Whether it sets the height; false by default.
 Host.Engine.SizeFitter = {}
 
 ---A place on a bone, which shows one sprite or none; copied when it crosses into or out of Lua.
@@ -4786,13 +4786,13 @@ Host.Engine.Sprite = {}
 ---@field color Engine.Color The colour that multiplies the sprite's.
 Host.Engine.SpriteView = {}
 
----Puts the children in a column or a row, each at the size that it wishes for.
+---Puts the children in a column or a row, each at the size that it wishes for. A child without a text, a picture, a layout or a LayoutSize wishes for none, so with the defaults a column lays it out as wide as itself and 0 high: turn setsWidth and setsHeight off for children that keep their own size.
 ---@class Engine.StackLayout: Engine.ChildLayout
----@field isVertical boolean True for a column from the top, false for a row from the left.
----@field spacing number The room between one child and the next.
----@field setsWidth boolean Whether it sets the children's widths; where it does not, they keep theirs.
----@field setsHeight boolean Whether it sets the children's heights; where it does not, they keep theirs.
----@field stretchesAcross boolean Whether the children fill the stack's breadth.
+---@field isVertical boolean True, the default, for a column from the top; false for a row from the left.
+---@field spacing number The room between one child and the next; 0 by default.
+---@field setsWidth boolean Whether it sets the children's widths; where it does not, they keep theirs. True by default.
+---@field setsHeight boolean Whether it sets the children's heights; where it does not, they keep theirs. True by default.
+---@field stretchesAcross boolean Whether the children whose size across it sets fill the stack's breadth; true by default.
 Host.Engine.StackLayout = {}
 
 ---A .txt, .json or .bytes file.
@@ -4810,7 +4810,7 @@ Host.Engine.Texture = {}
 
 ---A texture of the PNG or JPEG picture in the text of bytes; bytes that are neither are an error.
 ---@param bytes string
----@return Engine.Texture?
+---@return Engine.Texture
 function Host.Engine.Texture.Decode(bytes) end
 
 ---Its pixels as the bytes of a PNG file.
@@ -4826,12 +4826,12 @@ function Host.Engine.Texture:Destroy() end
 ---@field uvRect Engine.Rect The part of the texture that it shows, in shares of its width and height.
 Host.Engine.TextureImage = {}
 
----The clocks, in seconds; they move once a frame.
+---The clocks, in seconds; they move once a frame. In a window a frame adds the wall-clock time that it took; headless each frame adds 1/60 s, however long it took, so the clocks run ahead of the wall clock. What is said elsewhere to run on real time runs on unscaledTime. Only the network's time-outs follow the wall clock in both: wait on them, or on os.time(), for an answer from a server.
 ---@class Engine.Time
----@field time number Read only. Game time since the start; it runs at timeScale.
+---@field time number Read only. Game time since the start; it runs at timeScale, and a frame adds at most a third of a second.
 ---@field deltaTime number Read only. The game time that the last frame took.
----@field unscaledTime number Read only. Real time since the start, which timeScale does not change.
----@field unscaledDeltaTime number Read only. The real time that the last frame took.
+---@field unscaledTime number Read only. Time since the start, which timeScale does not change: the wall clock's in a window, 1/60 s a frame headless.
+---@field unscaledDeltaTime number Read only. What the last frame added to unscaledTime: the time it took in a window, 1/60 s headless.
 ---@field fixedDeltaTime number Read only. The game time of one fixed step: 0.02.
 ---@field timeScale number How fast game time runs: 1 is real time and 0 stops it; a change takes effect with the next frame.
 ---@field frameCount integer Read only. The number of the running frame: 1 for the first, 0 before it.
@@ -5420,6 +5420,30 @@ ObjectPool.clsName = nil
 ---An object handed over before bindObjToUi.
 ---@type Engine.SceneObject?
 ObjectPool._bindObj = nil
+---The argument slots, which LuaManager.PushLuaArg writes: before a call of nox.invokePool(name, argCount), arg1 to
+---argCount hold the call's arguments, and a call of more than ten goes on past arg10.
+---@type any
+ObjectPool.arg0 = nil
+---@type any
+ObjectPool.arg1 = nil
+---@type any
+ObjectPool.arg2 = nil
+---@type any
+ObjectPool.arg3 = nil
+---@type any
+ObjectPool.arg4 = nil
+---@type any
+ObjectPool.arg5 = nil
+---@type any
+ObjectPool.arg6 = nil
+---@type any
+ObjectPool.arg7 = nil
+---@type any
+ObjectPool.arg8 = nil
+---@type any
+ObjectPool.arg9 = nil
+---@type any
+ObjectPool.arg10 = nil
 
 ---Called by an I18N at its creation without a text, and by I18N:UpdateI18n with its label's first text.
 ---@param text? string

@@ -18,12 +18,8 @@ std::string FailureText(const HttpRequest& request) {
 std::string ForLog(std::string_view failure) {
     // Without a line feed, all of it counts as the response.
     const std::string_view body = failure.substr(failure.find('\n') + 1);
-    if (body.size() <= LOGGED_BODY)
-        return std::string(failure);
-    size_t end = LOGGED_BODY;
-    while (end > 0 && (static_cast<unsigned char>(body[end]) & 0xC0) == 0x80)
-        --end;
-    return fmt::format("{}… ({} bytes)", failure.substr(0, failure.size() - body.size() + end), body.size());
+    return fmt::format("{}{}", failure.substr(0, failure.size() - body.size()),
+                       Log::Shortened(body, LOGGED_BODY));
 }
 
 RoutineOf<std::shared_ptr<HttpRequest>> Download(std::string url, std::string path,

@@ -35,7 +35,8 @@ Routine Report(std::shared_ptr<HttpRequest> request, HttpManager::OnText onSuc, 
 
 NOX_DESCRIBE(HttpManager, "HttpManager") {
     c.About("Runs the scripts' HTTP requests side by side; no function is called before the next frame, a "
-            "timeout is in seconds of real time, 0 for none, and a response that a function gets as a text "
+            "timeout is in seconds of the wall clock, headless too, 0 for none, and a response that a "
+            "function gets as a text "
             "fails past 64 MiB.");
     using OnText = HttpManager::OnText;
     using OnFail = HttpManager::OnFail;

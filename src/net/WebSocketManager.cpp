@@ -28,7 +28,7 @@ bool Decoded(const auto& decode) {
         decode();
         return true;
     } catch (const std::exception& error) {
-        Log::Repeated(LogLevel::Error, error.what(), error.what());
+        Log::Repeated(LogLevel::Error, error.what());
         return false;
     }
 }
@@ -139,15 +139,17 @@ void WebSocketManager::Send(std::string msg) {
         _socket->Send(std::move(msg));
 }
 
+// The connection's lines are counted by place too: a server that drops every connection would otherwise make
+// thousands a second of them, as the scripts connect again.
 void WebSocketManager::OnOpened() {
-    Log::Info("[WebSocket] Connect Success");
+    Log::Repeated(LogLevel::Info, "[WebSocket] Connect Success");
     _connectCb(true);
 }
 
 void WebSocketManager::OnClosed(const WebSocket& sender, uint16_t code, std::string_view message) {
     if (&sender != _socket.get())
         return;
-    Log::Warning("[WebSocket] close {}", message);
+    Log::Repeated(LogLevel::Warning, fmt::format("[WebSocket] close {}", message));
     Guarded([&] { _closeCb(code, message); });
     // The script may have connected again.
     if (&sender == _socket.get())
@@ -157,7 +159,7 @@ void WebSocketManager::OnClosed(const WebSocket& sender, uint16_t code, std::str
 void WebSocketManager::OnError(const WebSocket& sender, std::string_view reason) {
     if (&sender != _socket.get())
         return;
-    Log::Error("[WebSocket] error {}", reason);
+    Log::Repeated(LogLevel::Error, fmt::format("[WebSocket] error {}", reason));
     _errorCb(reason);
 }
 
@@ -180,7 +182,7 @@ void WebSocketManager::ReceiveReply(std::string_view frame) {
     const auto entry = _cacheSendPackets.extract(reply.iRequestId);
     if (!entry) {
         constexpr std::string_view unmatched = "返回协议找不到对应的请求协议 requestId: ";
-        Log::Repeated(LogLevel::Error, unmatched, fmt::format("{}{}", unmatched, reply.iRequestId));
+        Log::Repeated(LogLevel::Error, fmt::format("{}{}", unmatched, reply.iRequestId));
         return;
     }
     TarsUniPacket& request = entry.mapped();

@@ -7,6 +7,10 @@
 
 namespace nox {
 
+/// Says that the object of a second `newcomer` is destroyed, and what goes with it: a scene that puts the
+/// controller of its screen on the same object would otherwise lose it without a word.
+void WarnOfSecond(const Component& newcomer, const Class& service);
+
 /// For a component of which the first wins, and lasts through every change of scene.
 template <class T>
 class FirstInstance {
@@ -22,9 +26,10 @@ public:
         return *instance;
     }
 
-    /// For `OnCreate`. When there is one already, destroys the newcomer's object and answers false.
+    /// For `OnCreate`. When there is one already, destroys the newcomer's object, says so, and answers false.
     static bool Claim(T& newcomer) {
         if (Find()) {
+            WarnOfSecond(newcomer, ClassOf<T>());
             SceneObject::Destroy(&newcomer.GetSceneObject());
             return false;
         }

@@ -27,12 +27,8 @@ Routine ScheduleManager::CallLater(Callback cb, float delay, std::shared_ptr<siz
     ++*waiting;
     const ScopeExit ended([waiting] { --*waiting; });
     co_await WaitSeconds(delay);
-    try {
-        cb();
-    } catch (const std::exception& error) {
-        // A script that schedules calls which fail would otherwise fill the log with one line each.
-        Log::Repeated(LogLevel::Error, error.what(), error.what());
-    }
+    // A script that schedules calls which fail would otherwise fill the log with one line each.
+    Guarded(cb);
 }
 
 void ScheduleManager::Once(Callback cb, float delay) {

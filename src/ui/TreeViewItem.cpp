@@ -21,8 +21,9 @@ NOX_DESCRIBE(TreeViewData, "TreeViewData") {
          return std::make_shared<TreeViewData>(id, std::move(name), std::move(comment), parentId);
      }).About("Makes one under the parent of that id, or at the top for -1.");
     c.Field("id", &TreeViewData::id).About("Its id.");
-    c.Field("playerName", &TreeViewData::playerName).About("The name that its item shows.");
-    c.Field("Comment", &TreeViewData::Comment).About("A text for the scripts.");
+    c.Field("playerName", &TreeViewData::playerName)
+        .About("The name that its item shows, in the label of the item's child \"playerName\".");
+    c.Field("Comment", &TreeViewData::Comment).About("The text that its item shows in its TreeViewText.");
     c.Field("ParentID", &TreeViewData::ParentID).About("The id of its parent; -1 for none.");
 }
 
@@ -38,7 +39,9 @@ NOX_DESCRIBE(TreeViewItem, "TreeViewItem") {
         .About("Placed under a top-level item's subtree while it is unfolded.");
     c.Field("headIcon", &Self::headIcon).About("For the scripts.");
     c.Field("line", &Self::line).About("For the scripts.");
-    c.Field("TreeViewText", &Self::TreeViewText).About("The label of its name.");
+    c.Field("TreeViewText", &Self::TreeViewText)
+        .About(
+            "The label that shows the record's Comment; the record's name goes to the child \"playerName\".");
     c.Field("HorizontalItemSpace", &Self::HorizontalItemSpace).About("The indentation of one level.");
     c.Field("verticalExpand", &Self::verticalExpand).About("Added to the height of the content.");
     c.Property("treeViewData", &Self::treeViewData).About("The record that it shows.");

@@ -270,8 +270,9 @@ TEST_F(AddrHotUpdateThreadTest, AnErrorInTheScriptsFunctionsIsTheirsAndTheFlowGo
     Start("update:DoDownLoad(url, function(result) record(result); oops() end, oops)");
     EXPECT_EQ(Outcome(), "complete");
     EXPECT_EQ(game.Eval("playing(), Host.AddrHotUpdate.isReload"), "222 true");
+    Log::WriteRepeatCounts(true);
     const Lines errors = game.TakeErrors();
-    EXPECT_GE(errors.size(), 3) << "each of two files, and the answer";
+    EXPECT_GE(EntryCount(errors), 3) << "each of two files, and the answer";
     EXPECT_THAT(errors, Each(HasSubstr("test:1: oops")));
 }
 

@@ -57,6 +57,8 @@ protected:
 
     void ExpectFailure(const std::string& reason) {
         EXPECT_THAT(Await(2), ElementsAre(AllOf(StartsWith("error "), HasSubstr(reason)), "close 1006 "));
+        // A failure like the last, within a second, is counted rather than written.
+        Log::WriteRepeatCounts(true);
         EXPECT_THAT(game.TakeErrors(), ElementsAre(StartsWith("[WebSocket] error ")));
         EXPECT_EQ(game.Eval("ws:State(), ws:IsConnected()"), "3 false");
     }
@@ -199,9 +201,11 @@ TEST_F(WebSocketManagerThreadTest, AnErrorInAScriptsFunctionIsLoggedAndEventsGoO
     EXPECT_THAT(Await(2), ElementsAre("Recv", "Recv"));
     game.Run("ask('drop')");
     EXPECT_THAT(Await(2), ElementsAre("Error", "Close"));
+    Log::WriteRepeatCounts(true);
     EXPECT_THAT(game.TakeErrors(),
-                ElementsAre(HasSubstr("in Connect"), HasSubstr("in Recv"), HasSubstr("in Recv"),
-                            StartsWith("[WebSocket] error "), HasSubstr("in Error"), HasSubstr("in Close")));
+                ElementsAre(HasSubstr("in Connect"), HasSubstr("in Recv"), StartsWith("[WebSocket] error "),
+                            HasSubstr("in Error"), HasSubstr("in Close"),
+                            StartsWith("1 more like it, the last: test:3: in Recv")));
 }
 
 TEST_F(WebSocketManagerThreadTest, AScriptCanReconnectFromItsCloseFunction) {
@@ -211,6 +215,26 @@ TEST_F(WebSocketManagerThreadTest, AScriptCanReconnectFromItsCloseFunction) {
     EXPECT_THAT(Await(2), ElementsAre("4000 bye", "connect true"));
     EXPECT_THAT(game.TakeWarnings(), ElementsAre("[WebSocket] close bye"));
     EXPECT_THAT(Drain(), IsEmpty());
+}
+
+// A server that dropped every connection at once, with the scripts connecting again from their close
+// function, wrote 116,000 lines in 10 s: "Connect Success", "close" and "error End of file" for each.
+TEST_F(WebSocketManagerThreadTest, AServerThatDropsEveryConnectionCostsAFewLinesASecond) {
+    const std::string url = ChunkText(server.Url() + "/dropped");
+    game.Run("opens = 0; ws:SetConnectCb(function() opens = opens + 1 end); ws:SetErrorCb(nil)");
+    game.Run("ws:SetCloseCb(function() ws:ConnectedToServer(" + url + ") end)");
+    const auto start = std::chrono::steady_clock::now();
+    game.Run("ws:ConnectedToServer(" + url + ")");
+    game.StepUntil("opens >= 1000");
+    game.Stop();
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
+    Lines lines;
+    for (const Lines& level : {game.TakeInfos(), game.TakeWarnings(), game.TakeErrors()})
+        std::ranges::copy_if(level, std::back_inserter(lines),
+                             [](const std::string& line) { return line.find("[WebSocket]") != line.npos; });
+    EXPECT_GE(Tally(lines)["[WebSocket] Connect Success"], 1000);
+    EXPECT_LE(lines.size(), 3 * (seconds + 2)) << fmt::format("{}", fmt::join(lines, "\n"));
 }
 
 TEST_F(WebSocketManagerThreadTest, AReplacedConnectionIsClosedAndSaysNoMore) {

@@ -72,6 +72,9 @@ async def obey(client, frame):
 
 
 async def talk(client):
+    if client.path == "/dropped":
+        client.transport.abort()
+        return
     print("opened", client.path, flush=True)
     with contextlib.suppress(websockets.ConnectionClosed):
         if client.path == "/greet":

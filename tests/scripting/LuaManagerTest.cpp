@@ -114,6 +114,27 @@ TEST_F(LuaManagerTest, ARepeatedFrameErrorIsHandledOnceAndLoggedAlways) {
     game.TakeErrors();
 }
 
+// An error text of 50 MiB was an entry of 50 MiB each frame, and one of 10 MiB wrote 619 MB in 60 frames.
+TEST_F(LuaManagerTest, AFrameErrorOfAnySizeIsABoundedEntryEachFrame) {
+    game.Run("big = ('x'):rep(50 << 20); function nox.update() error(big, 0) end");
+    game.Step(3);
+    EXPECT_THAT(game.TakeTrace(), ElementsAre("handler"));
+    EXPECT_EQ(game.Eval("#handled >= #big"), "true");
+    const Lines errors = game.TakeErrors();
+    ASSERT_THAT(errors, testing::SizeIs(3));
+    for (const std::string& error : errors) {
+        EXPECT_TRUE(error.starts_with(std::string(Log::MOST_ENTRY_BYTES, 'x') + "… (5242")) << error.size();
+        EXPECT_LT(error.size(), Log::MOST_ENTRY_BYTES + 32);
+    }
+}
+
+// `print` went to standard output raw, where no log sink heard it and control bytes reached the terminal.
+TEST_F(LuaManagerTest, PrintWritesAnEntryOfInformationEscapedAsAnyOther) {
+    game.TakeInfos();
+    game.Run(R"(print('a', 1, nil, true, '\27[31mred\0'); print())");
+    EXPECT_THAT(game.TakeInfos(), ElementsAre("a\t1\tnil\ttrue\t\\x1B[31mred\\0", ""));
+}
+
 TEST_F(LuaManagerTest, ModulesAreFoundBySearchPath) {
     EXPECT_EQ(game.Eval("require('ui.login')"), "login src/ui/login.lua");
     EXPECT_THAT(game.ErrorOf("lua:DoFile('extra')"), HasSubstr("module 'extra' not found"));

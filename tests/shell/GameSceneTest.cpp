@@ -20,9 +20,12 @@ protected:
         game.Step();
     }
 
-    TestGame game{{{"scenes/Boot.scene", Level("it's")},
-                   {"scenes/Lobby.scene", Level("Lobby")},
-                   {"scenes/Bad.scene", "["}}};
+    TestGame game{
+        {{"scenes/Boot.scene", Level("it's")},
+         {"scenes/Lobby.scene", Level("Lobby")},
+         {"scenes/Pumped.scene", SceneWith(R"({"name": "Screen", "components": [{"type": "ScheduleManager"},
+                                     {"type": "GameScene", "sceneName": "Pumped"}], "children": [{"name": "Tip"}]})")},
+         {"scenes/Bad.scene", "["}}};
 };
 
 TEST_F(GameSceneTest, TheScriptsHearOfTheSceneAndOfTheApplication) {
@@ -50,6 +53,32 @@ TEST_F(GameSceneTest, TheFirstPumpAndPoolOutlastAChangeOfScene) {
               "30 SceneObject(Ofit's) nil GameScene(destroyed)");
     EXPECT_EQ(game.Eval("Host.GameScene.Instance.sceneName, Host.GameMain.Instance.uiCanvas"),
               "Lobby SceneObject(Main)");
+}
+
+// A content scene whose GameScene shared an object with a second pump lost both, as the first pump must win,
+// and the screen never came without a word of why.
+TEST_F(GameSceneTest, ASecondLastingServiceSaysWhatGoesWithIt) {
+    game.TakeTrace();
+    game.Run("Host.LuaManager.LoadScene('Pumped')");
+    game.Step(2);
+    EXPECT_THAT(game.TakeTrace(), IsEmpty());
+    const auto gone = [](const std::string& object, const std::string& service) {
+        return object + " holds a second " + service + " and is destroyed, since the first lasts";
+    };
+    // The scene's own pump goes too, alone.
+    EXPECT_THAT(game.TakeWarnings(),
+                ElementsAre(gone("Pump", "ScheduleManager"),
+                            gone("Screen", "ScheduleManager") + "; with it go GameScene, 1 child"));
+
+    game.Run("E.SceneObject():AddComponent('HttpManager'); E.SceneObject():AddComponent('SoundManager')");
+    for (const std::string service : {"HttpManager", "SoundManager"}) {
+        game.Run("lone = E.SceneObject('Lone'):AddComponent('" + service + "')");
+        game.Run("busy = E.SceneObject('Busy'); busy:AddComponent('Label'); busy:AddComponent('" + service +
+                 "')");
+        EXPECT_EQ(game.Eval("lone, busy"), "nil SceneObject(destroyed)");
+        EXPECT_THAT(game.TakeWarnings(),
+                    ElementsAre(gone("Lone", service), gone("Busy", service) + "; with it go Label"));
+    }
 }
 
 TEST_F(GameSceneTest, TheNewestControllerWinsAndOnlyTheOldComponentGoes) {

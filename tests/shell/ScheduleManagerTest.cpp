@@ -51,5 +51,21 @@ TEST(ScheduleManagerTest, DelayedCallsThatMultiplyMeetALimitAndTheirFailuresAreC
     EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("other")));
 }
 
+// 3,000 delayed calls failing at one line with texts that differed by a number wrote 3,000 entries, of
+// 15,001 lines.
+TEST(ScheduleManagerTest, DelayedCallsFailingAtOneLineAreCountedAsOne) {
+    TestGame game;
+    game.Run(R"(
+        for i = 1, 3000 do
+            Host.ScheduleManager.Instance:Once(function() error('item ' .. i .. ' is gone') end, i % 5 / 60)
+        end)");
+    game.Step(8);
+    game.Stop();
+    const Lines errors = game.TakeErrors();
+    EXPECT_LE(errors.size(), 3);
+    EXPECT_THAT(errors, testing::Each(HasSubstr(" is gone")));
+    EXPECT_EQ(EntryCount(errors), 3000);
+}
+
 } // namespace
 } // namespace nox::test

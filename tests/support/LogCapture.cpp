@@ -37,4 +37,11 @@ std::map<std::string, int> Tally(const Lines& lines) {
     return tally;
 }
 
+int EntryCount(const Lines& lines) {
+    int count = 0;
+    for (const auto& [line, entries] : Tally(lines))
+        count += entries;
+    return count;
+}
+
 } // namespace nox::test

@@ -32,5 +32,7 @@ private:
 /// How many entries log lines stand for, by message: a line of its own is one, and the count of repeated ones
 /// ("41 more like it, the last: ...") that many.
 std::map<std::string, int> Tally(const Lines& lines);
+/// How many entries the lines stand for in all.
+int EntryCount(const Lines& lines);
 
 } // namespace nox::test

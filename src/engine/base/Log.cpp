@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -23,8 +25,10 @@ constexpr std::string_view RESET = "\x1b[0m";
 using Clock = std::chrono::steady_clock;
 
 constexpr auto REPEAT_SPAN = std::chrono::seconds(1);
-/// Past it, a kind is written as an ordinary entry, so that kinds made of varying texts cannot grow the map.
-constexpr size_t MAX_REPEATED_KINDS = 256;
+/// The kind that stands for those past `Log::MOST_REPEATED_KINDS`.
+constexpr std::string_view OTHER_KINDS = "(other kinds)";
+/// An entry's text may be of any size, and only its start tells kinds apart.
+constexpr size_t MOST_PLACE_BYTES = 256;
 
 /// A kind of repeated entry, while entries of it keep coming.
 struct Repeat {
@@ -95,10 +99,12 @@ std::optional<std::pair<Color, size_t>> ReadOpeningTag(std::string_view text) {
 
 /// An entry is text from anywhere, a library's or a peer's: it loses its closing line breaks, which would
 /// leave empty lines, and shows control bytes, which would cut it short or steer a terminal, as escapes.
-/// Tabs and line breaks stay, and a carriage return before a line feed goes.
-std::string Printable(std::string_view message) {
-    while (message.ends_with('\n') || message.ends_with('\r'))
-        message.remove_suffix(1);
+/// Tabs and line breaks stay, and a carriage return before a line feed goes. A text of any size makes an
+/// entry of a bounded one.
+std::string Printable(std::string_view text) {
+    while (text.ends_with('\n') || text.ends_with('\r'))
+        text.remove_suffix(1);
+    const std::string message = Log::Shortened(text, Log::MOST_ENTRY_BYTES);
     std::string shown;
     shown.reserve(message.size());
     for (size_t i = 0; i < message.size(); ++i) {
@@ -115,9 +121,8 @@ std::string Printable(std::string_view message) {
     return shown;
 }
 
-/// With the log's lock held: the one place where an entry is written.
-void WriteEntry(LogLevel level, std::string_view text) {
-    const std::string message = Printable(text);
+/// With the log's lock held: the one place where an entry goes out, its text already made printable.
+void WriteShown(LogLevel level, const std::string& message) {
     if (logSink) {
         logSink(level, message);
         return;
@@ -127,34 +132,73 @@ void WriteEntry(LogLevel level, std::string_view text) {
     std::fwrite(entry.data(), 1, entry.size(), stderr);
 }
 
-void SayCount(Repeat& repeat, Clock::time_point now) {
-    WriteEntry(repeat.level, fmt::format("{} more like it, the last: {}", repeat.count, repeat.message));
+void WriteEntry(LogLevel level, std::string_view text) {
+    WriteShown(level, Printable(text));
+}
+
+void SayCount(std::string_view kind, Repeat& repeat, Clock::time_point now) {
+    const std::string_view like = kind == OTHER_KINDS ? "more of other kinds" : "more like it";
+    WriteShown(repeat.level, fmt::format("{} {}, the last: {}", repeat.count, like, repeat.message));
     repeat.count = 0;
     repeat.said = now;
 }
 
+/// The first line of an entry, with each run of digits after the place in a script that it names
+/// ("name:12:") as "#".
+std::string ShapeOf(std::string_view text) {
+    text = text.substr(0, std::min(text.find('\n'), MOST_PLACE_BYTES));
+    size_t named = 0;
+    for (size_t colon = text.find(':'); colon != text.npos && named == 0; colon = text.find(':', colon + 1)) {
+        size_t end = colon + 1;
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])))
+            ++end;
+        if (end > colon + 1 && end < text.size() && text[end] == ':')
+            named = end + 1;
+    }
+    std::string shape(text.substr(0, named));
+    for (size_t i = named; i < text.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i])))
+            shape += text[i];
+        else if (shape.empty() || shape.back() != '#')
+            shape += '#';
+    }
+    return shape;
+}
+
 } // namespace
+
+std::string Log::Shortened(std::string_view text, size_t most) {
+    if (text.size() <= most)
+        return std::string(text);
+    size_t end = most;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return fmt::format("{}… ({} bytes)", text.substr(0, end), text.size());
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
     const std::lock_guard lock(logMutex);
     WriteEntry(level, message);
 }
 
-void Log::Repeated(LogLevel level, std::string_view kind, std::string_view message) {
+void Log::Repeated(LogLevel level, std::string_view message, std::source_location place) {
     const Clock::time_point now = Clock::now();
+    const std::string kind = fmt::format("{}:{}\n{}", place.file_name(), place.line(), ShapeOf(message));
     const std::lock_guard lock(logMutex);
-    const auto found = repeats.find(kind);
+    auto found = repeats.find(kind);
+    if (found == repeats.end() && repeats.size() >= MOST_REPEATED_KINDS)
+        found = repeats.find(OTHER_KINDS);
     if (found == repeats.end()) {
-        if (repeats.size() < MAX_REPEATED_KINDS)
-            repeats.emplace(kind, Repeat{level, now});
+        repeats.emplace(repeats.size() < MOST_REPEATED_KINDS ? std::string_view(kind) : OTHER_KINDS,
+                        Repeat{level, now});
         return WriteEntry(level, message);
     }
     Repeat& repeat = found->second;
     repeat.level = level;
-    repeat.message = message;
+    repeat.message = Printable(message);
     ++repeat.count;
     if (now - repeat.said >= REPEAT_SPAN)
-        SayCount(repeat, now);
+        SayCount(found->first, repeat, now);
 }
 
 void Log::WriteRepeatCounts(bool all) {
@@ -165,7 +209,7 @@ void Log::WriteRepeatCounts(bool all) {
         // A kind whose second has passed with none like it is over: its next entry is written as it is.
         const bool isOver = all || (now - repeat.said >= REPEAT_SPAN && repeat.count == 0);
         if ((all || now - repeat.said >= REPEAT_SPAN) && repeat.count > 0)
-            SayCount(repeat, now);
+            SayCount(entry->first, repeat, now);
         entry = isOver ? repeats.erase(entry) : std::next(entry);
     }
 }

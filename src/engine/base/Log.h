@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <functional>
+#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -16,9 +17,18 @@ class Log {
 public:
     using Sink = std::function<void(LogLevel level, std::string_view message)>;
 
-    /// Any text may be written: the entry leaves out its closing line breaks, and shows a zero byte as "\0"
-    /// and other control bytes but tab and line feed as "\xHH".
+    /// Past it, an entry shows the start of its text, `Shortened`.
+    static constexpr size_t MOST_ENTRY_BYTES = 64 << 10;
+    /// Past it, repeated entries of kinds not yet seen are counted together, as if they were of one.
+    static constexpr size_t MOST_REPEATED_KINDS = 256;
+
+    /// Any text may be written: the entry leaves out its closing line breaks, shows a zero byte as "\0" and
+    /// other control bytes but tab and line feed as "\xHH", and is cut at `MOST_ENTRY_BYTES`.
     static void Write(LogLevel level, std::string_view text);
+
+    /// The start of `text`, cut between characters at `most` bytes or fewer, and then "… (N bytes)", N being
+    /// the size of the whole; the whole when it fits.
+    static std::string Shortened(std::string_view text, size_t most);
 
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
@@ -40,10 +50,14 @@ public:
         Error(fmt::format(format, first, rest...));
     }
 
-    /// An entry that may come many times over, as the failure of each message in a flood would: the first of
-    /// its kind is written at once, and those of the kind that follow are counted, and said at most once a
-    /// second, with the last of them: "41 more like it, the last: ...".
-    static void Repeated(LogLevel level, std::string_view kind, std::string_view message);
+    /// An entry that may come many times over, as the failure of each message in a flood would. Its kind is
+    /// where it comes from: the call site `place`, and the first line of `message`, in which the numbers past
+    /// the place in a script that it names ("main.lua:12:") are taken out, so that a script failing at one
+    /// line with texts that differ by a number makes one kind. The first entry of a kind is written at once,
+    /// and those of it that follow are counted, and said at most once a second, with the last of them: "41
+    /// more like it, the last: ...".
+    static void Repeated(LogLevel level, std::string_view message,
+                         std::source_location place = std::source_location::current());
     /// Writes the counts of repeated entries whose second has passed, or, with `all`, every count held. The
     /// frame calls it, and the end of the application.
     static void WriteRepeatCounts(bool all = false);
@@ -57,13 +71,14 @@ public:
     static std::string ForTerminal(LogLevel level, std::string_view message);
 };
 
-/// Runs a callback on the engine's behalf: what it throws is logged, and the caller carries on.
+/// Runs a callback on the engine's behalf: what it throws is logged, as an error repeated from the caller's
+/// place, and the caller carries on.
 template <class Function>
-void Guarded(Function&& callback) {
+void Guarded(Function&& callback, std::source_location place = std::source_location::current()) {
     try {
         callback();
     } catch (const std::exception& error) {
-        Log::Error(error.what());
+        Log::Repeated(LogLevel::Error, error.what(), place);
     }
 }
 

@@ -40,8 +40,12 @@ NOX_DESCRIBE(Dropdown, "Engine.Dropdown") {
                "onValueChanged when it changes.");
     c.Field("onValueChanged", &Dropdown::onValueChanged)
         .About("The event of a choice; listeners get the index of the option, from 0.");
-    c.Method("Show()", &Dropdown::Show).About("Opens the list.");
-    c.Method("Hide()", &Dropdown::Hide).About("Closes the list.");
+    c.Method("Show()", &Dropdown::Show)
+        .About(
+            "Opens the list: a copy of listTemplate, its child \"Dropdown List\", with an item \"Item 0\", "
+            "\"Item 1\" and on for each option beside the toggle of the template.");
+    c.Method("Hide()", &Dropdown::Hide)
+        .About("Closes the list, which is destroyed at once, so that nothing held of it lasts.");
 }
 
 int Dropdown::Value() const {

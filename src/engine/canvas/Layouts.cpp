@@ -7,41 +7,47 @@ namespace nox {
 NOX_DESCRIBE(ChildLayout, "Engine.ChildLayout") {
     c.About("The base of the components that place their object's active children.");
     c.WatchedField("padding", &ChildLayout::_padding, &ChildLayout::MarkLayoutDirty)
-        .About("The room kept free inside each edge: left, bottom, right and top.");
+        .About("The room kept free inside each edge: left, bottom, right and top; none by default.");
     c.WatchedField("alignment", &ChildLayout::_alignment, &ChildLayout::MarkLayoutDirty)
-        .About("Where the children sit when they do not fill the room, an Alignment.");
+        .About("Where the children sit when they do not fill the room, an Alignment; TopLeft by default.");
 }
 
 NOX_DESCRIBE(StackLayout, "Engine.StackLayout") {
-    c.About("Puts the children in a column or a row, each at the size that it wishes for.");
+    c.About(
+        "Puts the children in a column or a row, each at the size that it wishes for. A child without a "
+        "text, a picture, a layout or a LayoutSize wishes for none, so with the defaults a column lays it "
+        "out as wide as itself and 0 high: turn setsWidth and setsHeight off for children that keep their "
+        "own size.");
     c.WatchedField("isVertical", &StackLayout::_isVertical, &StackLayout::MarkLayoutDirty)
-        .About("True for a column from the top, false for a row from the left.");
+        .About("True, the default, for a column from the top; false for a row from the left.");
     c.WatchedField("spacing", &StackLayout::_spacing, &StackLayout::MarkLayoutDirty)
-        .About("The room between one child and the next.");
+        .About("The room between one child and the next; 0 by default.");
     c.WatchedField("setsWidth", &StackLayout::_setsWidth, &StackLayout::MarkLayoutDirty)
-        .About("Whether it sets the children's widths; where it does not, they keep theirs.");
+        .About(
+            "Whether it sets the children's widths; where it does not, they keep theirs. True by default.");
     c.WatchedField("setsHeight", &StackLayout::_setsHeight, &StackLayout::MarkLayoutDirty)
-        .About("Whether it sets the children's heights; where it does not, they keep theirs.");
+        .About(
+            "Whether it sets the children's heights; where it does not, they keep theirs. True by default.");
     c.WatchedField("stretchesAcross", &StackLayout::_stretchesAcross, &StackLayout::MarkLayoutDirty)
-        .About("Whether the children fill the stack's breadth.");
+        .About("Whether the children whose size across it sets fill the stack's breadth; true by default.");
 }
 
 NOX_DESCRIBE(GridLayout, "Engine.GridLayout") {
     c.About("Puts the children in rows of equal cells, from the top left.");
     c.WatchedField("cellSize", &GridLayout::_cellSize, &GridLayout::MarkLayoutDirty)
-        .About("The width and height of each cell.");
+        .About("The width and height of each cell; 100 by 100 by default.");
     c.WatchedField("spacing", &GridLayout::_spacing, &GridLayout::MarkLayoutDirty)
-        .About("The room between cells, across and down.");
+        .About("The room between cells, across and down; none by default.");
     c.WatchedField("columns", &GridLayout::_columns, &GridLayout::MarkLayoutDirty)
-        .About("How many cells a row has; 0 means as many as fit.");
+        .About("How many cells a row has; 0, the default, means as many as fit.");
 }
 
 NOX_DESCRIBE(SizeFitter, "Engine.SizeFitter") {
     c.About("Gives its rectangle the size that its text, image or layout prefers.");
     c.WatchedField("fitsWidth", &SizeFitter::_fitsWidth, &SizeFitter::MarkLayoutDirty)
-        .About("Whether it sets the width.");
+        .About("Whether it sets the width; false by default.");
     c.WatchedField("fitsHeight", &SizeFitter::_fitsHeight, &SizeFitter::MarkLayoutDirty)
-        .About("Whether it sets the height.");
+        .About("Whether it sets the height; false by default.");
 }
 
 NOX_DESCRIBE(LayoutSize, "Engine.LayoutSize") {

@@ -41,6 +41,23 @@ int AddTraceback(lua_State* L) {
     return 1;
 }
 
+/// `print` writes a log entry at information level, so that a log sink hears it and its control bytes are
+/// escaped as in any other entry, rather than reaching standard output raw. Its values are joined by tabs.
+int Print(lua_State* L) {
+    const int count = lua_gettop(L);
+    luaL_Buffer line;
+    luaL_buffinit(L, &line);
+    for (int i = 1; i <= count; ++i) {
+        if (i > 1)
+            luaL_addchar(&line, '\t');
+        luaL_tolstring(L, i, nullptr);
+        luaL_addvalue(&line);
+    }
+    luaL_pushresult(&line);
+    Log::Info(LuaType<std::string_view>::Get(L, -1));
+    return 0;
+}
+
 // Source text only: Lua does not verify precompiled chunks, and a damaged one can crash it.
 void Compile(lua_State* L, std::string_view source, const std::string& chunkName) {
     if (luaL_loadbufferx(L, source.data(), source.size(), chunkName.c_str(), "t") != LUA_OK)
@@ -67,6 +84,7 @@ LuaState::LuaState(size_t memoryLimit) : _memoryLimit(memoryLimit), _main(lua_ne
         return 0;
     });
     luaL_openlibs(_main);
+    lua_register(_main, "print", Print);
     OpenStates& open = TheOpenStates();
     const std::lock_guard lock(open.mutex);
     open.states.push_back(this);

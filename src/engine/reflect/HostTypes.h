@@ -123,10 +123,24 @@ struct LuaType<T> {
     static void Push(lua_State* L, T value) { lua_pushinteger(L, static_cast<lua_Integer>(value)); }
 };
 
+/// An answer of a shared object that is never nil, as a decoder's is: a `std::shared_ptr<T>` says it may be.
+template <class T>
+struct Shared {
+    std::shared_ptr<T> object;
+};
+
+template <class T>
+struct LuaType<Shared<T>> {
+    static std::string Name() { return LuaType<T>::Name(); }
+    static void Push(lua_State* L, const Shared<T>& shared) {
+        LuaType<std::shared_ptr<T>>::Push(L, shared.object);
+    }
+};
+
 /// A class is given by its name or by its class table.
 template <>
 struct LuaType<Class> {
-    static std::string Name() { return "string"; }
+    static std::string Name() { return "string|table"; }
     static bool Matches(lua_State* L, int index);
     static const Class& Get(lua_State* L, int index);
 };

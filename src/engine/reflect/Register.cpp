@@ -24,13 +24,22 @@ NOX_DESCRIBE(Log, "Engine.Log") {
 }
 
 NOX_DESCRIBE(Time, "Engine.Time") {
-    c.About("The clocks, in seconds; they move once a frame.");
-    c.StaticReadOnly("time", &Time::Now).About("Game time since the start; it runs at timeScale.");
+    c.About(
+        "The clocks, in seconds; they move once a frame. In a window a frame adds the wall-clock time that "
+        "it took; headless each frame adds 1/60 s, however long it took, so the clocks run ahead of the wall "
+        "clock. What is said elsewhere to run on real time runs on unscaledTime. Only the network's "
+        "time-outs follow the wall clock in both: wait on them, or on os.time(), for an answer from a "
+        "server.");
+    c.StaticReadOnly("time", &Time::Now)
+        .About(
+            "Game time since the start; it runs at timeScale, and a frame adds at most a third of a second.");
     c.StaticReadOnly("deltaTime", &Time::Delta).About("The game time that the last frame took.");
     c.StaticReadOnly("unscaledTime", &Time::UnscaledNow)
-        .About("Real time since the start, which timeScale does not change.");
+        .About(
+            "Time since the start, which timeScale does not change: the wall clock's in a window, 1/60 s a "
+            "frame headless.");
     c.StaticReadOnly("unscaledDeltaTime", &Time::UnscaledDelta)
-        .About("The real time that the last frame took.");
+        .About("What the last frame added to unscaledTime: the time it took in a window, 1/60 s headless.");
     c.Constant("fixedDeltaTime", Time::FIXED_DELTA).About("The game time of one fixed step: 0.02.");
     c.StaticProperty("timeScale", &Time::Scale, &Time::SetScale)
         .About("How fast game time runs: 1 is real time and 0 stops it; a change takes effect with the next "

@@ -24,7 +24,7 @@ NOX_DESCRIBE(Texture, "Engine.Texture") {
     c.About("A .png or .jpg file, or any other picture to draw with.");
     c.Static("Decode(bytes)",
              [](std::string_view bytes) {
-                 return std::make_shared<Texture>(Picture::Decode(bytes, "the bytes"));
+                 return Shared<Texture>{std::make_shared<Texture>(Picture::Decode(bytes, "the bytes"))};
              })
         .About("A texture of the PNG or JPEG picture in the text of bytes; bytes that are neither are an "
                "error.");

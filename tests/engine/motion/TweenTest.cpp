@@ -158,6 +158,7 @@ TEST_F(TweenTest, AnErrorInALoopingSequenceHoldsNoOtherTweenUp) {
         E.Tweens.Sequence():Append(H.TweenToFloat(0, 1, 0.1, function() error('broken') end)):SetLoops(-1)
         number(0, 1, 1))");
     ExpectAfter(30, "value", 0.5);
+    Log::WriteRepeatCounts(true);
     EXPECT_THAT(game.TakeErrors(), testing::Each(HasSubstr("broken")));
 }
 
