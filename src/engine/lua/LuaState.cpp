@@ -9,6 +9,7 @@
 #include <lualib.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace nox {
@@ -51,6 +52,59 @@ void Compile(lua_State* L, const LuaModule& module) {
     Compile(L, WithoutByteOrderMark(module.source), '@' + module.fileName);
 }
 
+/// Calls the library's own function, its one upvalue, with the mode argument at `modeIndex` held to text.
+int WithTextMode(lua_State* L, int modeIndex) {
+    if (const char* mode = luaL_optstring(L, modeIndex, "bt"); !std::strchr(mode, 't')) {
+        luaL_pushfail(L);
+        lua_pushliteral(L, "only source text is loaded, and this mode allows none");
+        return 2;
+    }
+    if (lua_gettop(L) < modeIndex)
+        lua_settop(L, modeIndex);
+    lua_pushliteral(L, "t");
+    lua_replace(L, modeIndex);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    return lua_gettop(L);
+}
+
+int LoadText(lua_State* L) {
+    return WithTextMode(L, 3);
+}
+
+int LoadTextFile(lua_State* L) {
+    return WithTextMode(L, 2);
+}
+
+int DoneTextFile(lua_State* L, int, lua_KContext) {
+    return lua_gettop(L) - 1;
+}
+
+int DoTextFile(lua_State* L) {
+    const char* fileName = luaL_optstring(L, 1, nullptr);
+    lua_settop(L, 1);
+    if (luaL_loadfilex(L, fileName, "t") != LUA_OK)
+        return lua_error(L);
+    lua_callk(L, 0, LUA_MULTRET, 0, DoneTextFile);
+    return DoneTextFile(L, LUA_OK, 0);
+}
+
+/// Lua runs a precompiled chunk without verifying it, and a damaged one crashes the process, so the scripts'
+/// own ways of loading take source text only, as the host does. A binary chunk is then the failure
+/// "attempt to load a binary chunk (mode is 't')".
+void LoadOnlyText(lua_State* L) {
+    using Function = int (*)(lua_State*);
+    for (const auto& [name, function] : {std::pair<const char*, Function>{"load", LoadText},
+                                         std::pair<const char*, Function>{"loadfile", LoadTextFile}}) {
+        lua_getglobal(L, name);
+        lua_pushcclosure(L, function, 1);
+        lua_setglobal(L, name);
+    }
+    lua_pushcfunction(L, DoTextFile);
+    lua_setglobal(L, "dofile");
+}
+
 } // namespace
 
 ScriptError::ScriptError(std::string text)
@@ -67,6 +121,7 @@ LuaState::LuaState(size_t memoryLimit) : _memoryLimit(memoryLimit), _main(lua_ne
         return 0;
     });
     luaL_openlibs(_main);
+    LoadOnlyText(_main);
     OpenStates& open = TheOpenStates();
     const std::lock_guard lock(open.mutex);
     open.states.push_back(this);
@@ -208,9 +263,10 @@ void LuaState::Enter(Entry entry) {
     const int top = lua_gettop(_main);
     lua_pushcfunction(_main, AddTraceback);
     lua_pushcfunction(_main, RunEntry);
-    lua_pushlightuserdata(_main, &entry);
+    _nextEntry = &entry;
     ++_runningCalls;
-    const int status = lua_pcall(_main, 1, 0, top + 1);
+    const int status = lua_pcall(_main, 0, 0, top + 1);
+    _nextEntry = nullptr;
     --_runningCalls;
     const std::string message = status == LUA_OK ? std::string() : LuaType<std::string>::Get(_main, -1);
     lua_settop(_main, top);
@@ -222,8 +278,11 @@ void LuaState::Enter(Entry entry) {
 }
 
 int LuaState::RunEntry(lua_State* L) {
-    const Entry entry = *static_cast<const Entry*>(lua_touserdata(L, 1));
-    lua_pop(L, 1);
+    // A script can find this function on its stack, with `debug.getinfo`, and call it again.
+    const Entry* next = std::exchange(Of(L)._nextEntry, nullptr);
+    if (!next)
+        return luaL_error(L, "this function is the host's own, and scripts cannot call it");
+    const Entry entry = *next;
     try {
         entry.call(L, entry.data);
     } catch (const std::exception& error) {

@@ -110,6 +110,8 @@ private:
     const size_t _memoryLimit;
     size_t _bytesAllocated = 0;
     lua_State* _main;
+    /// What `RunEntry` is to run, from `Enter` until it does.
+    const Entry* _nextEntry = nullptr;
     int _runningCalls = 0;
     std::atomic<bool> _isDisposed = false;
     std::vector<LuaLoader> _loaders;
