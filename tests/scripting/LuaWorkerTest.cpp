@@ -1,4 +1,7 @@
+#include "scripting/WorkerThread.h"
 #include "support/TestGame.h"
+
+#include <fmt/core.h>
 
 #include <filesystem>
 #include <thread>
@@ -90,6 +93,25 @@ TEST_F(LuaWorkerThreadTest, AHungWorkerIsReportedAndHoldsUpNeitherFramesNorTheEx
     game.Stop();
     WriteFiles(folder.Path(), {{"released", ""}});
     InfosUntil("[LuaThreadScript] Thread stop!");
+}
+
+// Each start once made a thread, until the system refused one with a bare "Resource temporarily unavailable".
+TEST_F(LuaWorkerThreadTest, AStartPastTheLimitIsAnErrorThatNamesTheWorker) {
+    game.Run(fmt::format("workers = {{}} for i = 1, {} do workers[i] = start('LuaJobScript', 'w' .. i) end",
+                         WorkerThread::MAX_RUNNING));
+    game.Run("extra = start('LuaJobScript', 'extra')");
+    EXPECT_THAT(game.TakeErrors(),
+                ElementsAre(fmt::format("LuaJobScript on extra: its thread cannot start: {} worker threads are "
+                                        "running, the most there may be",
+                                        WorkerThread::MAX_RUNNING)));
+    game.Step(3);
+
+    // The thread of a destroyed worker ends by itself, and then leaves room for another.
+    game.Run("E.SceneObject.Destroy(workers[1])");
+    game.StepUntil([&] {
+        game.Run("again = start('LuaJobScript', 'again')");
+        return game.TakeErrors().empty();
+    });
 }
 
 TEST_F(LuaWorkerThreadTest, AMissingModuleOrAnEarlyDestructionHarmsNothing) {
