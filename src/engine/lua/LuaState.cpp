@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 namespace nox {
@@ -301,6 +302,21 @@ size_t LuaState::BytesInUse() {
     Run([&](lua_State* L) { bytes = int64_t{lua_gc(L, LUA_GCCOUNT)} * 1024 + lua_gc(L, LUA_GCCOUNTB); });
     // Inside a finalizer, Lua declines to count.
     return static_cast<size_t>(std::max<int64_t>(bytes, 0));
+}
+
+void LuaState::CountNative(lua_State* L, size_t bytes) {
+    // Lua's basic step does the work that it owes for this many bytes of its own allocations.
+    constexpr size_t STEP_BYTES = size_t{8} << 10;
+    _nativeBytesDue += bytes;
+    // Counted into the debt, the bytes would wait out the collector's pause, in which a heap of live data may
+    // double: the garbage of 30 MiB of scripts' data could hold that much of pixels too. So they drive steps
+    // of their own, from the pause on, until a cycle ends. Inside a finalizer a step does nothing.
+    for (; _nativeBytesDue >= STEP_BYTES; _nativeBytesDue -= STEP_BYTES) {
+        if (lua_gc(L, LUA_GCSTEP, 0) == 1) {
+            _nativeBytesDue = 0;
+            break;
+        }
+    }
 }
 
 int LuaState::Reference(lua_State* L, int index) {
