@@ -92,7 +92,7 @@ BENCHMARK_CAPTURE(FrameWithWorker, Idle, "")->UseRealTime();
 BENCHMARK_CAPTURE(FrameWithWorker, Slow, "os.execute('sleep 0.05')")->UseRealTime();
 
 const Target CAPTURES = Limit("captures' worth of memory that 600 dropped captures add to the peak of a run",
-                               "DroppedCaptures", "captures", 3);
+                              "DroppedCaptures", "captures", 3);
 const Target MD5 = Ratio("GetMd5 of 1 MiB, to bare OpenSSL", "FromLua/Md5", "BareMd5", 1.5);
 const Target AES = Ratio("AESDecrypt of 1 MiB, to bare OpenSSL", "FromLua/Aes", "BareAes", 1.5);
 const Target WORKER = Ratio("a frame beside a worker of 50 ms ticks, to an idle one", "FrameWithWorker/Slow",

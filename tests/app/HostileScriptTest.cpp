@@ -12,7 +12,8 @@ const struct {
     const char* main;
     std::vector<std::string> warnings;
 } GAMES[] = {
-    {"a matcher that recurses once a character, over a deep path", R"lua(
+    {"a matcher that recurses once a character, over a deep path",
+     R"lua(
         local deep = Host.FileUtils.MakeWritablePath('deep')
         local path = deep .. string.rep('/' .. string.rep('a', 250), 14)
         Host.FileUtils.CreateDirectory(path)
@@ -25,7 +26,8 @@ const struct {
      {"found 1", "false Util.TraversalAssets: the pattern (a)\\1 is not one that RE2 takes: invalid escape "
                  "sequence: \\1"}},
 
-    {"a damaged precompiled chunk, which Lua runs without verifying it", R"lua(
+    {"a damaged precompiled chunk, which Lua runs without verifying it",
+     R"lua(
         local damaged = string.dump(function() return 'abc' end):gsub('\3\0\0\0', '\3\128\255\255', 1)
         local file = Host.FileUtils.MakeWritablePath('damaged.luac')
         Host.FileUtils.CreateFile(file, damaged)
@@ -40,7 +42,8 @@ const struct {
       "nil attempt to load a binary chunk (mode is 't')", "nil attempt to load a binary chunk (mode is 't')",
       "false attempt to load a binary chunk (mode is 't')", "42"}},
 
-    {"a host metamethod, or a host function on the stack, called on the wrong thing", R"lua(
+    {"a host metamethod, or a host function on the stack, called on the wrong thing",
+     R"lua(
         local tree = E.SceneObject('tree'):AddComponent('TreeViewControl')
         local object, vector = tree.sceneObject, E.Vector3(1, 2, 3)
         local owners = {{'map', tree.Data, 1, object}, {'object', object, 'name', vector},

@@ -151,8 +151,9 @@ TEST_F(ResManagerTest, AnEntryIsReadUpToTheSizeItSaysAndNoFurther) {
 TEST_F(ResManagerTest, AnEntryNameWithAZeroByteFindsNothing) {
     game.Run("bundle = res:LoadBundle('" + TextBundle() + "')");
     EXPECT_EQ(game.Eval("bundle:Load('text/a.txt').text"), "alpha");
-    EXPECT_THAT(game.ErrorOf("bundle:Load('text/a.txt\\0.txt')"),
-                HasSubstr("cannot read text/a.txt\\0.txt from the bundle " + TextBundle() + ": No such file"));
+    EXPECT_THAT(
+        game.ErrorOf("bundle:Load('text/a.txt\\0.txt')"),
+        HasSubstr("cannot read text/a.txt\\0.txt from the bundle " + TextBundle() + ": No such file"));
 }
 
 TEST_F(ResManagerTest, LoadBundleRemembersTheBundleAndTheFailure) {

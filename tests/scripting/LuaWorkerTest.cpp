@@ -100,10 +100,11 @@ TEST_F(LuaWorkerThreadTest, AStartPastTheLimitIsAnErrorThatNamesTheWorker) {
     game.Run(fmt::format("workers = {{}} for i = 1, {} do workers[i] = start('LuaJobScript', 'w' .. i) end",
                          WorkerThread::MAX_RUNNING));
     game.Run("extra = start('LuaJobScript', 'extra')");
-    EXPECT_THAT(game.TakeErrors(),
-                ElementsAre(fmt::format("LuaJobScript on extra: its thread cannot start: {} worker threads are "
-                                        "running, the most there may be",
-                                        WorkerThread::MAX_RUNNING)));
+    EXPECT_THAT(
+        game.TakeErrors(),
+        ElementsAre(fmt::format("LuaJobScript on extra: its thread cannot start: {} worker threads are "
+                                "running, the most there may be",
+                                WorkerThread::MAX_RUNNING)));
     game.Step(3);
 
     // The thread of a destroyed worker ends by itself, and then leaves room for another.

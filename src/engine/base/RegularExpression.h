@@ -20,8 +20,8 @@ class RegularExpression {
 public:
     static constexpr size_t MAX_PATTERN_SIZE = 1024;
 
-    /// A pattern that RE2 cannot take, or one of more than `MAX_PATTERN_SIZE` bytes, is an `ArgumentError` that
-    /// says why.
+    /// A pattern that RE2 cannot take, or one of more than `MAX_PATTERN_SIZE` bytes, is an `ArgumentError`
+    /// that says why.
     explicit RegularExpression(std::string_view pattern);
     ~RegularExpression();
     RegularExpression(RegularExpression&&) noexcept;
