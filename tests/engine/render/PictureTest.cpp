@@ -107,6 +107,9 @@ TEST(PictureTest, APictureThatDeclaresAHugeSizeIsRefusedBeforeRoomIsMadeForItsPi
 // Lua's collector paced itself by its own heap, which a dropped texture hardly adds to: beside 30 MiB of live
 // data, a capture each frame took 1.35 GB in 600 frames.
 TEST(PictureTest, TexturesThatAScriptDropsComeBackWithinAFewCollections) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers hold freed memory back";
+#endif
     constexpr int SIDE = 1024;
     TestGame game;
     WriteFiles(game.DataFolder(), {{"big.png", PngOf({"r"}, SIDE)}});
