@@ -1,4 +1,7 @@
+#include "pack/Packer.h"
 #include "scripting/WorkerThread.h"
+#include "support/Paths.h"
+#include "support/Process.h"
 #include "support/TestGame.h"
 
 #include <fmt/core.h>
@@ -113,6 +116,30 @@ TEST_F(LuaWorkerThreadTest, AStartPastTheLimitIsAnErrorThatNamesTheWorker) {
         game.Run("again = start('LuaJobScript', 'again')");
         return game.TakeErrors().empty();
     });
+}
+
+// The system's refusal once reached the log as a bare "Resource temporarily unavailable".
+TEST(LuaWorkerStartTest, AThreadThatTheSystemRefusesIsAnErrorThatNamesTheWorker) {
+    const TempFolder folder;
+    WriteFiles(folder / "source", GameSource({{"content/src/main.lua", R"lua(
+        require('testing')
+        local refusing = Host.FileUtils.MakeWritablePath('refusing')
+        function nox.update()
+            Host.FileUtils.CreateFile(refusing, '')
+            local editor = E.SceneObject('editor')
+            editor:SetActive(false)
+            editor:AddComponent('LuaJobScript')
+            editor:SetActive(true)
+            os.remove(refusing)
+            E.Application.Quit()
+        end)lua"}}));
+    Pack(folder / "source", folder / "out");
+    Process run({"env", "LD_PRELOAD=" + KillSwitchPath(), "ASAN_OPTIONS=verify_asan_link_order=0",
+                 "NOX_REFUSE_THREADS=" + folder / "data/refusing", ExecutablePath(), "run",
+                 folder / "out/game", "--headless", "--data", folder / "data"});
+    EXPECT_EQ(run.Wait(), 0) << run.Output();
+    EXPECT_THAT(run.Output(), HasSubstr("[error] LuaJobScript on editor: its thread cannot start: the system "
+                                        "refuses another thread: Resource temporarily unavailable\n"));
 }
 
 TEST_F(LuaWorkerThreadTest, AMissingModuleOrAnEarlyDestructionHarmsNothing) {
