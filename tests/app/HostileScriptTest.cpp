@@ -36,11 +36,13 @@ const struct {
         E.Log.Warning(show(load(damaged)))
         E.Log.Warning(show(loadfile(file)))
         E.Log.Warning(show(pcall(dofile, file)))
-        E.Log.Warning(show(load('return 6 * 7', 'text', 't', {})()))
+        local parts, part = {'return 6', ' * x'}, 0
+        local function read() part = part + 1; return parts[part] end
+        E.Log.Warning(show(load(read, 'parts', 't', {x = 7})(), select('#', debug.getupvalue(load, 1))))
     )lua",
      {"only source text is loaded, and this mode allows none",
       "nil attempt to load a binary chunk (mode is 't')", "nil attempt to load a binary chunk (mode is 't')",
-      "false attempt to load a binary chunk (mode is 't')", "42"}},
+      "false attempt to load a binary chunk (mode is 't')", "42 0"}},
 
     {"a host metamethod, or a host function on the stack, called on the wrong thing",
      R"lua(

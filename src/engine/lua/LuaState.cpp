@@ -53,29 +53,68 @@ void Compile(lua_State* L, const LuaModule& module) {
     Compile(L, WithoutByteOrderMark(module.source), '@' + module.fileName);
 }
 
-/// Calls the library's own function, its one upvalue, with the mode argument at `modeIndex` held to text.
-int WithTextMode(lua_State* L, int modeIndex) {
-    if (const char* mode = luaL_optstring(L, modeIndex, "bt"); !std::strchr(mode, 't')) {
+// The library's own `load` and `loadfile` cannot be wrapped: a script reaches a C function's upvalues, and
+// the registry, through the debug library. So these do what they do, with the mode held to text.
+
+/// Where the chunk that a reader function gave last is kept while Lua reads it.
+constexpr int READ_SLOT = 5;
+
+const char* ReadFromFunction(lua_State* L, void*, size_t* size) {
+    luaL_checkstack(L, 2, "too many nested functions");
+    lua_pushvalue(L, 1);
+    lua_call(L, 0, 1);
+    if (lua_isnil(L, -1)) {
+        lua_pop(L, 1);
+        *size = 0;
+        return nullptr;
+    }
+    if (!lua_isstring(L, -1))
+        luaL_error(L, "reader function must return a string");
+    lua_replace(L, READ_SLOT);
+    return lua_tolstring(L, READ_SLOT, size);
+}
+
+/// The chunk with `environment` as its first upvalue, or the failure and its message.
+int Loaded(lua_State* L, int status, int environment) {
+    if (status != LUA_OK) {
         luaL_pushfail(L);
-        lua_pushliteral(L, "only source text is loaded, and this mode allows none");
+        lua_insert(L, -2);
         return 2;
     }
-    if (lua_gettop(L) < modeIndex)
-        lua_settop(L, modeIndex);
-    lua_pushliteral(L, "t");
-    lua_replace(L, modeIndex);
-    lua_pushvalue(L, lua_upvalueindex(1));
-    lua_insert(L, 1);
-    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
-    return lua_gettop(L);
+    if (environment != 0) {
+        lua_pushvalue(L, environment);
+        if (!lua_setupvalue(L, -2, 1))
+            lua_pop(L, 1);
+    }
+    return 1;
+}
+
+int RefuseBinaryMode(lua_State* L) {
+    luaL_pushfail(L);
+    lua_pushliteral(L, "only source text is loaded, and this mode allows none");
+    return 2;
 }
 
 int LoadText(lua_State* L) {
-    return WithTextMode(L, 3);
+    size_t size = 0;
+    const char* text = lua_tolstring(L, 1, &size);
+    if (!std::strchr(luaL_optstring(L, 3, "bt"), 't'))
+        return RefuseBinaryMode(L);
+    const int environment = lua_isnone(L, 4) ? 0 : 4;
+    if (text)
+        return Loaded(L, luaL_loadbufferx(L, text, size, luaL_optstring(L, 2, text), "t"), environment);
+    const char* chunkName = luaL_optstring(L, 2, "=(load)");
+    luaL_checktype(L, 1, LUA_TFUNCTION);
+    lua_settop(L, READ_SLOT);
+    return Loaded(L, lua_load(L, ReadFromFunction, nullptr, chunkName, "t"), environment);
 }
 
 int LoadTextFile(lua_State* L) {
-    return WithTextMode(L, 2);
+    const char* fileName = luaL_optstring(L, 1, nullptr);
+    if (!std::strchr(luaL_optstring(L, 2, "bt"), 't'))
+        return RefuseBinaryMode(L);
+    const int environment = lua_isnone(L, 3) ? 0 : 3;
+    return Loaded(L, luaL_loadfilex(L, fileName, "t"), environment);
 }
 
 int DoneTextFile(lua_State* L, int, lua_KContext) {
@@ -95,15 +134,9 @@ int DoTextFile(lua_State* L) {
 /// own ways of loading take source text only, as the host does. A binary chunk is then the failure
 /// "attempt to load a binary chunk (mode is 't')".
 void LoadOnlyText(lua_State* L) {
-    using Function = int (*)(lua_State*);
-    for (const auto& [name, function] : {std::pair<const char*, Function>{"load", LoadText},
-                                         std::pair<const char*, Function>{"loadfile", LoadTextFile}}) {
-        lua_getglobal(L, name);
-        lua_pushcclosure(L, function, 1);
-        lua_setglobal(L, name);
-    }
-    lua_pushcfunction(L, DoTextFile);
-    lua_setglobal(L, "dofile");
+    lua_register(L, "load", LoadText);
+    lua_register(L, "loadfile", LoadTextFile);
+    lua_register(L, "dofile", DoTextFile);
 }
 
 } // namespace
