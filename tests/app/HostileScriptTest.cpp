@@ -74,6 +74,19 @@ const struct {
         E.Log.Warning(show('answered', table.concat(answered, ' '), tried > 40))
     )lua",
      {"answered  true"}},
+
+    {"the debug library turned on the host's own functions",
+     R"lua(
+        local find = E.SceneObject.Find
+        E.Log.Warning(show(pcall(debug.setupvalue, find, 1, 5)))
+        E.Log.Warning(show(pcall(debug.setlocal, 1, 1, 5)))
+        local function changed() local x = 1; debug.setlocal(1, 1, 2); return x end
+        local y = 0
+        local function up() return y end
+        E.Log.Warning(show(changed(), debug.setupvalue(up, 1, 3), up(), (pcall(find, 'none'))))
+    )lua",
+     {"false bad argument #1 to 'debug.setupvalue' (a C function keeps its upvalues)",
+      "false bad argument #1 to 'debug.setlocal' (a C function keeps its locals)", "2 y 3 true"}},
 };
 
 TEST(HostileScriptTest, TheExecutableAnswersWhatWouldHaveCrashedIt) {

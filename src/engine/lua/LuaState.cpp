@@ -139,6 +139,51 @@ void LoadOnlyText(lua_State* L) {
     lua_register(L, "dofile", DoTextFile);
 }
 
+int SetUpvalue(lua_State* L) {
+    luaL_checkany(L, 3);
+    const int index = static_cast<int>(luaL_checkinteger(L, 2));
+    luaL_checktype(L, 1, LUA_TFUNCTION);
+    if (lua_iscfunction(L, 1))
+        return luaL_argerror(L, 1, "a C function keeps its upvalues");
+    const char* name = lua_setupvalue(L, 1, index);
+    if (!name)
+        return 0;
+    lua_pushstring(L, name);
+    return 1;
+}
+
+int SetLocal(lua_State* L) {
+    const int first = lua_isthread(L, 1) ? 1 : 0;
+    lua_State* thread = first ? lua_tothread(L, 1) : L;
+    const int level = static_cast<int>(luaL_checkinteger(L, first + 1));
+    const int index = static_cast<int>(luaL_checkinteger(L, first + 2));
+    lua_Debug frame;
+    if (!lua_getstack(thread, level, &frame))
+        return luaL_argerror(L, first + 1, "level out of range");
+    lua_getinfo(thread, "S", &frame);
+    if (*frame.what == 'C')
+        return luaL_argerror(L, first + 1, "a C function keeps its locals");
+    if (thread != L && !lua_checkstack(thread, 1))
+        return luaL_error(L, "stack overflow");
+    lua_xmove(L, thread, 1);
+    const char* name = lua_setlocal(thread, &frame, index);
+    if (!name)
+        lua_pop(thread, 1);
+    lua_pushstring(L, name);
+    return 1;
+}
+
+/// The host's C functions read their upvalues, and the values on their stack, as they left them; the debug
+/// library would let a script change both, and crash them. It changes those of Lua functions still.
+void GuardCFunctions(lua_State* L) {
+    lua_getglobal(L, "debug");
+    lua_pushcfunction(L, SetUpvalue);
+    lua_setfield(L, -2, "setupvalue");
+    lua_pushcfunction(L, SetLocal);
+    lua_setfield(L, -2, "setlocal");
+    lua_pop(L, 1);
+}
+
 } // namespace
 
 ScriptError::ScriptError(std::string text)
@@ -156,6 +201,7 @@ LuaState::LuaState(size_t memoryLimit) : _memoryLimit(memoryLimit), _main(lua_ne
     });
     luaL_openlibs(_main);
     LoadOnlyText(_main);
+    GuardCFunctions(_main);
     OpenStates& open = TheOpenStates();
     const std::lock_guard lock(open.mutex);
     open.states.push_back(this);
