@@ -1,3 +1,5 @@
+#include "engine/base/Files.h"
+#include "support/PeakMemory.h"
 #include "support/Targets.h"
 #include "support/TestGame.h"
 
@@ -45,13 +47,52 @@ void FrameWithWorker(benchmark::State& state, const std::string& tick) {
     Measure(state, [&] { game.Step(); });
 }
 
+/// A capture of the screen in each of the first `captures` frames, dropped at once, beside 30 MiB of live Lua
+/// data; then the peak, and the size of a capture.
+constexpr const char* CAPTURES_MAIN = R"lua(
+require('testing')
+local captures = tonumber(io.open(Host.FileUtils.MakeWritablePath('captures')):read('a'))
+live = {}
+for i = 1, 30 * 1024 do live[i] = string.rep('x', 1000) .. i end
+function nox.update()
+    if E.Time.frameCount <= captures then E.Renderer.Capture() end
+    if E.Time.frameCount < math.max(captures, 60) then return end
+    Host.FileUtils.CreateFile(Host.FileUtils.MakeWritablePath('peak'), tostring(kibibytes('VmHWM')))
+    Host.FileUtils.CreateFile(Host.FileUtils.MakeWritablePath('capture'), tostring(E.Screen.width * E.Screen.height * 4))
+    E.Application.Quit()
+end)lua";
+
+/// How far 600 dropped captures raise the peak of a run that draws in software, in captures.
+void DroppedCaptures(benchmark::State& state) {
+    const test::TempFolder folder;
+    PackGame(folder, {}, std::string(MEMORY_FIGURES) + CAPTURES_MAIN);
+    const auto peakWith = [&](int captures) {
+        test::WriteFiles(folder / "data", {{"captures", std::to_string(captures)}});
+        if (const auto failure = RunGame(folder, true))
+            throw std::runtime_error(*failure);
+        return std::stod(ReadWholeFile(folder / "data/peak")) * 1024;
+    };
+    for ([[maybe_unused]] auto iteration : state) {
+        try {
+            const double idle = peakWith(0);
+            state.counters["captures"] =
+                (peakWith(600) - idle) / std::stod(ReadWholeFile(folder / "data/capture"));
+        } catch (const std::exception& failure) {
+            return state.SkipWithError(failure.what());
+        }
+    }
+}
+
 BENCHMARK_CAPTURE(FromLua, Md5, "Host.Utils.GetMd5(data)");
 BENCHMARK_CAPTURE(FromLua, Aes, "Host.Utils.AESDecrypt(data, key, key)");
 BENCHMARK(BareMd5);
 BENCHMARK(BareAes);
+BENCHMARK(DroppedCaptures)->Iterations(1);
 BENCHMARK_CAPTURE(FrameWithWorker, Idle, "")->UseRealTime();
 BENCHMARK_CAPTURE(FrameWithWorker, Slow, "os.execute('sleep 0.05')")->UseRealTime();
 
+const Target CAPTURES = Limit("captures' worth of memory that 600 dropped captures add to the peak of a run",
+                              "DroppedCaptures", "captures", 3);
 const Target MD5 = Ratio("GetMd5 of 1 MiB, to bare OpenSSL", "FromLua/Md5", "BareMd5", 1.5);
 const Target AES = Ratio("AESDecrypt of 1 MiB, to bare OpenSSL", "FromLua/Aes", "BareAes", 1.5);
 const Target WORKER = Ratio("a frame beside a worker of 50 ms ticks, to an idle one", "FrameWithWorker/Slow",

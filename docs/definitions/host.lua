@@ -2769,7 +2769,7 @@ function Host.Util.Destroy(obj, Time) end
 ---@param IsReal? boolean
 function Host.Util.DestroyImmediate(Obj, IsReal) end
 
----Calls action with the path of every file below the folder, at any depth, whose path holds a match of the regular expression; a missing folder, or a pattern of more than 1024 bytes, is an error.
+---Calls action with the path of every file below the folder, at any depth, whose path holds a match of the regular expression, in RE2's syntax (as Perl's, without back-references or look-around); a missing folder, a pattern that RE2 cannot take, or one of more than 1024 bytes, is an error.
 ---@param path string
 ---@param pattern string
 ---@param action (fun(arg1: string))?

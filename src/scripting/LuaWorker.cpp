@@ -1,5 +1,6 @@
 #include "scripting/LuaWorker.h"
 
+#include "engine/base/Error.h"
 #include "engine/base/Time.h"
 #include "engine/reflect/ClassBuilder.h"
 #include "scripting/LuaManager.h"
@@ -16,7 +17,14 @@ NOX_DESCRIBE(LuaWorker, "LuaWorker") {
 void LuaWorker::StartThread(std::function<void()> onStop) {
     // The first scene starts before any frame has been timed.
     const float deltaTime = Time::FrameCount() > 0 ? Time::Delta() : Time::FIXED_DELTA;
-    th.emplace([host = mgr, deltaTime] { host->Update(deltaTime); }, std::move(onStop));
+    try {
+        th.emplace([host = mgr, deltaTime] { host->Update(deltaTime); }, std::move(onStop));
+    } catch (const Error& error) {
+        // A worker without a thread does nothing, and needs no state.
+        mgr.reset();
+        throw Error("{} on {}: its thread cannot start: {}", GetClass().Name(), GetSceneObject().Path(),
+                    error.what());
+    }
 }
 
 std::string LuaWorker::TakeResult() {

@@ -1,5 +1,6 @@
 #include "scripting/WorkerThread.h"
 
+#include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/base/Services.h"
 #include "engine/scene/Background.h"
@@ -8,6 +9,7 @@
 #include <future>
 #include <list>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace nox {
@@ -37,14 +39,20 @@ public:
                 entry.thread.join();
             return hasEnded;
         });
+        if (_entries.size() >= WorkerThread::MAX_RUNNING)
+            throw Error("{} worker threads are running, the most there may be", _entries.size());
         std::promise<void> ended;
         std::future<void> end = ended.get_future();
-        std::thread thread([body = std::move(body), ended = std::move(ended)]() mutable {
-            // Letting go of the function closes a Lua state, whose finalizers can hang as well.
-            std::exchange(body, nullptr)();
-            ended.set_value();
-        });
-        _entries.push_back({std::move(thread), std::move(end)});
+        try {
+            std::thread thread([body = std::move(body), ended = std::move(ended)]() mutable {
+                // Letting go of the function closes a Lua state, whose finalizers can hang as well.
+                std::exchange(body, nullptr)();
+                ended.set_value();
+            });
+            _entries.push_back({std::move(thread), std::move(end)});
+        } catch (const std::system_error& error) {
+            throw Error("the system refuses another thread: {}", error.what());
+        }
     }
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -10,6 +11,11 @@ namespace nox {
 /// So the two functions must own all that they use. Main thread only.
 class WorkerThread {
 public:
+    /// Each is a thread of the system's, with its stack, and a tool needs a few.
+    static constexpr size_t MAX_RUNNING = 64;
+
+    /// Throws an `Error` that says why, when `MAX_RUNNING` threads of the application have not yet ended, or
+    /// when the system refuses a thread.
     explicit WorkerThread(std::function<void()> tick, std::function<void()> onStop = {});
     ~WorkerThread();
     WorkerThread(const WorkerThread&) = delete;

@@ -3,6 +3,7 @@
 #include "engine/base/Digest.h"
 #include "engine/base/Files.h"
 #include "engine/base/RandomSource.h"
+#include "engine/base/RegularExpression.h"
 #include "engine/base/Services.h"
 #include "engine/base/Time.h"
 #include "engine/content/Asset.h"
@@ -16,7 +17,6 @@
 #include <filesystem>
 #include <map>
 #include <numbers>
-#include <regex>
 
 namespace nox {
 namespace {
@@ -24,8 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr float PI = std::numbers::pi_v<float>;
-// The standard library parses a regular expression by recursion.
-constexpr size_t MAX_PATTERN_SIZE = 1024;
 
 class DelayedDestruction {
 public:
@@ -159,8 +157,9 @@ NOX_DESCRIBE(Util, "Util") {
     c.Static("TraversalAssets(path, pattern, action)", &Util::TraversalAssets)
         .About(
             "Calls action with the path of every file below the folder, at any depth, whose path holds a "
-            "match of the regular expression; a missing folder, or a pattern of more than 1024 bytes, is an "
-            "error.");
+            "match of the regular expression, in RE2's syntax (as Perl's, without back-references or "
+            "look-around); a missing folder, a pattern that RE2 cannot take, or one of more than 1024 bytes, "
+            "is an error.");
     c.Static("TraversalAssets(path, action)", [](const std::string& path,
                                                  const Callback<void(std::string)>& action) {
          Util::TraversalAssets(path, ".+", action);
@@ -373,11 +372,9 @@ void Util::TraversalAssets(const std::string& path, const std::string& pattern,
                            const Callback<void(std::string)>& action) {
     if (!IsFolder(path))
         throw ArgumentError("there is no folder {}", path);
-    if (pattern.size() > MAX_PATTERN_SIZE)
-        throw ArgumentError("the pattern is too long");
-    const std::regex wanted(pattern);
+    const RegularExpression wanted(pattern);
     for (const std::string& file : ListFiles(path)) {
-        if (const std::string listed = fs::path(path) / file; std::regex_search(listed, wanted))
+        if (const std::string listed = fs::path(path) / file; wanted.IsFoundIn(listed))
             action(FileUtils::GetRegularPath(listed));
     }
 }

@@ -142,6 +142,7 @@ TEST_F(CommandLineTest, BadUsageIsStatusTwo) {
     EXPECT_EQ(Nox({}), 2);
     EXPECT_EQ(Nox({"pack", "only-one"}), 2);
     EXPECT_EQ(Run({"--size", "540"}), 2);
+    EXPECT_EQ(Run({"--size", "8193x100"}), 2);
     EXPECT_EQ(Run({"--frames", "-1"}), 2);
     EXPECT_EQ(Nox({"--help"}), 0);
 }

@@ -147,6 +147,15 @@ TEST_F(ResManagerTest, AnEntryIsReadUpToTheSizeItSaysAndNoFurther) {
     }
 }
 
+// The zero byte once ended the name where libzip read it, and gave the entry of the shorter name.
+TEST_F(ResManagerTest, AnEntryNameWithAZeroByteFindsNothing) {
+    game.Run("bundle = res:LoadBundle('" + TextBundle() + "')");
+    EXPECT_EQ(game.Eval("bundle:Load('text/a.txt').text"), "alpha");
+    EXPECT_THAT(
+        game.ErrorOf("bundle:Load('text/a.txt\\0.txt')"),
+        HasSubstr("cannot read text/a.txt\\0.txt from the bundle " + TextBundle() + ": No such file"));
+}
+
 TEST_F(ResManagerTest, LoadBundleRemembersTheBundleAndTheFailure) {
     const std::string later = game.DataFolder() + "/later";
     game.TakeInfos();

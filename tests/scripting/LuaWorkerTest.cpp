@@ -1,4 +1,10 @@
+#include "pack/Packer.h"
+#include "scripting/WorkerThread.h"
+#include "support/Paths.h"
+#include "support/Process.h"
 #include "support/TestGame.h"
+
+#include <fmt/core.h>
 
 #include <filesystem>
 #include <thread>
@@ -90,6 +96,52 @@ TEST_F(LuaWorkerThreadTest, AHungWorkerIsReportedAndHoldsUpNeitherFramesNorTheEx
     game.Stop();
     WriteFiles(folder.Path(), {{"released", ""}});
     InfosUntil("[LuaThreadScript] Thread stop!");
+}
+
+// Each start once made a thread, until the system refused one with a bare "Resource temporarily unavailable".
+TEST_F(LuaWorkerThreadTest, AStartPastTheLimitIsAnErrorThatNamesTheWorker) {
+    game.Run(fmt::format("workers = {{}} for i = 1, {} do workers[i] = start('LuaJobScript', 'w' .. i) end",
+                         WorkerThread::MAX_RUNNING));
+    game.Run("extra = start('LuaJobScript', 'extra')");
+    EXPECT_THAT(
+        game.TakeErrors(),
+        ElementsAre(fmt::format("LuaJobScript on extra: its thread cannot start: {} worker threads are "
+                                "running, the most there may be",
+                                WorkerThread::MAX_RUNNING)));
+    game.Step(3);
+
+    // The thread of a destroyed worker ends by itself, and then leaves room for another.
+    game.Run("E.SceneObject.Destroy(workers[1])");
+    game.StepUntil([&] {
+        game.Run("again = start('LuaJobScript', 'again')");
+        // A failure like the last is counted rather than written.
+        Log::WriteRepeatCounts(true);
+        return game.TakeErrors().empty();
+    });
+}
+
+// The system's refusal once reached the log as a bare "Resource temporarily unavailable".
+TEST(LuaWorkerStartTest, AThreadThatTheSystemRefusesIsAnErrorThatNamesTheWorker) {
+    const TempFolder folder;
+    WriteFiles(folder / "source", GameSource({{"content/src/main.lua", R"lua(
+        require('testing')
+        local refusing = Host.FileUtils.MakeWritablePath('refusing')
+        function nox.update()
+            Host.FileUtils.CreateFile(refusing, '')
+            local editor = E.SceneObject('editor')
+            editor:SetActive(false)
+            editor:AddComponent('LuaJobScript')
+            editor:SetActive(true)
+            os.remove(refusing)
+            E.Application.Quit()
+        end)lua"}}));
+    Pack(folder / "source", folder / "out");
+    Process run({"env", "LD_PRELOAD=" + KillSwitchPath(), "ASAN_OPTIONS=verify_asan_link_order=0",
+                 "NOX_REFUSE_THREADS=" + folder / "data/refusing", ExecutablePath(), "run",
+                 folder / "out/game", "--headless", "--data", folder / "data"});
+    EXPECT_EQ(run.Wait(), 0) << run.Output();
+    EXPECT_THAT(run.Output(), HasSubstr("[error] LuaJobScript on editor: its thread cannot start: the system "
+                                        "refuses another thread: Resource temporarily unavailable\n"));
 }
 
 TEST_F(LuaWorkerThreadTest, AMissingModuleOrAnEarlyDestructionHarmsNothing) {

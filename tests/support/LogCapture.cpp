@@ -1,8 +1,8 @@
 #include "support/LogCapture.h"
 
-#include <gtest/gtest.h>
+#include "engine/base/RegularExpression.h"
 
-#include <regex>
+#include <gtest/gtest.h>
 
 namespace nox::test {
 
@@ -25,12 +25,11 @@ Lines LogCapture::Take(LogLevel level) {
 }
 
 std::map<std::string, int> Tally(const Lines& lines) {
-    static const std::regex COUNT("(\\d+) more like it, the last: ([\\s\\S]*)");
+    static const RegularExpression COUNT("(\\d+) more like it, the last: ((?s).*)");
     std::map<std::string, int> tally;
     for (const std::string& line : lines) {
-        std::smatch match;
-        if (std::regex_match(line, match, COUNT))
-            tally[match[2]] += std::stoi(match[1]);
+        if (const auto groups = COUNT.MatchWhole(line))
+            tally[(*groups)[1]] += std::stoi((*groups)[0]);
         else
             ++tally[line];
     }

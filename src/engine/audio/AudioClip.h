@@ -20,6 +20,9 @@ public:
     /// In seconds, and above 0.
     double Length() const { return _length; }
 
+    /// Its file; the samples that the device makes of it come later.
+    size_t NativeBytes() const override { return _bytes.size(); }
+
 private:
     friend class AudioDevice;
 

@@ -35,6 +35,7 @@ public:
 
     /// The bytes, less a byte-order mark.
     std::string_view Text() const;
+    size_t NativeBytes() const override { return bytes.size(); }
 
     const std::string bytes;
 };

@@ -125,6 +125,9 @@ std::string Bundle::Read(const std::string& file) const {
     const auto fail = [&](std::string_view reason) {
         return Error("cannot read {} from the bundle {}: {}", file, _path, reason);
     };
+    // libzip takes a C string, which would end at a zero byte and name a shorter entry.
+    if (file.find('\0') != std::string::npos)
+        throw fail(TextOfError(ZIP_ER_NOENT));
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat(_archive.get(), file.c_str(), 0, &stat) != 0)

@@ -26,6 +26,8 @@ public:
     Bundle(std::string path, std::string bytes);
 
     std::vector<std::string> Files() const;
+    /// Those of a bundle held in memory.
+    size_t NativeBytes() const override { return _bytes.size(); }
     /// Reads that one file and no other. One that is said to hold more than 256 MiB is refused before any of
     /// it is inflated, and one whose data does not end where the archive says is damaged: its memory is never
     /// much more than it said.

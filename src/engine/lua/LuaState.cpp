@@ -9,6 +9,8 @@
 #include <lualib.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <utility>
 
 namespace nox {
@@ -68,6 +70,137 @@ void Compile(lua_State* L, const LuaModule& module) {
     Compile(L, WithoutByteOrderMark(module.source), '@' + module.fileName);
 }
 
+// The library's own `load` and `loadfile` cannot be wrapped: a script reaches a C function's upvalues, and
+// the registry, through the debug library. So these do what they do, with the mode held to text.
+
+/// Where the chunk that a reader function gave last is kept while Lua reads it.
+constexpr int READ_SLOT = 5;
+
+const char* ReadFromFunction(lua_State* L, void*, size_t* size) {
+    luaL_checkstack(L, 2, "too many nested functions");
+    lua_pushvalue(L, 1);
+    lua_call(L, 0, 1);
+    if (lua_isnil(L, -1)) {
+        lua_pop(L, 1);
+        *size = 0;
+        return nullptr;
+    }
+    if (!lua_isstring(L, -1))
+        luaL_error(L, "reader function must return a string");
+    lua_replace(L, READ_SLOT);
+    return lua_tolstring(L, READ_SLOT, size);
+}
+
+/// The chunk with `environment` as its first upvalue, or the failure and its message.
+int Loaded(lua_State* L, int status, int environment) {
+    if (status != LUA_OK) {
+        luaL_pushfail(L);
+        lua_insert(L, -2);
+        return 2;
+    }
+    if (environment != 0) {
+        lua_pushvalue(L, environment);
+        if (!lua_setupvalue(L, -2, 1))
+            lua_pop(L, 1);
+    }
+    return 1;
+}
+
+int RefuseBinaryMode(lua_State* L) {
+    luaL_pushfail(L);
+    lua_pushliteral(L, "only source text is loaded, and this mode allows none");
+    return 2;
+}
+
+int LoadText(lua_State* L) {
+    size_t size = 0;
+    const char* text = lua_tolstring(L, 1, &size);
+    if (!std::strchr(luaL_optstring(L, 3, "bt"), 't'))
+        return RefuseBinaryMode(L);
+    const int environment = lua_isnone(L, 4) ? 0 : 4;
+    if (text)
+        return Loaded(L, luaL_loadbufferx(L, text, size, luaL_optstring(L, 2, text), "t"), environment);
+    const char* chunkName = luaL_optstring(L, 2, "=(load)");
+    luaL_checktype(L, 1, LUA_TFUNCTION);
+    lua_settop(L, READ_SLOT);
+    return Loaded(L, lua_load(L, ReadFromFunction, nullptr, chunkName, "t"), environment);
+}
+
+int LoadTextFile(lua_State* L) {
+    const char* fileName = luaL_optstring(L, 1, nullptr);
+    if (!std::strchr(luaL_optstring(L, 2, "bt"), 't'))
+        return RefuseBinaryMode(L);
+    const int environment = lua_isnone(L, 3) ? 0 : 3;
+    return Loaded(L, luaL_loadfilex(L, fileName, "t"), environment);
+}
+
+int DoneTextFile(lua_State* L, int, lua_KContext) {
+    return lua_gettop(L) - 1;
+}
+
+int DoTextFile(lua_State* L) {
+    const char* fileName = luaL_optstring(L, 1, nullptr);
+    lua_settop(L, 1);
+    if (luaL_loadfilex(L, fileName, "t") != LUA_OK)
+        return lua_error(L);
+    lua_callk(L, 0, LUA_MULTRET, 0, DoneTextFile);
+    return DoneTextFile(L, LUA_OK, 0);
+}
+
+/// Lua runs a precompiled chunk without verifying it, and a damaged one crashes the process, so the scripts'
+/// own ways of loading take source text only, as the host does. A binary chunk is then the failure
+/// "attempt to load a binary chunk (mode is 't')".
+void LoadOnlyText(lua_State* L) {
+    lua_register(L, "load", LoadText);
+    lua_register(L, "loadfile", LoadTextFile);
+    lua_register(L, "dofile", DoTextFile);
+}
+
+int SetUpvalue(lua_State* L) {
+    luaL_checkany(L, 3);
+    const int index = static_cast<int>(luaL_checkinteger(L, 2));
+    luaL_checktype(L, 1, LUA_TFUNCTION);
+    if (lua_iscfunction(L, 1))
+        return luaL_argerror(L, 1, "a C function keeps its upvalues");
+    const char* name = lua_setupvalue(L, 1, index);
+    if (!name)
+        return 0;
+    lua_pushstring(L, name);
+    return 1;
+}
+
+int SetLocal(lua_State* L) {
+    const int first = lua_isthread(L, 1) ? 1 : 0;
+    lua_State* thread = first ? lua_tothread(L, 1) : L;
+    const int level = static_cast<int>(luaL_checkinteger(L, first + 1));
+    const int index = static_cast<int>(luaL_checkinteger(L, first + 2));
+    lua_Debug frame;
+    if (!lua_getstack(thread, level, &frame))
+        return luaL_argerror(L, first + 1, "level out of range");
+    lua_getinfo(thread, "S", &frame);
+    if (*frame.what == 'C')
+        return luaL_argerror(L, first + 1, "a C function keeps its locals");
+    if (thread != L && !lua_checkstack(thread, 1))
+        return luaL_error(L, "stack overflow");
+    lua_xmove(L, thread, 1);
+    const char* name = lua_setlocal(thread, &frame, index);
+    if (!name)
+        lua_pop(thread, 1);
+    lua_pushstring(L, name);
+    return 1;
+}
+
+/// The host's C functions read their upvalues, and the values on their stack, as they left them; the debug
+/// library would let a script change both, and crash them. It changes those of Lua functions still.
+void GuardCFunctions(lua_State* L) {
+    lua_getglobal(L, "debug");
+    lua_pushcfunction(L, SetUpvalue);
+    lua_setfield(L, -2, "setupvalue");
+    lua_pushcfunction(L, SetLocal);
+    lua_setfield(L, -2, "setlocal");
+    lua_pop(L, 1);
+}
+
 } // namespace
 
 ScriptError::ScriptError(std::string text)
@@ -85,6 +218,8 @@ LuaState::LuaState(size_t memoryLimit) : _memoryLimit(memoryLimit), _main(lua_ne
     });
     luaL_openlibs(_main);
     lua_register(_main, "print", Print);
+    LoadOnlyText(_main);
+    GuardCFunctions(_main);
     OpenStates& open = TheOpenStates();
     const std::lock_guard lock(open.mutex);
     open.states.push_back(this);
@@ -226,9 +361,10 @@ void LuaState::Enter(Entry entry) {
     const int top = lua_gettop(_main);
     lua_pushcfunction(_main, AddTraceback);
     lua_pushcfunction(_main, RunEntry);
-    lua_pushlightuserdata(_main, &entry);
+    _nextEntry = &entry;
     ++_runningCalls;
-    const int status = lua_pcall(_main, 1, 0, top + 1);
+    const int status = lua_pcall(_main, 0, 0, top + 1);
+    _nextEntry = nullptr;
     --_runningCalls;
     const std::string message = status == LUA_OK ? std::string() : LuaType<std::string>::Get(_main, -1);
     lua_settop(_main, top);
@@ -240,8 +376,11 @@ void LuaState::Enter(Entry entry) {
 }
 
 int LuaState::RunEntry(lua_State* L) {
-    const Entry entry = *static_cast<const Entry*>(lua_touserdata(L, 1));
-    lua_pop(L, 1);
+    // A script can find this function on its stack, with `debug.getinfo`, and call it again.
+    const Entry* next = std::exchange(Of(L)._nextEntry, nullptr);
+    if (!next)
+        return luaL_error(L, "this function is the host's own, and scripts cannot call it");
+    const Entry entry = *next;
     try {
         entry.call(L, entry.data);
     } catch (const std::exception& error) {
@@ -260,6 +399,21 @@ size_t LuaState::BytesInUse() {
     Run([&](lua_State* L) { bytes = int64_t{lua_gc(L, LUA_GCCOUNT)} * 1024 + lua_gc(L, LUA_GCCOUNTB); });
     // Inside a finalizer, Lua declines to count.
     return static_cast<size_t>(std::max<int64_t>(bytes, 0));
+}
+
+void LuaState::CountNative(lua_State* L, size_t bytes) {
+    // Lua's basic step does the work that it owes for this many bytes of its own allocations.
+    constexpr size_t STEP_BYTES = size_t{8} << 10;
+    _nativeBytesDue += bytes;
+    // Counted into the debt, the bytes would wait out the collector's pause, in which a heap of live data may
+    // double: the garbage of 30 MiB of scripts' data could hold that much of pixels too. So they drive steps
+    // of their own, from the pause on, until a cycle ends. Inside a finalizer a step does nothing.
+    for (; _nativeBytesDue >= STEP_BYTES; _nativeBytesDue -= STEP_BYTES) {
+        if (lua_gc(L, LUA_GCSTEP, 0) == 1) {
+            _nativeBytesDue = 0;
+            break;
+        }
+    }
 }
 
 int LuaState::Reference(lua_State* L, int index) {

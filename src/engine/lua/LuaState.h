@@ -81,6 +81,11 @@ public:
 
     size_t BytesInUse();
 
+    /// For a value that holds `bytes` outside Lua's heap, and lets go of them when Lua collects it: the
+    /// collector does the work that it would for as many bytes of its own, up to the end of a cycle, so that
+    /// what scripts drop of such values comes back within a collection or two. Only inside a call into Lua.
+    void CountNative(lua_State* L, size_t bytes);
+
     /// The one way into Lua: runs `body(L)` on an empty stack and turns a Lua error into a `ScriptError`.
     /// Does nothing once the state is disposed.
     template <class Body>
@@ -109,7 +114,11 @@ private:
 
     const size_t _memoryLimit;
     size_t _bytesAllocated = 0;
+    /// What `CountNative` has not yet worked off, since Lua steps for several kibibytes at a time.
+    size_t _nativeBytesDue = 0;
     lua_State* _main;
+    /// What `RunEntry` is to run, from `Enter` until it does.
+    const Entry* _nextEntry = nullptr;
     int _runningCalls = 0;
     std::atomic<bool> _isDisposed = false;
     std::vector<LuaLoader> _loaders;

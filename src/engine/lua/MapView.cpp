@@ -102,7 +102,7 @@ int Walk(lua_State* L) {
 }
 
 int Collect(lua_State* L) {
-    View& view = *ViewAt(L, 1);
+    View& view = *static_cast<View*>(luaL_checkudata(L, 1, "MapView"));
     if (!view.locate && view.access)
         view.access->destroy(CopyOf(view));
     view.access = nullptr;

@@ -138,14 +138,25 @@ int CallMethod(lua_State* L) {
     });
 }
 
+const Class* ClassOfTable(lua_State* L, int index);
+
 // The metamethods below share their upvalues: the table of members, and the class.
 
 const Class& BoundClass(lua_State* L) {
     return PointerAt<Class>(L, lua_upvalueindex(2));
 }
 
+/// A script can take a metamethod out with `debug.getmetatable` and call it with anything.
+[[noreturn]] void RefuseReceiver(lua_State* L, std::string_view expected) {
+    throw ArgumentError("called on {}, which is no {}", DescribeArgument(L, 1), expected);
+}
+
 void* SelfFor(lua_State* L, const Property& property) {
-    return property.isStatic ? nullptr : SelfOf(L, BoundClass(L));
+    if (!property.isStatic)
+        return SelfOf(L, BoundClass(L));
+    if (ClassOfTable(L, 1) != &BoundClass(L))
+        RefuseReceiver(L, "class table of " + BoundClass(L).Name());
+    return nullptr;
 }
 
 /// The object that a view of its map keeps alive.
@@ -200,6 +211,8 @@ int SetMember(lua_State* L) {
 int Construct(lua_State* L) {
     const Method& constructor = BoundClass(L).Constructor();
     return Thunk(L, constructor, [&] {
+        if (ClassOfTable(L, 1) != &BoundClass(L))
+            RefuseReceiver(L, "class table of " + BoundClass(L).Name());
         if (constructor.overloads.empty())
             throw Error("the class has no constructor");
         return Dispatch(L, constructor, nullptr, 2);
@@ -207,6 +220,11 @@ int Construct(lua_State* L) {
 }
 
 int CompareRecords(lua_State* L) {
+    // Lua compares two full userdata this way, whatever they hold, and expects an answer for each pair.
+    if (lua_type(L, 1) != LUA_TUSERDATA || lua_type(L, 2) != LUA_TUSERDATA)
+        return luaL_error(L, "%s.__eq: called on %s and %s, which are not both host values",
+                          BoundClass(L).Name().c_str(), DescribeArgument(L, 1).c_str(),
+                          DescribeArgument(L, 2).c_str());
     const Box* left = Box::At(L, 1);
     const Box* right = Box::At(L, 2);
     const auto isBound = [&](const Box* box) {
@@ -220,13 +238,16 @@ int CompareRecords(lua_State* L) {
 // "Vector2(1.0, 2.0)", "SceneObject(Hero)", "SceneObject(destroyed)".
 int BoxToString(lua_State* L) {
     const Class& description = BoundClass(L);
+    if (const Box* box = Box::At(L, 1); !box || !box->description->IsA(description))
+        return luaL_error(L, "%s.__tostring: called on %s", description.Name().c_str(),
+                          DescribeArgument(L, 1).c_str());
     std::vector<std::string> parts;
     const auto add = [&](const Property& property) {
         lua_getfield(L, 1, property.name.c_str());
         parts.emplace_back(luaL_tolstring(L, -1, nullptr));
         lua_pop(L, 2);
     };
-    if (const Box* box = Box::At(L, 1); !box || !box->Self()) {
+    if (!Box::At(L, 1)->Self()) {
         parts.emplace_back("destroyed");
     } else if (!description.IsObject()) {
         for (const auto& property : description.Properties()) {
@@ -238,6 +259,14 @@ int BoxToString(lua_State* L) {
     }
     PushToLua(L, description.Name() + '(' + Join(parts, ", ") + ')');
     return 1;
+}
+
+/// Only the boxes of its own class: another's would be emptied while it lives.
+int CollectBoundBox(lua_State* L) {
+    if (const Box* box = Box::At(L, 1); !box || box->description != &BoundClass(L))
+        return luaL_error(L, "%s.__gc: called on %s", BoundClass(L).Name().c_str(),
+                          DescribeArgument(L, 1).c_str());
+    return CollectBox(L);
 }
 
 bool IsOperator(const Method& method) {
@@ -393,7 +422,7 @@ void PushMetatable(lua_State* L, const Class& description) {
 
     std::vector<luaL_Reg> metamethods = {{"__tostring", BoxToString}};
     if (description.IsObject() || description.destroyRecord)
-        metamethods.push_back({"__gc", CollectBox});
+        metamethods.push_back({"__gc", CollectBoundBox});
     if (description.compareRecords)
         metamethods.push_back({"__eq", CompareRecords});
     NewMetatable(L, description, false, std::move(metamethods));

@@ -1,5 +1,6 @@
 #include "engine/reflect/Box.h"
 
+#include "engine/lua/LuaState.h"
 #include "engine/reflect/Binding.h"
 
 #include <lauxlib.h>
@@ -41,9 +42,13 @@ void PushObject(lua_State* L, const Object* object) {
     const Class& description = object->GetClass();
     luaL_checkstack(L, 4, nullptr);
     lua_rawgetp(L, LUA_REGISTRYINDEX, &OBJECT_CACHE);
+    size_t nativeBytes = 0;
     if (lua_rawgetp(L, -1, handle.Identity()) == LUA_TNIL) {
         lua_pop(L, 1);
         std::shared_ptr<const Object> owner = object->weak_from_this().lock();
+        // Only what Lua keeps alive goes when Lua collects it.
+        if (owner)
+            nativeBytes = object->NativeBytes();
         Box& box = PushBox(L, description, 0);
         box.object = std::move(handle);
         box.owner = std::move(owner);
@@ -56,6 +61,8 @@ void PushObject(lua_State* L, const Object* object) {
         box.description = &description;
     }
     lua_remove(L, -2);
+    if (nativeBytes > 0)
+        LuaState::Of(L).CountNative(L, nativeBytes);
 }
 
 int CollectBox(lua_State* L) {

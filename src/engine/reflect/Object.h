@@ -25,6 +25,11 @@ public:
     /// False once the object has been destroyed, though its memory may last until the end of the frame.
     bool IsAlive() const { return !_isRetired; }
 
+    /// The memory that it holds outside Lua's heap and that goes with it: pixels, vertices, samples, bytes.
+    /// Lua's collector paces itself by its own heap alone, so it is told of this when a script first holds
+    /// the object, and a script that drops such objects gets the memory back within a few collections.
+    virtual size_t NativeBytes() const { return 0; }
+
 protected:
     /// Makes the object dead to every handle and every script.
     void Retire();

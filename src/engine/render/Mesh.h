@@ -26,6 +26,9 @@ public:
     static AssetMaker Decode(AssetFile file);
 
     size_t TriangleCount() const { return indices.size() / 3; }
+    size_t NativeBytes() const override {
+        return corners.size() * sizeof(Corner) + indices.size() * sizeof(uint32_t);
+    }
 
     std::vector<Corner> corners;
     /// Three for each triangle.

@@ -78,6 +78,10 @@ Picture Texture::ReadPixels() {
     return picture;
 }
 
+size_t Texture::NativeBytes() const {
+    return IsAlive() ? size_t(_width) * size_t(_height) * sizeof(ByteColor) : 0;
+}
+
 void Texture::Destroy() {
     _texture.Reset();
     _picture = {};
@@ -131,6 +135,11 @@ Picture RenderTexture::ReadPixels() {
     if (_isBehind)
         Renderer::Instance().CatchUp(*this);
     return Texture::ReadPixels();
+}
+
+size_t RenderTexture::NativeBytes() const {
+    const size_t depthBytes = _depthBits == 0 ? 0 : _depthBits > 16 ? 4 : 2;
+    return Texture::NativeBytes() + (IsAlive() ? size_t(Width()) * size_t(Height()) * depthBytes : 0);
 }
 
 void RenderTexture::Destroy() {

@@ -28,6 +28,9 @@ public:
 
     virtual Picture ReadPixels();
 
+    /// Its pixels, in memory or with the driver.
+    size_t NativeBytes() const override;
+
     /// Frees the pixels at once, whoever holds the texture. What uses it is not drawn any more.
     void Destroy() override;
 
@@ -68,6 +71,7 @@ public:
     int DepthBits() const { return _depthBits; }
 
     Picture ReadPixels() override;
+    size_t NativeBytes() const override;
     void Destroy() override;
 
 private:

@@ -1,4 +1,5 @@
 #include "engine/base/Error.h"
+#include "support/Frames.h"
 #include "support/HttpServer.h"
 #include "support/Pixels.h"
 #include "support/TestGame.h"
@@ -101,6 +102,38 @@ TEST(PictureTest, APictureThatDeclaresAHugeSizeIsRefusedBeforeRoomIsMadeForItsPi
     EXPECT_THAT(game.TakeErrors(),
                 ElementsAre(HasSubstr("nothing was loaded  huge"), HasSubstr("level_2.png: " + refusal)));
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("huge.png: the answer: " + refusal)));
+}
+
+// Lua's collector paced itself by its own heap, which a dropped texture hardly adds to: beside 30 MiB of live
+// data, a capture each frame took 1.35 GB in 600 frames.
+TEST(PictureTest, TexturesThatAScriptDropsComeBackWithinAFewCollections) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers hold freed memory back";
+#endif
+    constexpr int SIDE = 1024;
+    TestGame game;
+    WriteFiles(game.DataFolder(), {{"big.png", PngOf({"r"}, SIDE)}});
+    game.Run(R"(
+        live = {}
+        for i = 1, 30 * 1024 do live[i] = string.rep('x', 1000) .. i end
+        png = io.open(Host.FileUtils.MakeWritablePath('big.png'), 'rb'):read('a'))");
+    const struct {
+        const char* make;
+        double bytes;
+    } cases[] = {
+        {"E.Texture.Decode(png)", 4.0 * SIDE * SIDE},
+        {"E.Renderer.Capture()", 4.0 * game.Number("E.Screen.width * E.Screen.height")},
+    };
+    for (const auto& [make, bytes] : cases) {
+        game.Run(std::string("function nox.update() ") + make + " end");
+        game.Step();
+        ResetPeakMemory();
+        const double steady = MemoryFigure("VmRSS");
+        game.Step(100);
+        // A few at a time, and what the allocator and the driver keep of them; uncounted, all of them.
+        const double textures = (MemoryFigure("VmHWM") - steady) * 1024 / bytes;
+        EXPECT_LT(textures, 12) << make;
+    }
 }
 
 } // namespace

@@ -1,7 +1,13 @@
 // Preloaded into a process, this kills it just before it renames or deletes a file for the n-th time, n being
 // the environment's NOX_KILL_AT. Files get their names by renaming, so those are all the moments that differ.
+// While the file that the environment's NOX_REFUSE_THREADS names exists, it refuses every new thread, as a
+// system at its limit of threads does.
 
 #include <dlfcn.h>
+#include <pthread.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <atomic>
 #include <csignal>
@@ -32,5 +38,13 @@ int remove(const char* path) noexcept {
 
 int unlinkat(int folder, const char* path, int flags) noexcept {
     return CountAndCall("unlinkat", folder, path, flags);
+}
+
+int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*start)(void*),
+                   void* argument) noexcept {
+    if (const char* refusing = std::getenv("NOX_REFUSE_THREADS"); refusing && access(refusing, F_OK) == 0)
+        return EAGAIN;
+    using Create = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
+    return reinterpret_cast<Create>(dlsym(RTLD_NEXT, "pthread_create"))(thread, attributes, start, argument);
 }
 }
