@@ -15,7 +15,8 @@ bool ReadAhead::Advance() {
         FileRead::Submit(read);
 
     std::erase_if(_unfinished, [this](const std::shared_ptr<FileRead>& read) {
-        // Headless frames keep no time, so they wait for the disk, and a load takes as many in every run.
+        // Headless frames keep no time, so they wait for the disk, and a load takes as many in every run: the
+        // wake that this posts comes in the next.
         if (Application::Instance().isHeadless && FileRead::Submit(read))
             read->Finish();
         if (!read->IsFinished())
@@ -44,10 +45,12 @@ void ReadAhead::Begin(std::string_view key) {
     Content& content = Content::Instance();
     for (const Catalog::Entry& entry : Content::EntriesBehind(key)) {
         try {
-            if (auto asset = content.FindLoaded(entry))
+            if (auto asset = content.FindLoaded(entry)) {
                 _assets.push_back(std::move(asset));
-            else
+            } else {
                 _unfinished.push_back(content.ReadOf(entry));
+                _unfinished.back()->OnFinished(_wake);
+            }
         } catch (const Error&) {
             continue;
         }

@@ -2,6 +2,8 @@
 #include "engine/base/Error.h"
 #include "support/TestGame.h"
 
+#include <time.h>
+
 #include <thread>
 
 namespace nox::test {
@@ -28,6 +30,17 @@ TEST(MailboxThreadTest, TasksRunInOrderOnTheMainThreadAndNeverInALaterApplicatio
     EXPECT_EQ(count, countAtTheEnd);
 }
 
+/// Keeps this thread at work for that long: a headless frame counts only what its thread does.
+void WorkFor(std::chrono::nanoseconds duration) {
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+    };
+    for (const auto end = now() + duration; now() < end;) {
+    }
+}
+
 // A flood of messages from the network froze the game for as long as it took to hand them all over.
 TEST(MailboxTest, AFrameRunsWhatItHasTimeForAndTheRestInTheNext) {
     TestGame game;
@@ -35,7 +48,7 @@ TEST(MailboxTest, AFrameRunsWhatItHasTimeForAndTheRestInTheNext) {
     for (int i = 0; i < 3; ++i)
         Mailbox::Main().Post([&ran, i] {
             ran.push_back(i);
-            std::this_thread::sleep_for(2 * Mailbox::TIME_LIMIT);
+            WorkFor(2 * Mailbox::TIME_LIMIT);
         });
     game.Step();
     EXPECT_THAT(ran, ElementsAre(0));
