@@ -31,6 +31,8 @@ private:
     std::unordered_set<std::string> _seenKeys;
     std::vector<std::shared_ptr<FileRead>> _unfinished;
     std::vector<std::shared_ptr<FileRead>> _finished;
+    /// Those that wake it once they are finished, in a headless run.
+    std::unordered_set<const FileRead*> _wokenBy;
     /// Those that were loaded already, and must stay so.
     std::vector<std::shared_ptr<Object>> _assets;
     float _progress = 0;

@@ -2,8 +2,7 @@
 #include "engine/base/Error.h"
 #include "support/TestGame.h"
 
-#include <time.h>
-
+#include <atomic>
 #include <thread>
 
 namespace nox::test {
@@ -30,15 +29,24 @@ TEST(MailboxThreadTest, TasksRunInOrderOnTheMainThreadAndNeverInALaterApplicatio
     EXPECT_EQ(count, countAtTheEnd);
 }
 
-/// Keeps this thread at work for that long: a headless frame counts only what its thread does.
-void WorkFor(std::chrono::nanoseconds duration) {
-    const auto now = [] {
-        timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
-    };
-    for (const auto end = now() + duration; now() < end;) {
-    }
+// A thread that produced faster than frames consumed filled memory with what waited for the main thread.
+TEST(MailboxThreadTest, AThreadWaitsWhileTheMostThatMayWaitAreWaiting) {
+    TestGame game;
+    // What the application posts as it starts, which counts too.
+    game.Step(2);
+    const Mailbox mailbox = Mailbox::Main();
+    constexpr size_t POSTS = Mailbox::MAX_WAITING + 100;
+    std::atomic<size_t> posted = 0;
+    size_t ran = 0;
+    size_t mostWaiting = 0;
+    const std::jthread sender([&] {
+        for (size_t i = 0; i < POSTS; ++i, ++posted)
+            mailbox.Post([&] { mostWaiting = std::max(mostWaiting, posted - ran++); });
+    });
+    while (posted < Mailbox::MAX_WAITING)
+        std::this_thread::yield();
+    game.StepUntil([&] { return ran == POSTS; });
+    EXPECT_LE(mostWaiting, Mailbox::MAX_WAITING);
 }
 
 // A flood of messages from the network froze the game for as long as it took to hand them all over.
