@@ -2,8 +2,8 @@
 
 #include "engine/lua/LuaState.h"
 
-#include <semaphore.h>
 #include <pthread.h>
+#include <semaphore.h>
 #include <unistd.h>
 
 #include <atomic>
