@@ -74,7 +74,8 @@ Game::Game(const GameOptions& options) {
 Game::~Game() {
     Application::NotifyQuit();
     Stop();
-    // No frame runs from here on, so a thread that waits for room in the mailbox is let go before it is joined.
+    // No frame runs from here on, so a thread that waits for room in the mailbox is let go before it is
+    // joined.
     Mailbox::Main().Close();
 }
 
