@@ -41,7 +41,7 @@ TEST(MailboxThreadTest, AThreadWaitsWhileTheMostThatMayWaitAreWaiting) {
     size_t mostWaiting = 0;
     const std::jthread sender([&] {
         for (size_t i = 0; i < POSTS; ++i, ++posted)
-            mailbox.Post([&] { mostWaiting = std::max(mostWaiting, posted - ran++); });
+            mailbox.Post([&] { mostWaiting = std::max(mostWaiting, posted - ++ran); });
     });
     while (posted < Mailbox::MAX_WAITING)
         std::this_thread::yield();
