@@ -15,6 +15,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/Mailbox.h"
 #include "engine/scene/Screen.h"
 #include "scripting/LuaManager.h"
 #include "shell/UiManager.h"
@@ -73,6 +74,9 @@ Game::Game(const GameOptions& options) {
 Game::~Game() {
     Application::NotifyQuit();
     Stop();
+    // No frame runs from here on, so a thread that waits for room in the mailbox is let go before it is
+    // joined.
+    Mailbox::Main().Close();
 }
 
 void Game::Start(const GameOptions& options) {

@@ -2,6 +2,7 @@
 
 #include "engine/lua/LuaState.h"
 
+#include <pthread.h>
 #include <semaphore.h>
 #include <unistd.h>
 
@@ -25,9 +26,24 @@ std::atomic<bool> isQuittingInOrder = false;
 std::atomic<bool> isOver = false;
 sem_t wake;
 
+[[noreturn]] void EndAsTheSignalWould(int number) {
+    std::signal(number, SIG_DFL);
+    // Inside its own handler the signal is held back until the handler returns, which it never does.
+    sigset_t held;
+    sigemptyset(&held);
+    sigaddset(&held, number);
+    pthread_sigmask(SIG_UNBLOCK, &held, nullptr);
+    std::raise(number);
+    _exit(128 + number);
+}
+
+// A second signal of either kind ends the run at once: from here on the default ends it, and one that comes
+// before this handler has set that finds the first.
 void OnSignal(int received) {
-    askingSignal = received;
-    std::signal(received, SIG_DFL);
+    for (const int number : {SIGINT, SIGTERM})
+        std::signal(number, SIG_DFL);
+    if (askingSignal.exchange(received) != 0)
+        EndAsTheSignalWould(received);
     sem_post(&wake);
 }
 
@@ -41,12 +57,6 @@ bool WakeBefore(std::chrono::steady_clock::time_point deadline) {
     while ((result = sem_clockwait(&wake, CLOCK_MONOTONIC, &until)) != 0 && errno == EINTR) {
     }
     return result == 0;
-}
-
-[[noreturn]] void EndAsTheSignalWould(int number) {
-    std::signal(number, SIG_DFL);
-    std::raise(number);
-    _exit(128 + number);
 }
 
 void Watch() {

@@ -7,7 +7,7 @@ namespace nox {
 /// Turns SIGINT and SIGTERM into a quit after the frame, and makes sure that the process ends soon after one,
 /// however long the frame runs. While the frame has not ended a tenth of a second after the signal, the
 /// scripts are interrupted; while the process still runs 0.8 s after it, the process ends as the signal would
-/// have ended it. A second signal ends it at once. One at a time, on the main thread.
+/// have ended it. A second signal, of either kind, ends it at once. One at a time, on the main thread.
 class QuitWatch {
 public:
     QuitWatch();

@@ -67,7 +67,7 @@ void DiscardUpdatesOfOtherVersion() {
 
 void UpdateCatalogsAndRestart() {
     Catalogs& catalogs = Catalogs::Instance();
-    for (auto& locator : Catalogs::ReadUpdates(catalogs.CheckForUpdates().get()).get())
+    for (auto& locator : Catalogs::ReadUpdates(catalogs.CheckForUpdates()())())
         catalogs.Add(std::move(locator));
     State().isReload = true;
     LuaManager::Instance().InitLuaEnv();

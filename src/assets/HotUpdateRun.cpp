@@ -129,14 +129,14 @@ RoutineOf<HotUpdateRun::Keys> HotUpdateRun::FindCatalogUpdates() const {
     if (isFail)
         co_return Keys();
     const auto staged = ReadStagedCatalog();
-    co_return co_await WaitFor(Catalogs::Instance().CheckForUpdates());
+    co_return co_await InBackground(Catalogs::Instance().CheckForUpdates());
 }
 
 RoutineOf<bool> HotUpdateRun::UpdateAndCommit(Keys catalogs) const {
     Locators updated;
     {
         const auto staged = ReadStagedCatalog();
-        updated = co_await WaitFor(Catalogs::ReadUpdates(catalogs));
+        updated = co_await InBackground(Catalogs::ReadUpdates(catalogs));
     }
     Keys diff;
     for (const auto& locator : updated) {

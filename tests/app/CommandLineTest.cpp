@@ -108,19 +108,32 @@ TEST_F(CommandLineTest, OnlyATerminalWithoutNoColorSeesTheLogInColour) {
     EXPECT_THAT(output, AllOf(HasSubstr("[info] <color=#00EAFF>blue</color>\n"), Not(HasSubstr("\x1b["))));
 }
 
+// docs/games.md: a frame still running a tenth of a second after the signal has its script stopped; a run
+// still going 0.8 s after it ends as the signal ends a process, and so does one that gets a second signal.
 TEST_F(CommandLineTest, AQuitSignalEndsARunEvenWhileAFrameRunsOn) {
+    using namespace std::chrono_literals;
+    constexpr auto LONGEST_QUIT = 800ms;
+    // What an emulated or loaded machine adds to the time between a signal and the end of the process.
+    constexpr auto SLACK = 400ms;
+    constexpr const char* BEYOND_REACH = "coroutine.wrap(function() while true do end end)()";
     const struct {
         const char* loop;
-        int signal;
-        int status;
+        std::vector<int> signals;
+        std::vector<int> statuses;
+        std::chrono::milliseconds earliest;
+        std::chrono::milliseconds latest;
         const char* last;
     } cases[] = {
         // Interrupted, the script fails, the frame ends, and the run quits in order.
-        {"while true do end", SIGTERM, 0, "the game is quitting"},
+        {"while true do end", {SIGTERM}, {0}, 0ms, LONGEST_QUIT + SLACK, "the game is quitting"},
         // Beyond the reach of the interruption, the process ends as the signal ends it.
-        {"coroutine.wrap(function() while true do end end)()", SIGINT, 128 + SIGINT, "looping"},
+        {BEYOND_REACH, {SIGINT}, {128 + SIGINT}, LONGEST_QUIT, LONGEST_QUIT + SLACK, "looping"},
+        // A second signal of the other kind counts as a second signal. Two threads may take the two at once,
+        // and
+        // then either ends the process.
+        {BEYOND_REACH, {SIGINT, SIGTERM}, {128 + SIGINT, 128 + SIGTERM}, 0ms, SLACK, "looping"},
     };
-    for (const auto& [loop, signal, status, last] : cases) {
+    for (const auto& [loop, signals, statuses, earliest, latest, last] : cases) {
         PackMain(
             fmt::format("require('testing') function nox.update() E.Log.Warning('looping') {} end", loop));
         Process run({ExecutablePath(), "run", folder / "out/game", "--headless", "--data", folder / "data"});
@@ -128,12 +141,14 @@ TEST_F(CommandLineTest, AQuitSignalEndsARunEvenWhileAFrameRunsOn) {
             if (run.Output().find("looping") != std::string::npos)
                 break;
         }
-        run.Kill(signal);
-        // The run ends within a second of the signal; the wait leaves room for an emulated or loaded machine,
-        // where the orderly end may outlast the watch, which then ends the process as the signal would.
-        const std::optional<int> ended = run.WaitFor(std::chrono::seconds(20));
+        const auto signalled = std::chrono::steady_clock::now();
+        for (const int signal : signals)
+            run.Kill(signal);
+        const std::optional<int> ended = run.WaitFor(latest);
+        const auto took = std::chrono::steady_clock::now() - signalled;
         ASSERT_TRUE(ended) << loop;
-        EXPECT_THAT(*ended, testing::AnyOf(status, 128 + signal)) << loop;
+        EXPECT_THAT(*ended, testing::AnyOfArray(statuses)) << loop;
+        EXPECT_GE(took, earliest) << loop;
         EXPECT_THAT(run.Output(), HasSubstr(last));
     }
 }

@@ -1,5 +1,6 @@
 #include "assets/BaseLoader.h"
 #include "assets/ResManager.h"
+#include "engine/scene/Mailbox.h"
 #include "engine/scene/Scene.h"
 #include "scripting/LuaManager.h"
 #include "shell/ScheduleManager.h"
@@ -122,6 +123,24 @@ TEST_F(LoadingThreadTest, ACopyThatCannotBeMadeIsLoggedAndLeavesNoLoad) {
                                                   StartsWith("资源加载错误 InstantiateObjectAsyn ")));
         EXPECT_EQ(LiveHandles(), 0);
     }
+}
+
+// 200 copies whose callbacks took 2 ms each all came back in one frame of 400 ms.
+TEST_F(LoadingThreadTest, FinishedLoadsShareTheFramesBudgetForWhatOtherThreadsHandOver) {
+    game.Run(R"(done, inFrame = 0, {}
+                for i = 1, 200 do
+                    res:InstantiateObjectAsyn('hero.prefab', function()
+                        local start = os.clock()
+                        while os.clock() - start < 0.002 do end
+                        done = done + 1
+                        inFrame[E.Time.frameCount] = (inFrame[E.Time.frameCount] or 0) + 1
+                    end)
+                end)");
+    game.StepUntil("done == 200");
+    const std::string most =
+        game.Eval("(function() local most = 0 for _, n in pairs(inFrame) do most = math.max(most, n) end "
+                  "return most end)()");
+    EXPECT_LE(std::stoi(most), Mailbox::TIME_LIMIT / std::chrono::milliseconds(2) + 1);
 }
 
 TEST_F(LoadingThreadTest, ALoadMayOutlastItsLuaState) {

@@ -44,6 +44,9 @@ TEST_F(FileUtilsTest, FilesAreWrittenReadAndCounted) {
     for (const char* chunk : {"F.GetFileSize(d .. 'none')", "F.GetDirectorFileNum(d .. 'none', 0)",
                               "F.CopyFilesToDirectory(d .. 'a', '*', d .. 'none')"})
         EXPECT_THAT(game.ErrorOf(chunk), HasSubstr(data + "/none"));
+    // The folder that cannot be made is a file; the error names the file that was to be written.
+    EXPECT_THAT(game.ErrorOf("F.CreateFile(d .. 'a/e/f.txt', '')"),
+                HasSubstr("cannot write " + data + "/a/e/f.txt: "));
 }
 
 // The system ends a name at a zero byte, so these once acted on "keep.txt" and "keepdir". Each shorter path

@@ -3,6 +3,8 @@
 #include "pack/Packer.h"
 #include "scripting/LuaManager.h"
 
+#include <time.h>
+
 #include <chrono>
 #include <thread>
 
@@ -103,6 +105,16 @@ std::string MessageOf(const std::function<void()>& action) {
         return error.what();
     }
     return "";
+}
+
+void WorkFor(std::chrono::nanoseconds duration) {
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+    };
+    for (const auto end = now() + duration; now() < end;) {
+    }
 }
 
 } // namespace nox::test

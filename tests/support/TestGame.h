@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -66,5 +67,9 @@ private:
 
 /// The message of what `action` throws; empty when it throws nothing.
 std::string MessageOf(const std::function<void()>& action);
+
+/// Keeps this thread at work for that long, as a slow callback does. A headless frame counts only its own
+/// thread's work against the time it gives the mailbox's tasks, so a thread that sleeps costs it nothing.
+void WorkFor(std::chrono::nanoseconds duration);
 
 } // namespace nox::test

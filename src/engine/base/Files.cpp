@@ -28,6 +28,13 @@ Error LastError(std::string_view action, const std::string& path) {
     return Error("cannot {} {}: {}", action, path, std::generic_category().message(errno));
 }
 
+/// The standard library's own error names whichever path it failed at, which may be a folder above the one
+/// the caller gave.
+void ThrowIfFailed(const std::error_code& error, std::string_view action, const std::string& path) {
+    if (error)
+        throw Error("cannot {} {}: {}", action, path, error.message());
+}
+
 } // namespace
 
 fs::path FilePath(std::string_view text) {
@@ -69,8 +76,11 @@ void ReadInBlocks(const std::string& path, const std::function<void(std::string_
 FileWriter::FileWriter(std::string path) : _path(std::move(path)) {
     if (_path.empty())
         throw ArgumentError("cannot write \"\": that is not a file name");
-    if (const fs::path folder = FilePath(_path).parent_path(); !folder.empty())
-        fs::create_directories(folder);
+    if (const fs::path folder = FilePath(_path).parent_path(); !folder.empty()) {
+        std::error_code error;
+        fs::create_directories(folder, error);
+        ThrowIfFailed(error, "write", _path);
+    }
     Open();
 }
 
@@ -149,18 +159,24 @@ void MoveFile(const std::string& from, const std::string& to) {
         throw LastError(fmt::format("move {} to", from), to);
     WriteWholeFile(to, ReadWholeFile(from));
     // Two mounts can show one folder, and then this is the only copy.
-    if (!fs::equivalent(FilePath(from), FilePath(to)))
-        fs::remove(FilePath(from));
+    std::error_code error;
+    if (!fs::equivalent(FilePath(from), FilePath(to), error) && !error)
+        fs::remove(FilePath(from), error);
+    ThrowIfFailed(error, fmt::format("move {} to", from), to);
 }
 
 std::vector<std::string> ListFiles(const std::string& folder) {
     std::vector<std::string> files;
     if (!IsFolder(folder))
         return files;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(FilePath(folder))) {
-        if (entry.is_regular_file())
-            files.push_back(entry.path().lexically_relative(folder).generic_string());
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(FilePath(folder), error), end; !error && entry != end;
+         entry.increment(error)) {
+        // A link that leads nowhere is no file, and no failure either.
+        if (std::error_code noFile; entry->is_regular_file(noFile))
+            files.push_back(entry->path().lexically_relative(folder).generic_string());
     }
+    ThrowIfFailed(error, "list", folder);
     std::ranges::sort(files);
     return files;
 }

@@ -14,6 +14,9 @@ public:
     BundleSource(LocatedFile file, std::string sha256) : _file(std::move(file)), _sha256(std::move(sha256)) {}
 
     bool IsDownloading() const { return _file.download && !_file.download->IsDone(); }
+    /// Runs `task` on the main thread once the download is done, in the `Mailbox`'s share of a later frame.
+    /// Main thread only, while it downloads.
+    void OnArrived(std::function<void()> task) const { _file.download->OnDone(std::move(task)); }
     /// It may have arrived elsewhere since, so it should be located anew.
     bool HasFailed() const { return _hasFailed; }
 

@@ -64,34 +64,34 @@ void Catalogs::Add(std::shared_ptr<const Locator> locator) {
         *same = std::move(locator);
 }
 
-std::future<std::vector<std::string>> Catalogs::CheckForUpdates() const {
+std::function<std::vector<std::string>()> Catalogs::CheckForUpdates() const {
     std::vector<std::pair<std::shared_ptr<const Locator>, LocatedFile>> hashes;
     for (const auto& locator : _locators) {
         if (!locator->id.empty())
             hashes.emplace_back(locator, LocateHash(locator->id));
     }
-    return std::async(std::launch::async, [hashes = std::move(hashes)] {
+    return [hashes = std::move(hashes)] {
         std::vector<std::string> ids;
         for (const auto& [locator, hash] : hashes) {
             if (!hash.IsMissing() && hash.Read() != locator->hash)
                 ids.push_back(locator->id);
         }
         return ids;
-    });
+    };
 }
 
-std::future<Locators> Catalogs::ReadUpdates(const std::vector<std::string>& ids) {
+std::function<Locators()> Catalogs::ReadUpdates(const std::vector<std::string>& ids) {
     std::vector<std::tuple<std::string, LocatedFile, LocatedFile>> updates;
     for (const std::string& id : ids)
         updates.emplace_back(id, LocateData(id), LocateHash(id));
-    return std::async(std::launch::async, [updates = std::move(updates)] {
+    return [updates = std::move(updates)] {
         Locators locators;
         for (const auto& [id, data, hash] : updates) {
             if (locators.emplace_back(ReadLocator(id, data))->hash != hash.Read())
                 throw Error("{} does not match its hash", data.address);
         }
         return locators;
-    });
+    };
 }
 
 std::span<const Catalog::Entry> Catalogs::Find(std::string_view key) const {

@@ -3,7 +3,7 @@
 #include "engine/content/Bundle.h"
 #include "engine/content/Catalog.h"
 
-#include <future>
+#include <functional>
 
 namespace nox {
 
@@ -37,10 +37,12 @@ public:
     /// Takes the place of the locator with the same id, if there is one.
     void Add(std::shared_ptr<const Locator> locator);
 
+    // Each of these is made here and done on any thread, since it reads files that may be on the web.
+
     /// The ids of the catalogs whose hash file names another catalog than the one in use.
-    std::future<std::vector<std::string>> CheckForUpdates() const;
+    std::function<std::vector<std::string>()> CheckForUpdates() const;
     /// Reads those catalogs anew, for `Add`. One that is unsound or does not match its hash file is an error.
-    static std::future<Locators> ReadUpdates(const std::vector<std::string>& ids);
+    static std::function<Locators()> ReadUpdates(const std::vector<std::string>& ids);
 
     /// From the first catalog that has the key; good until the locators change.
     std::span<const Catalog::Entry> Find(std::string_view key) const;

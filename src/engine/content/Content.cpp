@@ -7,7 +7,7 @@
 #include "engine/content/Catalogs.h"
 #include "engine/content/ReadAhead.h"
 #include "engine/reflect/ClassBuilder.h"
-#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Mailbox.h"
 
 #include <algorithm>
 
@@ -34,17 +34,6 @@ Content& Content::Instance() {
     return Service<Content>();
 }
 
-Content::Content() {
-    FrameLoop::Instance().Add(Phase::Completions, [this] {
-        for (const LoadHandle& handle : std::exchange(_running, {})) {
-            if (handle.IsDone() || handle._load->readAhead->Advance())
-                handle.Wait();
-            else
-                _running.push_back(handle);
-        }
-    });
-}
-
 LoadHandle Content::Load(std::string key, const Class& wanted) {
     return Start(key, [this, key, &wanted] { return Get(key, wanted); });
 }
@@ -66,9 +55,16 @@ LoadHandle Content::Start(std::string key, std::function<std::shared_ptr<Object>
     LoadHandle handle;
     handle._load = std::make_shared<LoadHandle::Load>();
     handle._load->work = std::move(work);
-    handle._load->readAhead = std::make_shared<ReadAhead>(std::vector{std::move(key)});
+    // Each load finishes in a task of its own, so that the mailbox's budget spreads many over frames.
+    const std::function<void()> wake = [load = std::weak_ptr(handle._load)] {
+        LoadHandle woken;
+        woken._load = load.lock();
+        if (woken.IsValid() && !woken.IsDone() && woken._load->readAhead->Advance())
+            woken.Wait();
+    };
+    handle._load->readAhead = std::make_shared<ReadAhead>(std::vector{std::move(key)}, wake);
     _held.insert(handle._load);
-    _running.push_back(handle);
+    Mailbox::Main().Post(wake);
     return handle;
 }
 

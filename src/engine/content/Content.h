@@ -26,8 +26,6 @@ class Content {
 public:
     static Content& Instance();
 
-    Content();
-
     /// Starts loading the asset of a key, or a label's first of the wanted class. Other threads read and
     /// decode, and it finishes in a later frame, or when it is waited for. Whatever goes wrong shows in the
     /// handle, and is not logged.
@@ -75,7 +73,6 @@ private:
     /// The files whose references are being followed, to catch one that leads back to itself.
     std::unordered_set<std::string> _beingMade;
     std::unordered_set<std::shared_ptr<LoadHandle::Load>> _held;
-    std::vector<LoadHandle> _running;
 };
 
 } // namespace nox

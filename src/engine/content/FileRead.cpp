@@ -3,50 +3,11 @@
 #include "engine/base/Error.h"
 #include "engine/base/Services.h"
 #include "engine/content/Asset.h"
+#include "engine/scene/Workers.h"
 
-#include <array>
-#include <condition_variable>
-#include <deque>
 #include <filesystem>
-#include <thread>
 
 namespace nox {
-namespace {
-
-class LoadingThreads {
-public:
-    LoadingThreads() {
-        for (std::jthread& thread : _threads)
-            thread = std::jthread([this](const std::stop_token& stop) { Work(stop); });
-    }
-
-    void Add(std::weak_ptr<FileRead> read) {
-        const std::lock_guard lock(_mutex);
-        _queue.push_back(std::move(read));
-        _hasWork.notify_one();
-    }
-
-private:
-    void Work(const std::stop_token& stop) {
-        std::unique_lock lock(_mutex);
-        while (_hasWork.wait(lock, stop, [this] { return !_queue.empty(); }) && !stop.stop_requested()) {
-            const std::weak_ptr<FileRead> next = std::move(_queue.front());
-            _queue.pop_front();
-            lock.unlock();
-            if (const auto read = next.lock())
-                read->Finish();
-            lock.lock();
-        }
-    }
-
-    std::mutex _mutex;
-    std::condition_variable_any _hasWork;
-    std::deque<std::weak_ptr<FileRead>> _queue;
-    // Two leave a phone's other cores to the frame.
-    std::array<std::jthread, 2> _threads;
-};
-
-} // namespace
 
 std::shared_ptr<Object> NameAfterFile(std::shared_ptr<Object> made, const std::string& path) {
     if (auto* asset = dynamic_cast<Asset*>(made.get()); asset && asset->name.empty())
@@ -59,23 +20,45 @@ FileRead::FileRead(std::shared_ptr<BundleSource> bundle, std::string path)
       _lister(Dependencies::Instance().ListerFor(_path)) {}
 
 bool FileRead::Submit(const std::shared_ptr<FileRead>& read) {
-    if (!read->_isSubmitted && !read->_bundle->IsDownloading()) {
-        read->_isSubmitted = true;
-        Service<LoadingThreads>().Add(read);
+    if (read->_isSubmitted)
+        return true;
+    if (read->_bundle->IsDownloading()) {
+        if (!std::exchange(read->_waitsForBundle, true))
+            read->_bundle->OnArrived([weak = std::weak_ptr(read)] {
+                if (const auto waiting = weak.lock())
+                    Submit(waiting);
+            });
+        return false;
     }
-    return read->_isSubmitted;
+    read->_isSubmitted = true;
+    try {
+        Workers::Instance().Add([weak = std::weak_ptr(read)] {
+            if (const auto submitted = weak.lock())
+                submitted->Finish();
+        });
+    } catch (const Error&) {
+        read->Finish();
+    }
+    return true;
 }
 
 void FileRead::Finish() {
-    const std::lock_guard lock(_mutex);
-    if (_isFinished)
-        return;
-    try {
-        Decode();
-    } catch (const std::exception& error) {
-        _error = error.what();
+    {
+        const std::lock_guard lock(_mutex);
+        if (_isFinished)
+            return;
+        try {
+            Decode();
+        } catch (const std::exception& error) {
+            _error = error.what();
+        }
+        _isFinished = true;
     }
-    _isFinished = true;
+    _onFinished.Done();
+}
+
+void FileRead::OnFinished(std::function<void()> task) {
+    _onFinished.Add(std::move(task));
 }
 
 void FileRead::Decode() {

@@ -9,7 +9,7 @@
 #include "engine/content/ReadAhead.h"
 #include "engine/reflect/ClassBuilder.h"
 #include "engine/scene/Application.h"
-#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Mailbox.h"
 
 namespace nox {
 namespace {
@@ -62,23 +62,13 @@ SceneLoader& SceneLoader::Instance() {
     return Service<SceneLoader>();
 }
 
-SceneLoader::SceneLoader() {
-    FrameLoop::Instance().Add(Phase::Completions, [this] {
-        for (Job& job : std::exchange(_jobs, {})) {
-            Advance(job);
-            if (!job.load->isDone)
-                _jobs.push_back(std::move(job));
-        }
-    });
-}
-
 void SceneLoader::Load(const std::string& name) {
     Scene::Instance().Replace(name, ReadPackageScene(name));
 }
 
 std::shared_ptr<SceneLoad> SceneLoader::LoadAsync(const std::string& name) {
     FindPackageScene(name);
-    return _jobs.emplace_back(Job{std::make_shared<SceneLoad>(), name, true}).load;
+    return Begin(std::make_shared<Job>(Job{std::make_shared<SceneLoad>(), name, true}));
 }
 
 void SceneLoader::LoadByKey(const std::string& key) {
@@ -86,15 +76,34 @@ void SceneLoader::LoadByKey(const std::string& key) {
 }
 
 std::shared_ptr<SceneLoad> SceneLoader::LoadByKeyAsync(const std::string& key) {
-    Job job{std::make_shared<SceneLoad>(), key};
+    auto job = std::make_shared<Job>(Job{std::make_shared<SceneLoad>(), key});
     if (!Catalogs::Instance().Find(key).empty())
-        return _jobs.emplace_back(std::move(job)).load;
-    job.load->error = fmt::format("no scene has the key \"{}\"", key);
-    job.load->isDone = true;
-    return job.load;
+        return Begin(job);
+    job->load->error = fmt::format("no scene has the key \"{}\"", key);
+    job->load->isDone = true;
+    return job->load;
+}
+
+std::shared_ptr<SceneLoad> SceneLoader::Begin(const std::shared_ptr<Job>& job) {
+    _jobs.insert(job);
+    job->wake = [weak = std::weak_ptr(job)] {
+        if (const auto woken = weak.lock(); woken && !woken->load->isDone)
+            Instance().Advance(*woken);
+    };
+    Mailbox::Main().Post(job->wake);
+    return job->load;
 }
 
 void SceneLoader::Advance(Job& job) {
+    Step(job);
+    if (job.load->isDone)
+        std::erase_if(_jobs, [&](const auto& held) { return held.get() == &job; });
+    else if (job.objects)
+        // The old scene goes in a frame of its own, once the new one has been read.
+        Mailbox::Main().Post(job.wake);
+}
+
+void SceneLoader::Step(Job& job) {
     if (job.objects) {
         job.load->progress = 1;
         job.load->isDone = true;
@@ -113,8 +122,8 @@ void SceneLoader::Advance(Job& job) {
 
 void SceneLoader::ReadOn(Job& job) {
     if (!job.readAhead)
-        job.readAhead = std::make_shared<ReadAhead>(job.isOfPackage ? KeysInPackageScene(job.name)
-                                                                    : std::vector{job.name});
+        job.readAhead = std::make_shared<ReadAhead>(
+            job.isOfPackage ? KeysInPackageScene(job.name) : std::vector{job.name}, job.wake);
     const bool isRead = job.readAhead->Advance();
     job.load->progress = PROGRESS_WHEN_READ * (isRead ? 1 : job.readAhead->Progress());
     if (isRead)

@@ -4,6 +4,9 @@
 #include "engine/content/Asset.h"
 #include "engine/scene/Scene.h"
 
+#include <functional>
+#include <unordered_set>
+
 namespace nox {
 
 class ReadAhead;
@@ -35,8 +38,6 @@ class SceneLoader {
 public:
     static SceneLoader& Instance();
 
-    SceneLoader();
-
     /// Loads a scene of the package, by name. Throws when it is missing or damaged.
     static void Load(const std::string& name);
 
@@ -58,12 +59,16 @@ private:
         bool isOfPackage = false;
         std::shared_ptr<ReadAhead> readAhead;
         std::optional<Scene::Objects> objects;
+        /// Goes on with it, in a task of the main thread's `Mailbox`.
+        std::function<void()> wake;
     };
 
-    static void Advance(Job& job);
+    std::shared_ptr<SceneLoad> Begin(const std::shared_ptr<Job>& job);
+    void Advance(Job& job);
+    static void Step(Job& job);
     static void ReadOn(Job& job);
 
-    std::vector<Job> _jobs;
+    std::unordered_set<std::shared_ptr<Job>> _jobs;
 };
 
 } // namespace nox

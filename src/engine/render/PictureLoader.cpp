@@ -3,8 +3,8 @@
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/base/Services.h"
-#include "engine/scene/Background.h"
-#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Mailbox.h"
+#include "engine/scene/Workers.h"
 
 #include <algorithm>
 
@@ -27,10 +27,6 @@ PictureLoader& PictureLoader::Instance() {
     return Service<PictureLoader>();
 }
 
-PictureLoader::PictureLoader() {
-    FrameLoop::Instance().Add(Phase::Completions, [this] { Step(); });
-}
-
 void PictureLoader::Load(const std::string& url, OnLoaded onLoaded) {
     _kept.remove_if([](const Kept& kept) { return !kept.texture->IsAlive(); });
     if (const auto kept = std::ranges::find(_kept, url, &Kept::url); kept != _kept.end()) {
@@ -41,29 +37,47 @@ void PictureLoader::Load(const std::string& url, OnLoaded onLoaded) {
     if (download == _downloads.end()) {
         const auto request = HttpRequest::Make({url, TIMEOUT_SECONDS});
         request->Send();
+        request->OnDone([weak = std::weak_ptr(request)] {
+            if (const auto done = weak.lock())
+                Decode(done);
+        });
         download = _downloads.insert(download, {url, request});
     }
     download->callbacks.push_back(std::move(onLoaded));
 }
 
-void PictureLoader::Step() {
-    for (auto download = _downloads.begin(); download != _downloads.end();) {
-        if (!download->picture.valid() && download->request->IsDone())
-            download->picture = std::async(std::launch::async, DecodeAnswer, download->request);
-        if (!download->picture.valid() || !IsReady(download->picture)) {
-            ++download;
-            continue;
+void PictureLoader::Decode(const std::shared_ptr<HttpRequest>& request) {
+    auto decode = [request, mailbox = Mailbox::Main()] {
+        auto decoded = std::make_shared<Decoded>();
+        try {
+            decoded->picture = DecodeAnswer(request);
+        } catch (const std::exception& error) {
+            decoded->error = error.what();
         }
-        Download finished = std::move(*download);
-        download = _downloads.erase(download);
-        Finish(finished);
+        mailbox.Post([request, decoded] {
+            if (PictureLoader* loader = FindService<PictureLoader>())
+                loader->Finish(*request, std::move(*decoded));
+        });
+    };
+    try {
+        Workers::Instance().Add(decode);
+    } catch (const Error&) {
+        decode();
     }
 }
 
-void PictureLoader::Finish(Download& download) {
+void PictureLoader::Finish(const HttpRequest& request, Decoded decoded) {
+    const auto found = std::ranges::find_if(
+        _downloads, [&](const Download& download) { return download.request.get() == &request; });
+    if (found == _downloads.end())
+        return;
+    const Download download = std::move(*found);
+    _downloads.erase(found);
     std::shared_ptr<Texture> texture;
     try {
-        texture = std::make_shared<Texture>(download.picture.get());
+        if (!decoded.picture)
+            throw Error(decoded.error);
+        texture = std::make_shared<Texture>(std::move(*decoded.picture));
     } catch (const std::exception& error) {
         return Log::Warning("cannot load the picture {}: {}", download.url, error.what());
     }

@@ -4,6 +4,7 @@
 #include "engine/web/HttpRequest.h"
 
 #include <list>
+#include <optional>
 
 namespace nox {
 
@@ -14,8 +15,6 @@ public:
 
     static PictureLoader& Instance();
 
-    PictureLoader();
-
     /// Calls back inside this call when the picture is kept, and else in a later frame. A failure is logged,
     /// makes no call, and is not remembered. Loads of one URL share their download.
     void Load(const std::string& url, OnLoaded onLoaded);
@@ -24,8 +23,13 @@ private:
     struct Download {
         std::string url;
         std::shared_ptr<HttpRequest> request;
-        std::future<Picture> picture;
         std::vector<OnLoaded> callbacks;
+    };
+
+    /// A decoded picture, or why there is none.
+    struct Decoded {
+        std::optional<Picture> picture;
+        std::string error;
     };
 
     struct Kept {
@@ -33,8 +37,9 @@ private:
         std::shared_ptr<Texture> texture;
     };
 
-    void Step();
-    void Finish(Download& download);
+    /// Has a worker decode the answer, and hand it back to `Finish`.
+    static void Decode(const std::shared_ptr<HttpRequest>& request);
+    void Finish(const HttpRequest& request, Decoded decoded);
     void Keep(Kept picture);
 
     std::list<Download> _downloads;

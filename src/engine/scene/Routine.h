@@ -19,12 +19,18 @@
 
 namespace nox {
 
+/// Names a started routine. A default one names none.
+enum class RoutineId : uint64_t {};
+
 /// Where a started routine stands, shared with the routines it awaits.
 struct RoutineState {
     std::coroutine_handle<> next;
     bool waitsForEndOfFrame = false;
+    /// Until `RoutineScheduler::Wake`, which a task of the main thread's `Mailbox` calls.
+    bool waitsForWake = false;
     int64_t notBeforeFrame = 0;
     double notBeforeTime = 0;
+    RoutineId id{};
 };
 
 struct RoutinePromise {
@@ -97,9 +103,6 @@ private:
 
 using Routine = RoutineOf<void>;
 
-/// Names a started routine. A default one names none.
-enum class RoutineId : uint64_t {};
-
 template <class Wait>
 struct RoutineWait {
     bool await_ready() const { return false; }
@@ -108,7 +111,7 @@ struct RoutineWait {
     template <class Promise>
     void await_suspend(std::coroutine_handle<Promise> routine) const {
         RoutineState& state = *routine.promise().state;
-        state = {routine};
+        state = {.next = routine, .id = state.id};
         static_cast<const Wait&>(*this).Apply(state);
     }
 };

@@ -23,6 +23,7 @@ RoutineId RoutineScheduler::Start(const Component& host, Routine routine) {
     Task& task = *_tasks.emplace_back(std::make_unique<Task>(Task{id, &host, std::move(routine)}));
     task.routine->_coroutine.promise().state = &task.state;
     task.state.next = task.routine->_coroutine;
+    task.state.id = id;
     Resume(task);
     return id;
 }
@@ -38,6 +39,15 @@ void RoutineScheduler::StopAll(const Component& host) {
     for (size_t i = 0; i < _tasks.size(); ++i) {
         if (_tasks[i]->host == &host)
             End(*_tasks[i]);
+    }
+}
+
+void RoutineScheduler::Wake(RoutineId id) {
+    for (const auto& task : _tasks) {
+        if (task->id == id && !task->isStopped && task->state.waitsForWake) {
+            task->state.waitsForWake = false;
+            return Resume(*task);
+        }
     }
 }
 
@@ -62,7 +72,7 @@ void RoutineScheduler::End(Task& task) {
 void RoutineScheduler::Step(bool isEndOfFrame) {
     for (size_t i = 0, count = _tasks.size(); i < count; ++i) {
         Task& task = *_tasks[i];
-        if (!task.isStopped && task.state.waitsForEndOfFrame == isEndOfFrame &&
+        if (!task.isStopped && !task.state.waitsForWake && task.state.waitsForEndOfFrame == isEndOfFrame &&
             Time::FrameCount() >= task.state.notBeforeFrame && !(Time::Now() < task.state.notBeforeTime))
             Resume(task);
     }

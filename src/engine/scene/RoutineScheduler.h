@@ -2,6 +2,7 @@
 
 #include "engine/scene/Routine.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
     void Stop(RoutineId id);
     void StopAll(const Component& host);
 
+    /// Goes on with a routine that waits for this, unless it has ended.
+    void Wake(RoutineId id);
+
 private:
     struct Task {
         RoutineId id;
@@ -42,5 +46,16 @@ private:
     std::vector<std::unique_ptr<Task>> _tasks;
     uint64_t _lastId = 0;
 };
+
+/// For an awaitable's `await_suspend`: the routine waits until the task that `handOver` is given runs on the
+/// main thread, which a task of the main thread's `Mailbox` may do. What `handOver` throws reaches the
+/// routine.
+template <class Promise>
+void SuspendUntilWoken(std::coroutine_handle<Promise> routine,
+                       const std::function<void(std::function<void()> wake)>& handOver) {
+    RoutineState& state = *routine.promise().state;
+    handOver([id = state.id] { RoutineScheduler::Instance().Wake(id); });
+    state = {.next = routine, .waitsForWake = true, .id = state.id};
+}
 
 } // namespace nox

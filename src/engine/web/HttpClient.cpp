@@ -64,7 +64,7 @@ public:
             SetForm(query.form);
     }
 
-    ~Exchange() { _transfer->response.set_value(std::move(_response)); }
+    ~Exchange() { _transfer->Finish(std::move(_response)); }
 
     CURL* Handle() const { return _handle.get(); }
     bool IsAbandoned() const { return _transfer->isAbandoned; }
@@ -291,6 +291,15 @@ bool HasScheme(std::string_view url, std::string_view scheme) {
     return url.size() >= scheme.size() && curl_strnequal(url.data(), scheme.data(), scheme.size());
 }
 
+void HttpTransfer::Finish(HttpResponse answer) {
+    response.set_value(std::move(answer));
+    _onFinished.Done();
+}
+
+void HttpTransfer::OnFinished(std::function<void()> task) {
+    _onFinished.Add(std::move(task));
+}
+
 HttpClient& HttpClient::Instance() {
     return Service<HttpClient>();
 }
@@ -304,7 +313,7 @@ HttpClient::~HttpClient() {
     _connections->Wake();
     _thread.join();
     for (const auto& transfer : _waiting)
-        transfer->response.set_value({CANCELLED});
+        transfer->Finish({CANCELLED});
 }
 
 void HttpClient::Start(std::shared_ptr<HttpTransfer> transfer) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Files.h"
+#include "engine/scene/Mailbox.h"
 
 #include <atomic>
 #include <chrono>
@@ -54,12 +55,22 @@ struct HttpResponse {
     std::shared_ptr<FileWriter> file;
 };
 
-/// What a request shares with the network thread.
+/// What a request shares with the network thread. Made on the main thread.
 struct HttpTransfer {
+    /// Sets `response`, and then runs the tasks of `OnFinished` through the main thread's `Mailbox`. Once, on
+    /// any thread.
+    void Finish(HttpResponse answer);
+    /// Runs `task` on the main thread once `response` has been set: in the mailbox's share of a later frame.
+    /// Main thread only.
+    void OnFinished(std::function<void()> task);
+
     HttpQuery query;
     std::promise<HttpResponse> response;
     std::atomic<float> progress = 0;
     std::atomic<bool> isAbandoned = false;
+
+private:
+    TasksWhenDone _onFinished;
 };
 
 /// Runs all transfers on one network thread, over connections that it keeps open. It speaks only http and

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/ClassBuilder.h"
 #include "engine/scene/Background.h"
+#include "engine/scene/RoutineScheduler.h"
 
 #include <curl/curl.h>
 
@@ -61,8 +62,30 @@ std::shared_ptr<HttpRequest> HttpRequest::Make(HttpQuery query) {
     return request;
 }
 
+namespace {
+
+/// Goes on in the mailbox's share of the frame after the request is done.
+struct Done {
+    bool await_ready() const { return false; }
+    void await_resume() const {}
+
+    template <class Promise>
+    void await_suspend(std::coroutine_handle<Promise> routine) const {
+        SuspendUntilWoken(routine, [this](std::function<void()> wake) { request.OnDone(std::move(wake)); });
+    }
+
+    const HttpRequest& request;
+};
+
+} // namespace
+
 Routine HttpRequest::Perform(std::shared_ptr<HttpRequest> request, Callback<void(float)> onProgress) {
     request->Send();
+    // Progress is told each frame, so only then are frames counted.
+    if (!onProgress) {
+        co_await Done{*request};
+        co_return;
+    }
     while (true) {
         co_await NextFrame();
         if (request->IsDone())
@@ -87,13 +110,19 @@ void HttpRequest::Send() {
     if (IsWebAddress(query.url) && query.url.find('\0') == std::string::npos)
         HttpClient::Instance().Start(_transfer);
     else
-        _transfer->response.set_value({"that is no http or https address"});
+        _transfer->Finish({"that is no http or https address"});
 }
 
 void HttpRequest::Wait() const {
     if (!_transfer)
         throw Error("the request has not been sent");
     _response.wait();
+}
+
+void HttpRequest::OnDone(std::function<void()> task) const {
+    if (!_transfer)
+        throw Error("the request has not been sent");
+    _transfer->OnFinished(std::move(task));
 }
 
 bool HttpRequest::IsDone() const {

@@ -21,8 +21,9 @@ class HttpRequest : public Object {
 public:
     static std::shared_ptr<HttpRequest> Make(HttpQuery query);
 
-    /// Sends the request, and ends in the first later frame that finds it done. Until then, each frame
-    /// reports the progress once that is above 0.
+    /// Sends the request, and ends in the mailbox's share of a frame after it is done. With `onProgress`, it
+    /// ends in the first later frame that finds it done, and until then each frame reports the progress once
+    /// that is above 0.
     static Routine Perform(std::shared_ptr<HttpRequest> request, Callback<void(float)> onProgress = {});
 
     ~HttpRequest() override;
@@ -31,6 +32,9 @@ public:
     void Send();
     /// Blocks until the sent request is done.
     void Wait() const;
+    /// Runs `task` on the main thread once the sent request is done, in the `Mailbox`'s share of a later
+    /// frame.
+    void OnDone(std::function<void()> task) const;
 
     bool IsDone() const;
     /// The share of the body that has arrived; 0 until the end when the server does not say how long it is.

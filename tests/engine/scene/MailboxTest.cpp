@@ -2,6 +2,7 @@
 #include "engine/base/Error.h"
 #include "support/TestGame.h"
 
+#include <atomic>
 #include <thread>
 
 namespace nox::test {
@@ -28,6 +29,26 @@ TEST(MailboxThreadTest, TasksRunInOrderOnTheMainThreadAndNeverInALaterApplicatio
     EXPECT_EQ(count, countAtTheEnd);
 }
 
+// A thread that produced faster than frames consumed filled memory with what waited for the main thread.
+TEST(MailboxThreadTest, AThreadWaitsWhileTheMostThatMayWaitAreWaiting) {
+    TestGame game;
+    // What the application posts as it starts, which counts too.
+    game.Step(2);
+    const Mailbox mailbox = Mailbox::Main();
+    constexpr size_t POSTS = Mailbox::MAX_WAITING + 100;
+    std::atomic<size_t> posted = 0;
+    size_t ran = 0;
+    size_t mostWaiting = 0;
+    const std::jthread sender([&] {
+        for (size_t i = 0; i < POSTS; ++i, ++posted)
+            mailbox.Post([&] { mostWaiting = std::max(mostWaiting, posted - ++ran); });
+    });
+    while (posted < Mailbox::MAX_WAITING)
+        std::this_thread::yield();
+    game.StepUntil([&] { return ran == POSTS; });
+    EXPECT_LE(mostWaiting, Mailbox::MAX_WAITING);
+}
+
 // A flood of messages from the network froze the game for as long as it took to hand them all over.
 TEST(MailboxTest, AFrameRunsWhatItHasTimeForAndTheRestInTheNext) {
     TestGame game;
@@ -35,7 +56,7 @@ TEST(MailboxTest, AFrameRunsWhatItHasTimeForAndTheRestInTheNext) {
     for (int i = 0; i < 3; ++i)
         Mailbox::Main().Post([&ran, i] {
             ran.push_back(i);
-            std::this_thread::sleep_for(2 * Mailbox::TIME_LIMIT);
+            WorkFor(2 * Mailbox::TIME_LIMIT);
         });
     game.Step();
     EXPECT_THAT(ran, ElementsAre(0));

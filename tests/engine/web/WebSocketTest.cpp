@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <numeric>
-#include <thread>
 
 namespace nox::test {
 namespace {
@@ -42,7 +41,7 @@ TEST(WebSocketThreadTest, AFloodIsHeldBackByTcpAndArrivesWholeAndInOrder) {
     // A game that takes a while over each, as one does.
     socket->onBinary = [&](WebSocket&, std::string_view push) {
         numbers.push_back(NumberOf(push));
-        std::this_thread::sleep_for(5ms);
+        WorkFor(5ms);
     };
     socket->onClosed = [&](WebSocket&, uint16_t, std::string_view) { isClosed = true; };
     socket->pingInterval = 20ms;
