@@ -1,5 +1,7 @@
 #include "engine/render/Geometry.h"
 
+#include "engine/render/Renderer.h"
+
 #include <GLES3/gl3.h>
 
 #include <cstddef>
@@ -27,12 +29,15 @@ constexpr Attribute ATTRIBUTES[] = {
     {4, GL_FLOAT, offsetof(Vertex, uv3), VertexChannels::UV3},
 };
 
+/// Answers the bytes that it uploaded.
 template <class T>
-void BindBuffer(const GpuObject& buffer, GLenum target, const std::vector<T>* data) {
+size_t BindBuffer(const GpuObject& buffer, GLenum target, const std::vector<T>* data) {
     glBindBuffer(target, buffer.Name());
-    if (data)
-        glBufferData(target, static_cast<GLsizeiptr>(data->size() * sizeof(T)), data->data(),
-                     GL_DYNAMIC_DRAW);
+    if (!data)
+        return 0;
+    const size_t bytes = data->size() * sizeof(T);
+    glBufferData(target, static_cast<GLsizeiptr>(bytes), data->data(), GL_DYNAMIC_DRAW);
+    return bytes;
 }
 
 } // namespace
@@ -106,8 +111,9 @@ void GpuMesh::Bind(int extraChannels) {
     if (uploads && _make)
         _make(made);
     const Geometry& geometry = _make ? made : _geometry;
-    BindBuffer(_vertices, GL_ARRAY_BUFFER, uploads ? &geometry.vertices : nullptr);
-    BindBuffer(_indices, GL_ELEMENT_ARRAY_BUFFER, uploads ? &geometry.indices : nullptr);
+    Renderer::Instance()._uploadedByteCount +=
+        BindBuffer(_vertices, GL_ARRAY_BUFFER, uploads ? &geometry.vertices : nullptr) +
+        BindBuffer(_indices, GL_ELEMENT_ARRAY_BUFFER, uploads ? &geometry.indices : nullptr);
     _isUploaded = true;
     for (GLuint location = 0; location < std::size(ATTRIBUTES); ++location) {
         const Attribute& attribute = ATTRIBUTES[location];

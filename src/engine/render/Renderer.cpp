@@ -132,6 +132,7 @@ void Renderer::CatchUp(RenderTexture& texture) {
 
 void Renderer::DrawScreen(const Target& screen) {
     _drawCallCount = 0;
+    _uploadedByteCount = 0;
     SortCameras();
     for (const Camera* camera : _cameras) {
         if (camera->target && camera->target->IsAlive()) {

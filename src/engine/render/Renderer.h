@@ -21,6 +21,8 @@ public:
     Picture Capture();
     /// Of the screen that was drawn last.
     size_t DrawCallCount() const { return _drawCallCount; }
+    /// The bytes of vertices and indices that the screen drawn last gave the driver.
+    size_t UploadedByteCount() const { return _uploadedByteCount; }
 
     /// The screen's cameras draw at this share of its resolution; the overlay stays sharp. Each factor is
     /// held between a pixel and 1.
@@ -41,6 +43,7 @@ public:
 private:
     friend class Camera;
     friend class Drawable;
+    friend class GpuMesh;
     friend class RenderTexture;
 
     struct Target {
@@ -76,6 +79,7 @@ private:
     int _qualityLevel = MAX_QUALITY_LEVEL;
     int _verticalBlanks = 1;
     size_t _drawCallCount = 0;
+    size_t _uploadedByteCount = 0;
 };
 
 NOX_DESCRIBED(Renderer);
