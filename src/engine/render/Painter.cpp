@@ -24,9 +24,9 @@ void SetBlend(Blend blend) {
     glDepthMask(blend == Blend::Opaque);
 }
 
-void SetSampler(GLint location, GLint unit, Texture* texture) {
+void SetSampler(GLint location, GLint unit, Texture* texture, bool isMinified) {
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
-    (texture && texture->IsAlive() ? *texture : Service<WhiteTexture>().texture).Bind();
+    (texture && texture->IsAlive() ? *texture : Service<WhiteTexture>().texture).Bind(isMinified);
     glUniform1i(location, unit);
 }
 
@@ -74,8 +74,8 @@ void Painter::SetUniforms(const Shader& shader, const Material& material, const 
         const std::string& name = uniform.name;
         if (uniform.type == GL_SAMPLER_2D) {
             const bool isGiven = call.texture && name == Material::MAIN_TEXTURE;
-            SetSampler(uniform.location, nextUnit++,
-                       isGiven ? call.texture : material.GetTexture(name).get());
+            SetSampler(uniform.location, nextUnit++, isGiven ? call.texture : material.GetTexture(name).get(),
+                       call.isMinified);
         } else if (name == "localToClip") {
             glUniformMatrix4fv(uniform.location, 1, GL_FALSE,
                                glm::value_ptr(_worldToClip * call.localToWorld));

@@ -26,6 +26,9 @@ struct DrawCall {
     int extraChannels = VertexChannels::ALL;
     /// Whether the opaque things in front of it hide it.
     bool testsDepth = true;
+    /// Whether its textures are seen smaller than their pixels, as those of a 3D mesh are: they then get
+    /// mipmaps.
+    bool isMinified = false;
 };
 
 /// Draws one view into the bound target.

@@ -37,7 +37,7 @@ NOX_DESCRIBE(Renderer, "Engine.Renderer") {
                "stays sharp.");
     c.StaticReadOnly("qualityLevel", [] {
          return Renderer::Instance().QualityLevel();
-     }).About("The quality level; 0 and 1 filter textures more cheaply.");
+     }).About("The quality level; 0 and 1 filter the textures of 3D meshes more cheaply.");
     c.StaticReadOnly("verticalBlanks", [] {
          return Renderer::Instance().VerticalBlanks();
      }).About("The refreshes of the display for each frame, from 0 to 4; 0 does not wait for any.");

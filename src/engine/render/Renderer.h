@@ -29,7 +29,8 @@ public:
     void SetBufferScale(Vector2 scale);
     Vector2 BufferScale() const { return _bufferScale; }
 
-    /// It is held between 0 and the highest, where it starts. Levels 0 and 1 filter textures more cheaply.
+    /// It is held between 0 and the highest, where it starts. Levels 0 and 1 filter the textures of 3D
+    /// meshes, the ones with mipmaps, more cheaply.
     void SetQualityLevel(int level);
     int QualityLevel() const { return _qualityLevel; }
 

@@ -49,7 +49,8 @@ void MeshView::Draw(Painter& painter) {
         painter.Draw({.mesh = mesh->triangles,
                       .localToWorld = GetTransform().LocalToWorld(),
                       .material = material.get(),
-                      .indexCount = mesh->indices.size()});
+                      .indexCount = mesh->indices.size(),
+                      .isMinified = true});
 }
 
 void SpriteView::Draw(Painter& painter) {
