@@ -88,6 +88,8 @@ public:
 
     /// For the painter. The extra channels that are left out reach the shader as zeros.
     void Bind(int extraChannels);
+    /// Whether the driver's copy is up to date, as far as this side knows.
+    bool IsUploaded() const { return _isUploaded; }
 
 private:
     Geometry _geometry;

@@ -31,7 +31,9 @@ struct DrawCall {
     bool isMinified = false;
 };
 
-/// Draws one view into the bound target.
+/// Draws one view into the bound target. It sets a material's uniforms when the material changes, and any
+/// other state of the driver only when it differs from what it set last; it knows nothing of what was set
+/// before it began, and nothing else may change that state while it draws.
 class Painter {
 public:
     Painter(const Camera* camera, const Matrix4& worldToClip, Vector2 targetSize)
@@ -44,13 +46,36 @@ public:
     size_t CallCount() const { return _callCount; }
 
 private:
-    void SetUniforms(const Shader& shader, const Material& material, const DrawCall& call) const;
-    void SetClip(const DrawCall& call) const;
+    /// What this painter has set. Unset means unknown.
+    struct Applied {
+        const Shader* shader = nullptr;
+        const Material* material = nullptr;
+        Color materialTint;
+        std::optional<Matrix4> localToWorld;
+        std::optional<Color> tint;
+        std::optional<Blend> blend;
+        std::optional<bool> testsDepth;
+        /// The scissor's pixels, or none when it is off.
+        std::optional<std::optional<glm::ivec4>> scissor;
+        std::vector<const Texture*> textures;
+        int activeUnit = -1;
+        const GpuMesh* mesh = nullptr;
+        int extraChannels = -1;
+    };
+
+    void UseShader(const Shader& shader);
+    void SetMaterial(const Shader& shader, const Material& material, bool isMinified);
+    void SetTexture(int unit, Texture* texture, bool isMinified);
+    void SetPerDraw(const Shader& shader, const Material& material, const DrawCall& call);
+    void SetBlend(Blend blend);
+    void SetDepthTest(bool testsDepth);
+    void SetClip(const DrawCall& call);
 
     const Camera* _camera;
     Matrix4 _worldToClip;
     Vector2 _targetSize;
     size_t _callCount = 0;
+    Applied _applied;
 };
 
 } // namespace nox

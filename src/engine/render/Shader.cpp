@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Services.h"
 #include "engine/reflect/ClassBuilder.h"
+#include "engine/render/Material.h"
 
 #include <GLES3/gl3.h>
 
@@ -145,7 +146,7 @@ std::string* Shader::ReadDirective(std::string_view line) {
     return nullptr;
 }
 
-bool Shader::Use() {
+bool Shader::Compile() {
     if (_program.Create(GpuObject::Kind::Program)) {
         try {
             Link();
@@ -154,8 +155,6 @@ bool Shader::Use() {
             _isBroken = true;
         }
     }
-    if (!_isBroken)
-        glUseProgram(_program.Name());
     return !_isBroken;
 }
 
@@ -186,16 +185,37 @@ void Shader::AttachStage(unsigned kind, const std::string& source) {
         throw Error(InfoLogOf(stage, glGetShaderInfoLog));
 }
 
+/// Gives each sampler its texture unit once, so that a draw only binds textures.
 void Shader::ListUniforms() {
     GLint count = 0;
     glGetProgramiv(_program.Name(), GL_ACTIVE_UNIFORMS, &count);
+    glUseProgram(_program.Name());
     _uniforms.clear();
+    _standard = {};
+    int nextUnit = 0;
     for (GLuint i = 0; i < static_cast<GLuint>(count); ++i) {
         std::array<char, 256> text{};
         GLint length = 0;
         GLenum type = 0;
         glGetActiveUniform(_program.Name(), i, text.size(), nullptr, &length, &type, text.data());
-        _uniforms.push_back({text.data(), glGetUniformLocation(_program.Name(), text.data()), type});
+        Uniform uniform{text.data(), glGetUniformLocation(_program.Name(), text.data()), type};
+        if (type == GL_SAMPLER_2D) {
+            uniform.unit = nextUnit++;
+            glUniform1i(uniform.location, uniform.unit);
+        }
+        const std::string_view uniformName = uniform.name;
+        if (uniformName == "localToClip")
+            _standard.localToClip = uniform.location;
+        else if (uniformName == "localToWorld")
+            _standard.localToWorld = uniform.location;
+        else if (uniformName == "time")
+            _standard.time = uniform.location;
+        else if (uniformName == Material::TINT)
+            _standard.tint = uniform.location;
+        else if (uniformName == Material::MAIN_TEXTURE && type == GL_SAMPLER_2D)
+            _standard.mainTextureUnit = uniform.unit;
+        else
+            _uniforms.push_back(std::move(uniform));
     }
 }
 

@@ -19,6 +19,19 @@ public:
         std::string name;
         int location;
         unsigned type;
+        /// The texture unit of a sampler.
+        int unit = -1;
+    };
+
+    /// The locations of the uniforms that the painter sets itself; -1 for those that the program does not
+    /// use.
+    struct Standard {
+        int localToClip = -1;
+        int localToWorld = -1;
+        int time = -1;
+        int tint = -1;
+        /// The unit of `mainTexture`.
+        int mainTextureUnit = -1;
     };
 
     static AssetMaker Decode(AssetFile file);
@@ -30,9 +43,13 @@ public:
 
     Blend GetBlend() const { return _blend; }
 
-    /// For the painter: makes it the current program. False when it does not compile, which is logged once.
-    bool Use();
-    const std::vector<Uniform>& Uniforms() const { return _uniforms; }
+    /// For the painter: makes the program the first time. False when it does not compile, which is logged
+    /// once.
+    bool Compile();
+    unsigned ProgramName() const { return _program.Name(); }
+    const Standard& StandardUniforms() const { return _standard; }
+    /// Those that take their values from a material: all but the standard ones, samplers included.
+    const std::vector<Uniform>& MaterialUniforms() const { return _uniforms; }
 
 private:
     std::string* ReadDirective(std::string_view line);
@@ -46,6 +63,7 @@ private:
     Blend _blend = Blend::Alpha;
     GpuObject _program;
     bool _isBroken = false;
+    Standard _standard;
     std::vector<Uniform> _uniforms;
 };
 
