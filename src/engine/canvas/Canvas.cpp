@@ -3,6 +3,7 @@
 #include "engine/canvas/CanvasUpdater.h"
 #include "engine/canvas/UiEvents.h"
 #include "engine/reflect/ClassBuilder.h"
+#include "engine/render/Painter.h"
 #include "engine/scene/Screen.h"
 
 namespace nox {

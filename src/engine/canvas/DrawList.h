@@ -1,12 +1,13 @@
 #pragma once
 
-#include "engine/render/Painter.h"
+#include "engine/render/Batcher.h"
 #include "engine/scene/SceneObject.h"
 
 namespace nox {
 
 class Canvas;
 class Graphic;
+class Painter;
 
 /// What an object hands down to its graphics and its children. Its space is the root canvas's.
 struct DrawState {
@@ -20,8 +21,7 @@ struct DrawState {
 Rect BoundsOf(const std::vector<Vertex>& vertices);
 Rect BoundsOf(const std::vector<Quad>& quads);
 
-/// The graphics of one canvas, merged into as few draw calls as their order allows. A graphic joins an
-/// earlier batch of its material and texture unless it overlaps something that is drawn in between.
+/// The graphics of one canvas, merged into as few draw calls as their order allows (`Batcher`).
 class DrawList {
 public:
     /// A mesh, and how to draw it.
@@ -47,36 +47,14 @@ public:
     void Draw(Painter& painter, const Matrix4& canvasToWorld, bool testsDepth);
 
 private:
-    struct Style {
-        std::shared_ptr<Material> material;
-        std::shared_ptr<Texture> texture;
-        std::optional<Rect> clip;
-        int extraChannels = 0;
-
-        bool operator==(const Style&) const = default;
-    };
-
-    struct Batch {
-        bool Overlaps(const Rect& rect) const;
-
-        Style style;
-        std::vector<uint32_t> indices;
-        std::vector<Rect> parts;
-        Rect bounds;
-    };
-
     DrawState StateOf(const SceneObject& object);
     void Enter(const SceneObject& object, DrawState& state);
     void Collect(const SceneObject& object, const DrawState& state);
-    Batch& BatchFor(Style style, const Rect& bounds);
     Matrix4 SnappedToPixels(Matrix4 matrix) const;
     /// In the root canvas's space, or none when all of it may be seen.
     std::optional<Rect> SeenArea(const DrawState& state) const;
 
-    GpuMesh _mesh;
-    /// Those beyond the count are kept for their memory.
-    std::vector<Batch> _batches;
-    size_t _batchCount = 0;
+    Batcher _batches;
     bool _isVolatile = false;
     /// While building.
     const Canvas* _root = nullptr;

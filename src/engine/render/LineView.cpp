@@ -24,7 +24,7 @@ void LineView::Draw(Painter& painter) {
     if (points.size() < 2)
         return;
     const Vector3 forward = painter.GetCamera()->GetTransform().Rotation() * Vector3(0, 0, 1);
-    Geometry& mesh = _ribbon.Edit();
+    Geometry& mesh = _ribbon;
     mesh.Clear();
     for (uint32_t i = 0; i < points.size(); ++i) {
         const Vector3 side = SideAt(i, forward);
@@ -36,7 +36,8 @@ void LineView::Draw(Painter& painter) {
             mesh.AddTriangle(2 * i + 1, 2 * i, 2 * i - 2);
         }
     }
-    painter.Draw({.mesh = _ribbon, .material = material.get(), .tint = color});
+    painter.Add({.geometry = mesh},
+                {.material = material, .extraChannels = VertexChannels::ALL, .tint = color});
 }
 
 Vector3 LineView::SideAt(size_t index, Vector3 forward) const {

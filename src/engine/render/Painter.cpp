@@ -36,6 +36,37 @@ void SetNumbers(const Shader::Uniform& uniform, Vector4 value) {
 } // namespace
 
 void Painter::Draw(const DrawCall& call) {
+    if (!_isFlushing)
+        Flush();
+    Paint(call);
+}
+
+void Painter::Add(const Batcher::Piece& piece, const Batcher::Style& style) {
+    const Material& material = style.material ? *style.material : *Material::Default();
+    if (!material.shader->ReadsOwnSpace() || piece.transform == Matrix4())
+        return _world.Add(piece, style);
+    // Its shader must see the piece in its own space: it is drawn alone, with its transform.
+    Flush();
+    Batcher::Piece local = piece;
+    local.transform = Matrix4();
+    _world.Add(local, style);
+    FlushAt(piece.transform);
+}
+
+void Painter::Flush() {
+    FlushAt(Matrix4());
+}
+
+void Painter::FlushAt(const Matrix4& localToWorld) {
+    if (_world.IsEmpty())
+        return;
+    _isFlushing = true;
+    _world.Draw(*this, localToWorld, true);
+    _world.Clear();
+    _isFlushing = false;
+}
+
+void Painter::Paint(const DrawCall& call) {
     const size_t indexCount = call.indexCount.value_or(call.mesh.Read().indices.size() - call.firstIndex);
     if (indexCount == 0 || (call.texture && !call.texture->IsAlive()))
         return;

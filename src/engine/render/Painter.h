@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/render/Geometry.h"
-#include "engine/render/Material.h"
+#include "engine/render/Batcher.h"
 
 #include <optional>
 
@@ -36,13 +35,19 @@ struct DrawCall {
 /// before it began, and nothing else may change that state while it draws.
 class Painter {
 public:
-    Painter(const Camera* camera, const Matrix4& worldToClip, Vector2 targetSize)
-        : _camera(camera), _worldToClip(worldToClip), _targetSize(targetSize) {}
+    /// `world` holds what `Add` is given until it is drawn.
+    Painter(const Camera* camera, const Matrix4& worldToClip, Vector2 targetSize, Batcher& world)
+        : _camera(camera), _worldToClip(worldToClip), _targetSize(targetSize), _world(world) {}
 
     /// Null for the overlay.
     const Camera* GetCamera() const { return _camera; }
 
+    /// Draws what was added before it, and then the call.
     void Draw(const DrawCall& call);
+    /// A piece of the world, whose transform takes it into world space. Those of one style that follow one
+    /// another are drawn in one call, before the next `Draw`, or by `Flush`.
+    void Add(const Batcher::Piece& piece, const Batcher::Style& style);
+    void Flush();
     size_t CallCount() const { return _callCount; }
 
 private:
@@ -63,6 +68,8 @@ private:
         int extraChannels = -1;
     };
 
+    void Paint(const DrawCall& call);
+    void FlushAt(const Matrix4& localToWorld);
     void UseShader(const Shader& shader);
     void SetMaterial(const Shader& shader, const Material& material, bool isMinified);
     void SetTexture(int unit, Texture* texture, bool isMinified);
@@ -74,6 +81,8 @@ private:
     const Camera* _camera;
     Matrix4 _worldToClip;
     Vector2 _targetSize;
+    Batcher& _world;
+    bool _isFlushing = false;
     size_t _callCount = 0;
     Applied _applied;
 };

@@ -183,9 +183,11 @@ void Renderer::DrawView(const Camera* camera, const Matrix4& worldToClip, const 
     std::ranges::sort(_queue, [](const Queued& left, const Queued& right) {
         return std::tie(left.order, left.sequence) < std::tie(right.order, right.sequence);
     });
-    Painter painter(camera, worldToClip, target.size);
+    _worldBatches.Clear();
+    Painter painter(camera, worldToClip, target.size, _worldBatches);
     for (const Queued& queued : _queue)
         queued.drawable->Draw(painter);
+    painter.Flush();
     _drawCallCount += painter.CallCount();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Batcher.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Texture.h"
 
@@ -75,6 +76,8 @@ private:
     std::vector<Camera*> _cameras;
     std::list<Drawable*> _drawables;
     std::vector<Queued> _queue;
+    /// The world's graphics of the view being drawn.
+    Batcher _worldBatches;
     std::unique_ptr<RenderTexture> _scaledBuffer;
     Vector2 _bufferScale{1};
     int _qualityLevel = MAX_QUALITY_LEVEL;

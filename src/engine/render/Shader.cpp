@@ -7,7 +7,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace nox {
 namespace {
@@ -75,6 +77,23 @@ void main() {
 })",
 };
 
+/// What a fragment stage reads of the space of the thing that it draws.
+constexpr std::string_view OWN_SPACE_WORDS[] = {"position", "normal", "localToWorld", "localToClip"};
+
+bool IsWordCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+bool HasWord(std::string_view text, std::string_view word) {
+    for (size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+        const size_t end = at + word.size();
+        if ((at == 0 || !IsWordCharacter(text[at - 1])) &&
+            (end == text.size() || !IsWordCharacter(text[end])))
+            return true;
+    }
+    return false;
+}
+
 struct BuiltInShaders {
     BuiltInShaders() {
         for (const char* source : BUILT_IN_SOURCES)
@@ -126,6 +145,9 @@ Shader::Shader(std::string_view source, std::string path) : _path(std::move(path
     }
     if (_fragment.empty())
         throw Error("{}: a shader needs a @fragment stage", _path);
+    _readsOwnSpace = !_vertex.empty() || std::ranges::any_of(OWN_SPACE_WORDS, [&](std::string_view word) {
+        return HasWord(_fragment, word);
+    });
 }
 
 /// Answers the stage that the line begins, if any.

@@ -42,6 +42,9 @@ public:
     Shader(std::string_view source, std::string path);
 
     Blend GetBlend() const { return _blend; }
+    /// Whether it reads where a vertex lies in its own space, or its normal: it then draws what it is given
+    /// apart, since a batch of the world moves its vertices into world space.
+    bool ReadsOwnSpace() const { return _readsOwnSpace; }
 
     /// For the painter: makes the program the first time. False when it does not compile, which is logged
     /// once.
@@ -61,6 +64,7 @@ private:
     std::string _vertex;
     std::string _fragment;
     Blend _blend = Blend::Alpha;
+    bool _readsOwnSpace = false;
     GpuObject _program;
     bool _isBroken = false;
     Standard _standard;

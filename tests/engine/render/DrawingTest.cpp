@@ -175,6 +175,28 @@ TEST_F(DrawingTest, CamerasSeeTheWorldInDepth) {
     EXPECT_THAT(Screenshot().At(98, 98), IsColor("lime"));
 }
 
+TEST_F(DrawingTest, SpritesOfOneStyleShareADrawInTheirOrderAndAShaderOfTheirOwnSpaceDrawsApart) {
+    game.Run(R"(
+        watch()
+        function sprite(x, y, fields)
+            local view = add('SpriteView', fields)
+            view.transform.localScale, view.transform.position = E.Vector3(5, 5, 1), E.Vector3(x, y, 0)
+        end
+        for x = -3, 3, 2 do sprite(x, 0, {sprite = res:GetSprite('art/frame.png')}) end)");
+    const Picture frames = Screenshot();
+    for (const int x : {20, 40, 60, 80})
+        EXPECT_THAT(frames.At(x, 50), IsColor("blue")) << x;
+    EXPECT_EQ(game.Eval("E.Renderer.drawCallCount"), "1");
+
+    game.Run("sprite(1, 0, {sprite = res:GetSprite('art/flag.png'), sortingOrder = 1})");
+    EXPECT_THAT(Screenshot().At(58, 52), IsColor("red"));
+    EXPECT_EQ(game.Eval("E.Renderer.drawCallCount"), "2");
+    game.Run("sprite(-3, 3, {sprite = res:GetSprite('art/frame.png'), material = "
+             "res:GetMaterial('art/lit.mat')})");
+    EXPECT_THAT(Screenshot().At(16, 76), IsColor("#C00000"));
+    EXPECT_EQ(game.Eval("E.Renderer.drawCallCount"), "3");
+}
+
 TEST_F(DrawingTest, ACameraDrawsIntoATextureThatCanBeShownAndReadBack) {
     game.Run(R"(
         texture = E.RenderTexture(8, 8, 16)

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/render/Geometry.h"
+#include "engine/render/Material.h"
+
+#include <optional>
+#include <span>
+
+namespace nox {
+
+class Painter;
+
+/// Pieces of geometry in one buffer, drawn in as few calls as their order allows: a piece joins an earlier
+/// batch of its style unless it overlaps something that is drawn in between. A canvas's draw list batches
+/// through it, and so do the world's graphics in each view. Main thread only.
+class Batcher {
+public:
+    /// What the pieces of one batch share.
+    struct Style {
+        std::shared_ptr<Material> material;
+        std::shared_ptr<Texture> texture;
+        std::optional<Rect> clip;
+        int extraChannels = 0;
+        /// Multiplies the material's tint.
+        Color tint = Color::White();
+
+        bool operator==(const Style&) const = default;
+    };
+
+    /// A mesh, and where it goes.
+    struct Piece {
+        const Geometry& geometry;
+        /// Takes its positions into the batcher's space.
+        Matrix4 transform;
+        /// Multiplies its vertices' colours.
+        Color tint = Color::White();
+        /// Its bounds in the batcher's space. None means unknown: it may overlap anything, and joins only the
+        /// last batch.
+        std::optional<Rect> bounds;
+        /// Only its quads that overlap this area become vertices; none keeps them all.
+        std::optional<Rect> seen;
+        /// Drawn in place of the geometry when there are any.
+        std::span<const Quad> quads = {};
+    };
+
+    /// Keeps the memory, for the next filling.
+    void Clear();
+    bool IsEmpty() const { return _batchCount == 0; }
+
+    void Add(const Piece& piece, const Style& style);
+    /// `toWorld` takes the batcher's space into the world.
+    void Draw(Painter& painter, const Matrix4& toWorld, bool testsDepth);
+
+private:
+    struct Batch {
+        bool Overlaps(const Rect& rect) const;
+
+        Style style;
+        std::vector<uint32_t> indices;
+        std::vector<Rect> parts;
+        Rect bounds;
+        /// Whether its bounds are known.
+        bool isBounded = true;
+    };
+
+    Batch& BatchFor(const Style& style, const std::optional<Rect>& bounds);
+    /// Puts the batches' indices in order, once they are all added.
+    void Finish();
+
+    GpuMesh _mesh;
+    /// Those beyond the count are kept for their memory.
+    std::vector<Batch> _batches;
+    size_t _batchCount = 0;
+    bool _isFinished = true;
+};
+
+} // namespace nox
