@@ -23,16 +23,6 @@ Rect BoundsOf(const std::vector<Vertex>& vertices) {
     return Rect::Between(min, max);
 }
 
-Rect BoundsOf(const std::vector<Quad>& quads) {
-    Vector2 min(INFINITY);
-    Vector2 max(-INFINITY);
-    for (const Quad& quad : quads) {
-        min = glm::min(min, quad.rect.Min());
-        max = glm::max(max, quad.rect.Max());
-    }
-    return Rect::Between(min, max);
-}
-
 void DrawList::Build(const Canvas& canvas) {
     _batches.Clear();
     _isVolatile = false;
@@ -76,11 +66,8 @@ void DrawList::Add(const Graphic& graphic, const DrawState& state) {
         return;
     const Matrix4 matrix =
         graphic.SnapsToPixels() ? SnappedToPixels(state.localToCanvas) : state.localToCanvas;
-    // A graphic of quads has no geometry until one is asked for.
-    static const Geometry none;
-    const std::vector<Quad>& quads = graphic.GetQuads();
-    Add({quads.empty() ? graphic.GetGeometry() : none, graphic.MeshBounds(), matrix, graphic.Tint(),
-         graphic.OwnMaterial(), graphic.MainTexture(), quads},
+    Add({graphic.GetGeometry(), graphic.MeshBounds(), matrix, graphic.Tint(), graphic.OwnMaterial(),
+         graphic.MainTexture()},
         state);
 }
 
@@ -93,8 +80,7 @@ void DrawList::Add(Piece piece, const DrawState& state) {
                   .transform = piece.localToCanvas,
                   .tint = tint,
                   .bounds = bounds,
-                  .seen = SeenArea(state),
-                  .quads = piece.quads},
+                  .seen = SeenArea(state)},
                  {std::move(piece.material), std::move(piece.texture), state.clip, state.extraChannels});
 }
 

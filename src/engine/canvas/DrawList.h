@@ -19,7 +19,6 @@ struct DrawState {
 
 /// The upright rectangle around the vertices.
 Rect BoundsOf(const std::vector<Vertex>& vertices);
-Rect BoundsOf(const std::vector<Quad>& quads);
 
 /// The graphics of one canvas, merged into as few draw calls as their order allows (`Batcher`).
 class DrawList {
@@ -32,8 +31,6 @@ public:
         Color tint = Color::White();
         std::shared_ptr<Material> material;
         std::shared_ptr<Texture> texture;
-        /// Drawn in place of the geometry when there are any.
-        std::span<const Quad> quads = {};
     };
 
     /// Leaves out the canvases below that are sorted on their own.

@@ -3,6 +3,7 @@
 #include "engine/render/Painter.h"
 
 #include <algorithm>
+#include <array>
 
 namespace nox {
 namespace {
@@ -10,6 +11,14 @@ namespace {
 // These two keep the cost of placing one piece constant.
 constexpr size_t MAX_BATCHES_SKIPPED = 16;
 constexpr size_t MAX_PARTS_COMPARED = 128;
+
+Vertex Placed(const Vertex& original, const Batcher::Piece& piece) {
+    Vertex vertex = original;
+    vertex.position = piece.transform * Vector4(vertex.position, 1);
+    if (piece.tint != Color::White())
+        vertex.color = ByteColor::From(vertex.color.ToColor() * piece.tint);
+    return vertex;
+}
 
 bool IsWithin(const Rect& inner, const Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x &&
@@ -32,38 +41,66 @@ void Batcher::Clear() {
         batch.parts.clear();
     }
     _batchCount = 0;
-    _mesh.Edit().Clear();
+    for (GpuMesh& pool : _pools)
+        pool.Edit().Clear();
     _isFinished = false;
 }
 
 void Batcher::Add(const Piece& piece, const Style& style) {
-    std::vector<Vertex>& vertices = _mesh.Edit().vertices;
     Batch& batch = BatchFor(style, piece.bounds);
-    const bool isTinted = piece.tint != Color::White();
-    const auto place = [&](const Vertex& original) {
-        Vertex vertex = original;
-        vertex.position = piece.transform * Vector4(vertex.position, 1);
-        if (isTinted)
-            vertex.color = ByteColor::From(vertex.color.ToColor() * piece.tint);
-        return vertex;
-    };
-    // A long text reaches far beyond the screen: only the quads that can be seen become vertices, so that
-    // the batches and the driver hold what is drawn rather than all of it.
-    const bool isAllSeen = !piece.seen || (piece.bounds && IsWithin(*piece.bounds, *piece.seen));
-    for (const Quad& quad : piece.quads) {
-        if (!isAllSeen && !quad.rect.Transformed(piece.transform).Overlaps(*piece.seen))
-            continue;
-        const auto first = static_cast<uint32_t>(vertices.size());
-        for (const Vertex& vertex : quad.Vertices())
-            vertices.push_back(place(vertex));
-        for (const uint32_t index : Quad::TRIANGLES)
-            batch.indices.push_back(first + index);
-    }
-    for (const uint32_t index : piece.geometry.indices)
-        batch.indices.push_back(index + static_cast<uint32_t>(vertices.size()));
-    for (const Vertex& original : piece.geometry.vertices)
-        vertices.push_back(place(original));
+    Geometry& pool = _pools[batch.Pool()].Edit();
     _isFinished = false;
+    // A long text reaches far beyond the screen: only the triangles that can be seen become vertices, so
+    // that the batches and the driver hold what is drawn rather than all of it.
+    if (piece.seen && !(piece.bounds && IsWithin(*piece.bounds, *piece.seen)))
+        return AddSeen(piece, batch, pool);
+    const Geometry& geometry = piece.geometry;
+    const auto first = static_cast<uint32_t>(pool.vertices.size());
+    for (const uint32_t index : geometry.indices)
+        batch.indices.push_back(first + index);
+    for (size_t i = 0; i < geometry.vertices.size(); ++i)
+        pool.vertices.push_back(Placed(geometry.vertices[i], piece));
+    if (batch.Pool() == 1) {
+        for (size_t i = 0; i < geometry.vertices.size(); ++i)
+            pool.extras.push_back(geometry.ExtrasOf(i));
+    }
+}
+
+void Batcher::AddSeen(const Piece& piece, Batch& batch, Geometry& pool) {
+    const Geometry& geometry = piece.geometry;
+    // Neighbouring triangles share vertices, as the two of a quad do: those of the last few are not copied
+    // again.
+    constexpr size_t REMEMBERED = 4;
+    std::array<std::pair<uint32_t, uint32_t>, REMEMBERED> copies;
+    copies.fill({UINT32_MAX, 0});
+    size_t nextCopy = 0;
+    const auto copy = [&](uint32_t index, const Vertex& placed) {
+        for (const auto& [source, target] : copies) {
+            if (source == index)
+                return target;
+        }
+        const auto target = static_cast<uint32_t>(pool.vertices.size());
+        pool.vertices.push_back(placed);
+        if (batch.Pool() == 1)
+            pool.extras.push_back(geometry.ExtrasOf(index));
+        copies[nextCopy++ % REMEMBERED] = {index, target};
+        return target;
+    };
+    for (size_t i = 0; i + 3 <= geometry.indices.size(); i += 3) {
+        const std::span corners = std::span(geometry.indices).subspan(i, 3);
+        std::array<Vertex, 3> placed;
+        Vector2 min(INFINITY);
+        Vector2 max(-INFINITY);
+        for (size_t corner = 0; corner < 3; ++corner) {
+            placed[corner] = Placed(geometry.vertices.at(corners[corner]), piece);
+            min = glm::min(min, Vector2(placed[corner].position));
+            max = glm::max(max, Vector2(placed[corner].position));
+        }
+        if (!Rect::Between(min, max).Overlaps(*piece.seen))
+            continue;
+        for (size_t corner = 0; corner < 3; ++corner)
+            batch.indices.push_back(copy(corners[corner], placed[corner]));
+    }
 }
 
 Batcher::Batch& Batcher::BatchFor(const Style& style, const std::optional<Rect>& bounds) {
@@ -94,18 +131,23 @@ Batcher::Batch& Batcher::BatchFor(const Style& style, const std::optional<Rect>&
 void Batcher::Finish() {
     if (std::exchange(_isFinished, true))
         return;
-    Geometry& geometry = _mesh.Edit();
-    geometry.indices.clear();
-    for (const Batch& batch : std::span(_batches).first(_batchCount))
-        geometry.indices.insert(geometry.indices.end(), batch.indices.begin(), batch.indices.end());
-    geometry.Trim();
+    for (size_t pool = 0; pool < POOLS; ++pool) {
+        Geometry& geometry = _pools[pool].Edit();
+        geometry.indices.clear();
+        for (const Batch& batch : std::span(_batches).first(_batchCount)) {
+            if (batch.Pool() == pool)
+                geometry.indices.insert(geometry.indices.end(), batch.indices.begin(), batch.indices.end());
+        }
+        geometry.Trim();
+    }
 }
 
 void Batcher::Draw(Painter& painter, const Matrix4& toWorld, bool testsDepth) {
     Finish();
-    size_t firstIndex = 0;
+    std::array<size_t, POOLS> firstIndices{};
     for (const Batch& batch : std::span(_batches).first(_batchCount)) {
-        painter.Draw({.mesh = _mesh,
+        size_t& firstIndex = firstIndices[batch.Pool()];
+        painter.Draw({.mesh = _pools[batch.Pool()],
                       .localToWorld = toWorld,
                       .material = batch.style.material.get(),
                       .texture = batch.style.texture.get(),

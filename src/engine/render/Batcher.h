@@ -12,7 +12,8 @@ class Painter;
 
 /// Pieces of geometry in one buffer, drawn in as few calls as their order allows: a piece joins an earlier
 /// batch of its style unless it overlaps something that is drawn in between. A canvas's draw list batches
-/// through it, and so do the world's graphics in each view. Main thread only.
+/// through it, and so do the world's graphics in each view. The vertices of the batches whose style asks for
+/// extra channels are kept apart, with their extras; the others have none. Main thread only.
 class Batcher {
 public:
     /// What the pieces of one batch share.
@@ -37,10 +38,8 @@ public:
         /// Its bounds in the batcher's space. None means unknown: it may overlap anything, and joins only the
         /// last batch.
         std::optional<Rect> bounds;
-        /// Only its quads that overlap this area become vertices; none keeps them all.
+        /// Only its triangles that overlap this area become vertices; none keeps them all.
         std::optional<Rect> seen;
-        /// Drawn in place of the geometry when there are any.
-        std::span<const Quad> quads = {};
     };
 
     /// Keeps the memory, for the next filling.
@@ -54,6 +53,8 @@ public:
 private:
     struct Batch {
         bool Overlaps(const Rect& rect) const;
+        /// The pool of its vertices: 1 for those with extras.
+        size_t Pool() const { return style.extraChannels != 0 ? 1 : 0; }
 
         Style style;
         std::vector<uint32_t> indices;
@@ -64,10 +65,13 @@ private:
     };
 
     Batch& BatchFor(const Style& style, const std::optional<Rect>& bounds);
+    void AddSeen(const Piece& piece, Batch& batch, Geometry& pool);
     /// Puts the batches' indices in order, once they are all added.
     void Finish();
 
-    GpuMesh _mesh;
+    static constexpr size_t POOLS = 2;
+
+    GpuMesh _pools[POOLS];
     /// Those beyond the count are kept for their memory.
     std::vector<Batch> _batches;
     size_t _batchCount = 0;

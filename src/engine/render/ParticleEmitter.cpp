@@ -151,9 +151,7 @@ std::optional<DrawOrder> ParticleEmitter::OrderIn(const Camera* camera) const {
 void ParticleEmitter::Draw(Painter& painter) {
     _mesh.Clear();
     AddQuads(_mesh, GetTransform().LocalToWorld(), painter.GetCamera()->GetTransform().Rotation());
-    painter.Add({.geometry = _mesh}, {.material = material,
-                                      .texture = sprite ? sprite->texture : nullptr,
-                                      .extraChannels = VertexChannels::ALL});
+    painter.Add({.geometry = _mesh}, {.material = material, .texture = sprite ? sprite->texture : nullptr});
     _mesh.Trim();
 }
 

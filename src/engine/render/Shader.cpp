@@ -25,7 +25,7 @@ uniform vec4 tint;
 uniform float time;
 )";
 
-// The locations are those that `GpuMesh` feeds.
+// The locations are those that `GpuMesh` feeds. A vertex has only the x and y of `inUv0`.
 constexpr const char* VERTEX_PRELUDE = R"(
 layout(location = 0) in vec3 inPosition;
 layout(location = 1) in vec3 inNormal;
@@ -50,7 +50,7 @@ void main() {
     position = inPosition;
     normal = mat3(localToWorld) * inNormal;
     color = inColor * tint;
-    uv0 = vec4(inUv0.xy * textureScale + textureOffset, inUv0.zw);
+    uv0 = vec4(inUv0.xy * textureScale + textureOffset, 0.0, 0.0);
     uv1 = inUv1;
     uv2 = inUv2;
     uv3 = inUv3;

@@ -64,10 +64,7 @@ void SpriteView::Draw(Painter& painter) {
                       {});
     }
     painter.Add({.geometry = _quad, .transform = GetTransform().LocalToWorld()},
-                {.material = material,
-                 .texture = sprite->texture,
-                 .extraChannels = VertexChannels::ALL,
-                 .tint = color});
+                {.material = material, .texture = sprite->texture, .tint = color});
 }
 
 } // namespace nox
