@@ -65,16 +65,25 @@ NOX_DESCRIBE(ClipRect, "Engine.ClipRect") {
             "to upright edges only.");
 }
 
+Canvas* Canvas::On(const SceneObject* object) {
+    UiTransform* transform = UiTransform::Of(object);
+    if (!transform || !transform->_hasHadCanvas)
+        return nullptr;
+    if (!transform->_canvas)
+        transform->_canvas = object->GetComponent<Canvas>();
+    return static_cast<Canvas*>(transform->_canvas.Get());
+}
+
 Canvas* Canvas::Above(const SceneObject* object) {
     for (; object; object = object->Parent()) {
-        if (Canvas* canvas = object->GetComponent<Canvas>(); canvas && canvas->IsEnabled())
+        if (Canvas* canvas = On(object); canvas && canvas->IsEnabled())
             return canvas;
     }
     return nullptr;
 }
 
 bool Canvas::IsSortedApart(const SceneObject& object) {
-    const Canvas* canvas = object.GetComponent<Canvas>();
+    const Canvas* canvas = On(&object);
     return canvas && (canvas->_overridesSorting || !canvas->IsEnabled());
 }
 
@@ -95,8 +104,7 @@ const Canvas& Canvas::Root() const {
 
 bool Canvas::HasOwnOrder() const {
     for (const SceneObject* above = GetSceneObject().Parent(); above; above = above->Parent()) {
-        if (const Canvas* canvas = above->GetComponent<Canvas>();
-            canvas && !(canvas->IsEnabled() && _overridesSorting))
+        if (const Canvas* canvas = On(above); canvas && !(canvas->IsEnabled() && _overridesSorting))
             return false;
     }
     return true;
@@ -120,6 +128,14 @@ std::optional<DrawOrder> Canvas::OrderIn(const Camera* viewer) const {
 
 void Canvas::Draw(Painter& painter) {
     _drawList.Draw(painter, Root().GetTransform().LocalToWorld(), painter.GetCamera() != nullptr);
+}
+
+void Canvas::OnAttach() {
+    UiComponent::OnAttach();
+    UiTransform& transform = GetUiTransform();
+    transform._hasHadCanvas = true;
+    if (!transform._canvas)
+        transform._canvas = this;
 }
 
 void Canvas::OnEnable() {

@@ -92,6 +92,7 @@ public:
     static void NotifyDescendants(const SceneObject& object);
 
 private:
+    friend class Canvas;
     friend class CanvasUpdater;
     friend class UiComponent;
 
@@ -157,6 +158,10 @@ private:
     Vector2 _sizeDelta{100};
     Vector2 _anchorPoint;
     Vector2 _anchoredPosition;
+    /// The object's first `Canvas`, enabled or not, which the walks of a screen ask for at every object.
+    Handle<Component> _canvas;
+    /// Whether one has ever been attached, so that an object that never had one is not searched.
+    bool _hasHadCanvas = false;
 };
 
 template <class Visit>
