@@ -1,3 +1,4 @@
+#include "engine/canvas/CanvasUpdater.h"
 #include "engine/canvas/Label.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -71,6 +72,8 @@ void Labels(benchmark::State& state, bool change) {
     for (const auto& child : SceneObject::Find("Ui")->Children())
         labels.push_back(child->GetComponent<Label>());
     game.Step();
+    const CanvasUpdater::Counts& counts = CanvasUpdater::Instance().GetCounts();
+    const CanvasUpdater::Counts before = counts;
     int frame = 0;
     Measure(state, [&] {
         ++frame;
@@ -80,6 +83,11 @@ void Labels(benchmark::State& state, bool change) {
         }
         game.Step();
     });
+    const auto perFrame = [&](int64_t count) {
+        return static_cast<double>(count) / static_cast<double>(state.iterations());
+    };
+    state.counters["drawLists"] = perFrame(counts.drawLists - before.drawLists);
+    state.counters["replaced"] = perFrame(counts.replacedMeshes - before.replacedMeshes);
 }
 
 BENCHMARK_CAPTURE(MovingPictures, Sprites, false);

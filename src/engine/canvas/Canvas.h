@@ -58,6 +58,7 @@ public:
 
 private:
     friend class CanvasUpdater;
+    friend class Graphic;
 
     void OnAttach() override;
     void OnEnable() override;

@@ -1,6 +1,7 @@
 #include "engine/canvas/DrawList.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasUpdater.h"
 #include "engine/canvas/Graphic.h"
 
 #include <algorithm>
@@ -24,6 +25,7 @@ Rect BoundsOf(const std::vector<Vertex>& vertices) {
 }
 
 void DrawList::Build(const Canvas& canvas) {
+    _build = ++CanvasUpdater::Instance()._drawListBuilds;
     _batches.Clear();
     _isVolatile = false;
     _root = &canvas.Root();
@@ -66,9 +68,34 @@ void DrawList::Add(const Graphic& graphic, const DrawState& state) {
         return;
     const Matrix4 matrix =
         graphic.SnapsToPixels() ? SnappedToPixels(state.localToCanvas) : state.localToCanvas;
-    Add({graphic.GetGeometry(), graphic.MeshBounds(), matrix, graphic.Tint(), graphic.OwnMaterial(),
-         graphic.MainTexture()},
-        state);
+    const Color tint = graphic.Tint() * Color{1, 1, 1, state.alpha};
+    const Rect bounds = graphic.MeshBounds().Transformed(matrix);
+    if (tint.a <= 0 || (state.clip && !state.clip->Overlaps(bounds)))
+        return;
+    DrawnPlace& drawn = graphic._drawn;
+    drawn = {.build = _build,
+             .localToCanvas = matrix,
+             .tint = tint,
+             .style = {graphic.OwnMaterial(), graphic.MainTexture(), state.clip, state.extraChannels},
+             .seen = SeenArea(state)};
+    drawn.placement = _batches.Add({graphic.GetGeometry(), matrix, tint, bounds, drawn.seen}, drawn.style);
+}
+
+Batcher::Piece DrawList::NewPieceOf(const Graphic& graphic) {
+    const DrawnPlace& drawn = graphic._drawn;
+    return {graphic.GetGeometry(), drawn.localToCanvas, drawn.tint,
+            graphic.MeshBounds().Transformed(drawn.localToCanvas), drawn.seen};
+}
+
+bool DrawList::CanReplace(const Graphic& graphic) const {
+    const DrawnPlace& drawn = graphic._drawn;
+    return drawn.build == _build && !_isVolatile && !graphic.IsInvisible() &&
+           drawn.style.material == graphic.OwnMaterial() && drawn.style.texture == graphic.MainTexture() &&
+           _batches.CanReplace(drawn.placement, NewPieceOf(graphic), drawn.style);
+}
+
+void DrawList::Replace(const Graphic& graphic) {
+    _batches.Replace(graphic._drawn.placement, NewPieceOf(graphic));
 }
 
 void DrawList::Add(Piece piece, const DrawState& state) {

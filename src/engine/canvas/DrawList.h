@@ -9,6 +9,17 @@ class Canvas;
 class Graphic;
 class Painter;
 
+/// Where a graphic was put by the last build of its draw list.
+struct DrawnPlace {
+    /// `DrawList`'s build.
+    int64_t build = 0;
+    Batcher::Placement placement;
+    Matrix4 localToCanvas;
+    Color tint;
+    Batcher::Style style;
+    std::optional<Rect> seen;
+};
+
 /// What an object hands down to its graphics and its children. Its space is the root canvas's.
 struct DrawState {
     Matrix4 localToCanvas;
@@ -40,10 +51,15 @@ public:
 
     void Add(const Graphic& graphic, const DrawState& state);
     void Add(Piece piece, const DrawState& state);
+    /// Whether the graphic's new mesh can take the place of the one of the last build (`Batcher::Replace`),
+    /// when nothing else has changed.
+    bool CanReplace(const Graphic& graphic) const;
+    void Replace(const Graphic& graphic);
 
     void Draw(Painter& painter, const Matrix4& canvasToWorld, bool testsDepth);
 
 private:
+    static Batcher::Piece NewPieceOf(const Graphic& graphic);
     DrawState StateOf(const SceneObject& object);
     void Enter(const SceneObject& object, DrawState& state);
     void Collect(const SceneObject& object, const DrawState& state);
@@ -52,6 +68,8 @@ private:
     std::optional<Rect> SeenArea(const DrawState& state) const;
 
     Batcher _batches;
+    /// Of the last build, unique among all draw lists.
+    int64_t _build = 0;
     bool _isVolatile = false;
     /// While building.
     const Canvas* _root = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/canvas/Graphic.h"
 
 #include "engine/base/Log.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasUpdater.h"
 #include "engine/canvas/DrawList.h"
 #include "engine/reflect/ClassBuilder.h"
@@ -78,6 +79,13 @@ void Graphic::RebuildMesh() {
     _bounds = BoundsOf(_geometry.vertices);
     _isClear =
         std::ranges::all_of(_geometry.vertices, [](const Vertex& vertex) { return vertex.color.a == 0; });
+}
+
+DrawList* Graphic::FindDrawList() const {
+    Canvas* canvas = GetCanvas();
+    while (canvas && !canvas->HasOwnOrder())
+        canvas = Canvas::Above(canvas->GetSceneObject().Parent());
+    return canvas ? &canvas->_drawList : nullptr;
 }
 
 void MeshEffect::MarkMeshDirty() {

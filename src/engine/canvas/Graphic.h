@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/DrawList.h"
 #include "engine/canvas/UiComponent.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/Material.h"
@@ -53,9 +54,12 @@ protected:
 
 private:
     friend class CanvasUpdater;
+    friend class DrawList;
 
     void AddTo(DrawList& list, const DrawState& state) const override;
     void RebuildMesh();
+    /// The draw list of the canvas that draws it; null for none.
+    DrawList* FindDrawList() const;
 
     Color _color = Color::White();
     Color _tint = Color::White();
@@ -65,6 +69,7 @@ private:
     Rect _bounds;
     bool _isClear = false;
     bool _isMeshQueued = false;
+    mutable DrawnPlace _drawn;
 };
 
 /// Changes the mesh of the graphic on its object after every rebuild, in the order of the components.

@@ -25,6 +25,11 @@ bool IsWithin(const Rect& inner, const Rect& outer) {
            inner.Max().y <= outer.Max().y;
 }
 
+/// Whether all its triangles are kept.
+bool IsWhole(const Batcher::Piece& piece) {
+    return !piece.seen || (piece.bounds && IsWithin(*piece.bounds, *piece.seen));
+}
+
 } // namespace
 
 bool Batcher::Batch::Overlaps(const Rect& rect) const {
@@ -46,23 +51,62 @@ void Batcher::Clear() {
     _isFinished = false;
 }
 
-void Batcher::Add(const Piece& piece, const Style& style) {
+Batcher::Placement Batcher::Add(const Piece& piece, const Style& style) {
     Batch& batch = BatchFor(style, piece.bounds);
     Geometry& pool = _pools[batch.Pool()].Edit();
     _isFinished = false;
     // A long text reaches far beyond the screen: only the triangles that can be seen become vertices, so
     // that the batches and the driver hold what is drawn rather than all of it.
-    if (piece.seen && !(piece.bounds && IsWithin(*piece.bounds, *piece.seen)))
-        return AddSeen(piece, batch, pool);
+    if (!IsWhole(piece)) {
+        AddSeen(piece, batch, pool);
+        return {};
+    }
     const Geometry& geometry = piece.geometry;
-    const auto first = static_cast<uint32_t>(pool.vertices.size());
+    const Placement placement{.batch = static_cast<size_t>(&batch - _batches.data()),
+                              .firstVertex = pool.vertices.size(),
+                              .vertexCount = geometry.vertices.size(),
+                              .firstIndex = batch.indices.size(),
+                              .bounds = piece.bounds.value_or(Rect())};
     for (const uint32_t index : geometry.indices)
-        batch.indices.push_back(first + index);
+        batch.indices.push_back(static_cast<uint32_t>(placement.firstVertex) + index);
+    pool.vertices.resize(pool.vertices.size() + geometry.vertices.size());
+    if (batch.Pool() == 1)
+        pool.extras.resize(pool.vertices.size());
+    Copy(piece, batch.Pool(), placement.firstVertex);
+    return placement;
+}
+
+bool Batcher::CanReplace(const Placement& placement, const Piece& piece, const Style& style) const {
+    if (!placement.batch || *placement.batch >= _batchCount || !piece.bounds || !IsWhole(piece))
+        return false;
+    const Batch& batch = _batches[*placement.batch];
+    if (batch.isPassed && !IsWithin(*piece.bounds, placement.bounds))
+        return false;
+    const Geometry& geometry = piece.geometry;
+    if (!(batch.style == style) || geometry.vertices.size() != placement.vertexCount ||
+        placement.firstIndex + geometry.indices.size() > batch.indices.size())
+        return false;
+    for (size_t i = 0; i < geometry.indices.size(); ++i) {
+        if (batch.indices[placement.firstIndex + i] != placement.firstVertex + geometry.indices[i])
+            return false;
+    }
+    // An old piece of more triangles would leave some of them behind.
+    const size_t end = placement.firstIndex + geometry.indices.size();
+    return end == batch.indices.size() || batch.indices[end] >= placement.firstVertex + placement.vertexCount;
+}
+
+void Batcher::Replace(const Placement& placement, const Piece& piece) {
+    Copy(piece, _batches.at(placement.batch.value()).Pool(), placement.firstVertex);
+}
+
+void Batcher::Copy(const Piece& piece, size_t pool, size_t firstVertex) {
+    Geometry& target = _pools[pool].Edit();
+    const Geometry& geometry = piece.geometry;
     for (size_t i = 0; i < geometry.vertices.size(); ++i)
-        pool.vertices.push_back(Placed(geometry.vertices[i], piece));
-    if (batch.Pool() == 1) {
+        target.vertices[firstVertex + i] = Placed(geometry.vertices[i], piece);
+    if (pool == 1) {
         for (size_t i = 0; i < geometry.vertices.size(); ++i)
-            pool.extras.push_back(geometry.ExtrasOf(i));
+            target.extras[firstVertex + i] = geometry.ExtrasOf(i);
     }
 }
 
@@ -107,6 +151,8 @@ Batcher::Batch& Batcher::BatchFor(const Style& style, const std::optional<Rect>&
     for (size_t skipped = 0; skipped < std::min(_batchCount, MAX_BATCHES_SKIPPED); ++skipped) {
         Batch& batch = _batches[_batchCount - 1 - skipped];
         if (batch.style == style) {
+            for (Batch& passed : std::span(_batches).subspan(_batchCount - skipped, skipped))
+                passed.isPassed = true;
             if (bounds) {
                 batch.parts.push_back(*bounds);
                 batch.bounds = batch.bounds.Union(*bounds);
@@ -122,6 +168,7 @@ Batcher::Batch& Batcher::BatchFor(const Style& style, const std::optional<Rect>&
     Batch& batch = _batches[_batchCount++];
     batch.style = style;
     batch.isBounded = bounds.has_value();
+    batch.isPassed = false;
     if (bounds)
         batch.parts.push_back(*bounds);
     batch.bounds = bounds.value_or(Rect());

@@ -42,11 +42,28 @@ public:
         std::optional<Rect> seen;
     };
 
+    /// Where a piece went, for `Replace`.
+    struct Placement {
+        /// None for a piece of which only some triangles were kept.
+        std::optional<size_t> batch;
+        size_t firstVertex = 0;
+        size_t vertexCount = 0;
+        /// Within the batch's.
+        size_t firstIndex = 0;
+        Rect bounds;
+    };
+
     /// Keeps the memory, for the next filling.
     void Clear();
     bool IsEmpty() const { return _batchCount == 0; }
 
-    void Add(const Piece& piece, const Style& style);
+    Placement Add(const Piece& piece, const Style& style);
+    /// Puts a piece of the same shape in place of the one placed there, when it has as many vertices, the
+    /// same triangles and the same style, and its bounds are within the old ones or no later piece went past
+    /// its batch to an earlier one: no batch could then have merged otherwise. `CanReplace` says whether it
+    /// can.
+    bool CanReplace(const Placement& placement, const Piece& piece, const Style& style) const;
+    void Replace(const Placement& placement, const Piece& piece);
     /// `toWorld` takes the batcher's space into the world.
     void Draw(Painter& painter, const Matrix4& toWorld, bool testsDepth);
 
@@ -62,10 +79,13 @@ private:
         Rect bounds;
         /// Whether its bounds are known.
         bool isBounded = true;
+        /// Whether a later piece went past it, to join an earlier batch.
+        bool isPassed = false;
     };
 
     Batch& BatchFor(const Style& style, const std::optional<Rect>& bounds);
     void AddSeen(const Piece& piece, Batch& batch, Geometry& pool);
+    void Copy(const Piece& piece, size_t pool, size_t firstVertex);
     /// Puts the batches' indices in order, once they are all added.
     void Finish();
 

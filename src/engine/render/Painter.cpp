@@ -43,8 +43,10 @@ void Painter::Draw(const DrawCall& call) {
 
 void Painter::Add(const Batcher::Piece& piece, const Batcher::Style& style) {
     const Material& material = style.material ? *style.material : *Material::Default();
-    if (!material.shader->ReadsOwnSpace() || piece.transform == Matrix4())
-        return _world.Add(piece, style);
+    if (!material.shader->ReadsOwnSpace() || piece.transform == Matrix4()) {
+        _world.Add(piece, style);
+        return;
+    }
     // Its shader must see the piece in its own space: it is drawn alone, with its transform.
     Flush();
     Batcher::Piece local = piece;

@@ -1,6 +1,7 @@
 #include "assets/ResManager.h"
 #include "engine/base/Files.h"
 #include "engine/base/Services.h"
+#include "engine/canvas/CanvasUpdater.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/WorldRenderer.h"
@@ -109,6 +110,30 @@ TEST_F(DrawingTest, BatchingMergesWhatDoesNotOverlapAndKeepsTheOrderOfWhatDoes) 
     game.Run("add('Image', {color = green}, ui)");
     EXPECT_THAT(Screenshot().At(85, 50), IsColor("lime"));
     EXPECT_EQ(game.Eval("E.Renderer.drawCallCount"), "3");
+}
+
+TEST_F(DrawingTest, AMeshOfTheSameShapeTakesTheOldOnesPlaceAndAnyOtherRebuildsTheBatches) {
+    game.Run(R"(
+        image = add('Image', {color = red}, ui)
+        image.transform.sizeDelta = E.Vector2(40, 40)
+        local corner = add('Image', {color = green}, ui)
+        corner.transform.sizeDelta, corner.transform.anchoredPosition = E.Vector2(10, 10), E.Vector2(40, 40))");
+    EXPECT_THAT(Screenshot().At(50, 50), IsColor("red"));
+    const CanvasUpdater::Counts& counts = CanvasUpdater::Instance().GetCounts();
+    const CanvasUpdater::Counts before = counts;
+
+    game.Run("image.color = E.Color(0, 0, 1)");
+    game.Step();
+    EXPECT_EQ(counts.drawLists, before.drawLists);
+    EXPECT_EQ(counts.replacedMeshes, before.replacedMeshes + 1);
+    const Picture replaced = Screenshot();
+    EXPECT_THAT(replaced.At(50, 50), IsColor("blue"));
+    EXPECT_THAT(replaced.At(90, 90), IsColor("lime"));
+
+    game.Run("image.transform.sizeDelta = E.Vector2(60, 60)");
+    game.Step();
+    EXPECT_EQ(counts.drawLists, before.drawLists + 1);
+    EXPECT_THAT(Screenshot().At(75, 50), IsColor("blue"));
 }
 
 TEST_F(DrawingTest, AMaterialFeedsTheUniformsOfItsShader) {
