@@ -52,7 +52,8 @@ void Batcher::Clear() {
 }
 
 Batcher::Placement Batcher::Add(const Piece& piece, const Style& style) {
-    Batch& batch = BatchFor(style, piece.bounds);
+    bool wentPast = false;
+    Batch& batch = BatchFor(style, piece.bounds, wentPast);
     Geometry& pool = _pools[batch.Pool()].Edit();
     _isFinished = false;
     // A long text reaches far beyond the screen: only the triangles that can be seen become vertices, so
@@ -66,7 +67,8 @@ Batcher::Placement Batcher::Add(const Piece& piece, const Style& style) {
                               .firstVertex = pool.vertices.size(),
                               .vertexCount = geometry.vertices.size(),
                               .firstIndex = batch.indices.size(),
-                              .bounds = piece.bounds.value_or(Rect())};
+                              .bounds = piece.bounds.value_or(Rect()),
+                              .wentPast = wentPast};
     for (const uint32_t index : geometry.indices)
         batch.indices.push_back(static_cast<uint32_t>(placement.firstVertex) + index);
     pool.vertices.resize(pool.vertices.size() + geometry.vertices.size());
@@ -80,7 +82,7 @@ bool Batcher::CanReplace(const Placement& placement, const Piece& piece, const S
     if (!placement.batch || *placement.batch >= _batchCount || !piece.bounds || !IsWhole(piece))
         return false;
     const Batch& batch = _batches[*placement.batch];
-    if (batch.isPassed && !IsWithin(*piece.bounds, placement.bounds))
+    if ((batch.isPassed || placement.wentPast) && !IsWithin(*piece.bounds, placement.bounds))
         return false;
     const Geometry& geometry = piece.geometry;
     if (!(batch.style == style) || geometry.vertices.size() != placement.vertexCount ||
@@ -147,12 +149,13 @@ void Batcher::AddSeen(const Piece& piece, Batch& batch, Geometry& pool) {
     }
 }
 
-Batcher::Batch& Batcher::BatchFor(const Style& style, const std::optional<Rect>& bounds) {
+Batcher::Batch& Batcher::BatchFor(const Style& style, const std::optional<Rect>& bounds, bool& wentPast) {
     for (size_t skipped = 0; skipped < std::min(_batchCount, MAX_BATCHES_SKIPPED); ++skipped) {
         Batch& batch = _batches[_batchCount - 1 - skipped];
         if (batch.style == style) {
             for (Batch& passed : std::span(_batches).subspan(_batchCount - skipped, skipped))
                 passed.isPassed = true;
+            wentPast = skipped > 0;
             if (bounds) {
                 batch.parts.push_back(*bounds);
                 batch.bounds = batch.bounds.Union(*bounds);

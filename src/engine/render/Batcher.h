@@ -51,6 +51,8 @@ public:
         /// Within the batch's.
         size_t firstIndex = 0;
         Rect bounds;
+        /// Whether it went past later batches to join an earlier one.
+        bool wentPast = false;
     };
 
     /// Keeps the memory, for the next filling.
@@ -59,9 +61,9 @@ public:
 
     Placement Add(const Piece& piece, const Style& style);
     /// Puts a piece of the same shape in place of the one placed there, when it has as many vertices, the
-    /// same triangles and the same style, and its bounds are within the old ones or no later piece went past
-    /// its batch to an earlier one: no batch could then have merged otherwise. `CanReplace` says whether it
-    /// can.
+    /// same triangles and the same style, and its bounds are within the old ones or no piece went past
+    /// another on its account (it went past any, or a later one past its batch): no batch could then have
+    /// merged otherwise. `CanReplace` says whether it can.
     bool CanReplace(const Placement& placement, const Piece& piece, const Style& style) const;
     void Replace(const Placement& placement, const Piece& piece);
     /// `toWorld` takes the batcher's space into the world.
@@ -83,7 +85,8 @@ private:
         bool isPassed = false;
     };
 
-    Batch& BatchFor(const Style& style, const std::optional<Rect>& bounds);
+    /// Sets `wentPast` when it joins an earlier batch than the last.
+    Batch& BatchFor(const Style& style, const std::optional<Rect>& bounds, bool& wentPast);
     void AddSeen(const Piece& piece, Batch& batch, Geometry& pool);
     void Copy(const Piece& piece, size_t pool, size_t firstVertex);
     /// Puts the batches' indices in order, once they are all added.
