@@ -127,14 +127,14 @@ void Painter::SetMaterial(const Shader& shader, const Material& material, bool i
 void Painter::SetTexture(int unit, Texture* texture, bool isMinified) {
     Texture& shown = texture && texture->IsAlive() ? *texture : Service<WhiteTexture>().texture;
     const auto index = static_cast<size_t>(unit);
-    if (_applied.textures.size() <= index)
-        _applied.textures.resize(index + 1);
-    if (_applied.textures[index] == &shown && !isMinified)
+    const bool isKept = index < _applied.textures.size();
+    if (isKept && _applied.textures[index] == &shown && !isMinified)
         return;
     if (std::exchange(_applied.activeUnit, unit) != unit)
         glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     shown.Bind(isMinified);
-    _applied.textures[index] = &shown;
+    if (isKept)
+        _applied.textures[index] = &shown;
 }
 
 void Painter::SetPerDraw(const Shader& shader, const Material& material, const DrawCall& call) {

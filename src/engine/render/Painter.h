@@ -2,6 +2,7 @@
 
 #include "engine/render/Batcher.h"
 
+#include <array>
 #include <optional>
 
 namespace nox {
@@ -62,7 +63,8 @@ private:
         std::optional<bool> testsDepth;
         /// The scissor's pixels, or none when it is off.
         std::optional<std::optional<glm::ivec4>> scissor;
-        std::vector<const Texture*> textures;
+        /// By texture unit; the units past these are bound at every draw.
+        std::array<const Texture*, 16> textures{};
         int activeUnit = -1;
         const GpuMesh* mesh = nullptr;
         int extraChannels = -1;
