@@ -82,8 +82,10 @@ void Painter::Paint(const DrawCall& call) {
     UseShader(*shader);
     SetMaterial(*shader, *material, call.isMinified);
     SetPerDraw(*shader, *material, call);
+    const bool writesDepth = call.testsDepth && shader->GetBlend() == Blend::Opaque;
     SetBlend(shader->GetBlend());
-    SetDepthTest(call.testsDepth);
+    SetDepthTest(call.testsDepth && (writesDepth || !_isDepthClear));
+    _isDepthClear = _isDepthClear && !writesDepth;
     SetClip(call);
     if (&call.mesh != _applied.mesh || call.extraChannels != _applied.extraChannels ||
         !call.mesh.IsUploaded()) {

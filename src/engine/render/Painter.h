@@ -36,9 +36,12 @@ struct DrawCall {
 /// before it began, and nothing else may change that state while it draws.
 class Painter {
 public:
-    /// `world` holds what `Add` is given until it is drawn.
-    Painter(const Camera* camera, const Matrix4& worldToClip, Vector2 targetSize, Batcher& world)
-        : _camera(camera), _worldToClip(worldToClip), _targetSize(targetSize), _world(world) {}
+    /// `world` holds what `Add` is given until it is drawn. `isDepthClear` says that the target's depth
+    /// buffer has just been cleared.
+    Painter(const Camera* camera, const Matrix4& worldToClip, Vector2 targetSize, Batcher& world,
+            bool isDepthClear)
+        : _camera(camera), _worldToClip(worldToClip), _targetSize(targetSize), _world(world),
+          _isDepthClear(isDepthClear) {}
 
     /// Null for the overlay.
     const Camera* GetCamera() const { return _camera; }
@@ -84,6 +87,9 @@ private:
     Matrix4 _worldToClip;
     Vector2 _targetSize;
     Batcher& _world;
+    /// Until something opaque has written depth: testing against a clear buffer passes everything, and a
+    /// software driver pays for it at every pixel.
+    bool _isDepthClear;
     bool _isFlushing = false;
     size_t _callCount = 0;
     Applied _applied;

@@ -156,7 +156,8 @@ void Renderer::DrawScreen(const Target& screen) {
     }
 
     const Vector2 pixels = screen.size;
-    DrawView(nullptr, glm::orthoLH_NO(0.0f, pixels.x, 0.0f, pixels.y, -OVERLAY_DEPTH, OVERLAY_DEPTH), screen);
+    DrawView(nullptr, glm::orthoLH_NO(0.0f, pixels.x, 0.0f, pixels.y, -OVERLAY_DEPTH, OVERLAY_DEPTH), screen,
+             false);
 }
 
 void Renderer::DrawScreenCameras(const Target& target) {
@@ -170,10 +171,11 @@ void Renderer::DrawScreenCameras(const Target& target) {
 void Renderer::DrawCamera(const Camera& camera, const Target& target) {
     Clear(target, camera.clears == CameraClear::Color ? std::optional(camera.background) : std::nullopt,
           camera.clears != CameraClear::Nothing);
-    DrawView(&camera, camera.WorldToClip(), target);
+    DrawView(&camera, camera.WorldToClip(), target, camera.clears != CameraClear::Nothing);
 }
 
-void Renderer::DrawView(const Camera* camera, const Matrix4& worldToClip, const Target& target) {
+void Renderer::DrawView(const Camera* camera, const Matrix4& worldToClip, const Target& target,
+                        bool isDepthClear) {
     _queue.clear();
     for (Drawable* drawable : _drawables) {
         const std::optional<DrawOrder> order = drawable->OrderIn(camera);
@@ -184,7 +186,7 @@ void Renderer::DrawView(const Camera* camera, const Matrix4& worldToClip, const 
         return std::tie(left.order, left.sequence) < std::tie(right.order, right.sequence);
     });
     _worldBatches.Clear();
-    Painter painter(camera, worldToClip, target.size, _worldBatches);
+    Painter painter(camera, worldToClip, target.size, _worldBatches, isDepthClear);
     for (const Queued& queued : _queue)
         queued.drawable->Draw(painter);
     painter.Flush();

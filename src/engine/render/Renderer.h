@@ -71,7 +71,8 @@ private:
     void DrawScreen(const Target& screen);
     void DrawScreenCameras(const Target& target);
     void DrawCamera(const Camera& camera, const Target& target);
-    void DrawView(const Camera* camera, const Matrix4& worldToClip, const Target& target);
+    /// `isDepthClear` when the target's depth buffer has just been cleared.
+    void DrawView(const Camera* camera, const Matrix4& worldToClip, const Target& target, bool isDepthClear);
 
     std::vector<Camera*> _cameras;
     std::list<Drawable*> _drawables;
