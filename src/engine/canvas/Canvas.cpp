@@ -66,12 +66,8 @@ NOX_DESCRIBE(ClipRect, "Engine.ClipRect") {
 }
 
 Canvas* Canvas::On(const SceneObject* object) {
-    UiTransform* transform = UiTransform::Of(object);
-    if (!transform || !transform->_hasHadCanvas)
-        return nullptr;
-    if (!transform->_canvas)
-        transform->_canvas = object->GetComponent<Canvas>();
-    return static_cast<Canvas*>(transform->_canvas.Get());
+    const UiTransform* transform = UiTransform::Of(object);
+    return transform && transform->_hasHadCanvas ? object->GetComponent<Canvas>() : nullptr;
 }
 
 Canvas* Canvas::Above(const SceneObject* object) {
@@ -132,10 +128,7 @@ void Canvas::Draw(Painter& painter) {
 
 void Canvas::OnAttach() {
     UiComponent::OnAttach();
-    UiTransform& transform = GetUiTransform();
-    transform._hasHadCanvas = true;
-    if (!transform._canvas)
-        transform._canvas = this;
+    GetUiTransform()._hasHadCanvas = true;
 }
 
 void Canvas::OnEnable() {

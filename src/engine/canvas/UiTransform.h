@@ -144,6 +144,9 @@ private:
     uint32_t _laidOutChildCount = 0;
     bool _isLayoutQueued = false;
     bool _isBeingLaidOut = false;
+    /// Whether a `Canvas` has ever been attached: the walks of a screen ask for one at every object, and
+    /// search the components only of the few that may have one. It fills what would be padding.
+    bool _hasHadCanvas = false;
     /// Bit i: whether the class of member i may arrange, as of the last listing. The last bit stands for all
     /// the members from there on.
     uint32_t _arrangers = 0;
@@ -158,10 +161,6 @@ private:
     Vector2 _sizeDelta{100};
     Vector2 _anchorPoint;
     Vector2 _anchoredPosition;
-    /// The object's first `Canvas`, enabled or not, which the walks of a screen ask for at every object.
-    Handle<Component> _canvas;
-    /// Whether one has ever been attached, so that an object that never had one is not searched.
-    bool _hasHadCanvas = false;
 };
 
 template <class Visit>
