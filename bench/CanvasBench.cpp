@@ -71,6 +71,17 @@ void DrawnScreen(benchmark::State& state, const char* change) {
     state.counters["calls"] = static_cast<double>(Renderer::Instance().DrawCallCount());
 }
 
+/// The bytes given to the driver when one change rebuilds the screen's batches.
+void RebuiltScreen(benchmark::State& state) {
+    Widgets game(2000);
+    Label& label = *SceneObject::Find("Label")->GetComponent<Label>();
+    Measure(state, [&] {
+        label.SetText(label.GetText() == "1" ? "2" : "1");
+        Renderer::Instance().Capture();
+    });
+    state.counters["bytes"] = static_cast<double>(Renderer::Instance().UploadedByteCount());
+}
+
 void OneLabel(benchmark::State& state) {
     const std::string label = R"({"name": "Text", "components": [{"type": "Label", "text": "Hello, 世界"}]})";
     MeasurePeakMemory(state, {{"scenes/Boot.scene", test::UiSceneWith(label)}}, true);
@@ -120,6 +131,7 @@ BENCHMARK_CAPTURE(
     DrawnScreen, Images,
     "for _, label in ipairs(grid.sceneObject:GetComponentsInChildren('Label')) do label.enabled = false end");
 BENCHMARK_CAPTURE(DrawnScreen, Mixed, "");
+BENCHMARK(RebuiltScreen);
 BENCHMARK(OneLabel)->Iterations(1);
 BENCHMARK_CAPTURE(LongText, Headless, false)->Iterations(1);
 BENCHMARK_CAPTURE(LongText, Drawn, true)->Iterations(1);
@@ -137,6 +149,9 @@ const Target LAYOUT_ALLOCATIONS =
     Limit("allocations in laying out 2,000 widgets again", "Layout/2000", "allocations", 0);
 const Target IMAGES = Limit("draw calls for 1,000 images of one texture", "DrawnScreen/Images", "calls", 1);
 const Target MIXED = Limit("draw calls for 1,000 buttons with labels", "DrawnScreen/Mixed", "calls", 20);
+// A third of the 912,000 that vertices of 108 bytes took.
+const Target REBUILT_BYTES = Limit("bytes given to the driver when 1,000 buttons with labels are rebuilt",
+                                   "RebuiltScreen", "bytes", 304'000);
 const Target MEMORY =
     Limit("MiB at the peak of a run that draws one label in software", "OneLabel", "MiB", 125);
 const Target LONG_TEXT =

@@ -4173,7 +4173,7 @@ Host.Engine.RenderTexture = {}
 ---@class Engine.Renderer
 ---@field drawCallCount integer Read only. How many draw calls the last screen took.
 ---@field bufferScale Engine.Vector2 Read only. The share of the screen's resolution at which its cameras draw, across and down; the overlay stays sharp.
----@field qualityLevel integer Read only. The quality level; 0 and 1 filter textures more cheaply.
+---@field qualityLevel integer Read only. The quality level; 0 and 1 filter the textures of 3D meshes more cheaply.
 ---@field verticalBlanks integer Read only. The refreshes of the display for each frame, from 0 to 4; 0 does not wait for any.
 Host.Engine.Renderer = {}
 

@@ -11,8 +11,6 @@ class CurvedText : public Label {
 
 private:
     void OnPopulateMesh(Geometry& mesh) override;
-    /// Its glyphs are not upright.
-    bool OnPopulateQuads(std::vector<Quad>& /*quads*/) override { return false; }
 
     void _CurvedText(Geometry& mesh) const;
     /// The angle that a glyph of that width takes up, in radians.

@@ -90,6 +90,8 @@ void MirrorImage::AddMirrorVert(Geometry& vh, size_t srcVertIdx, int axis, float
     Vertex vertex = vh.vertices.at(srcVertIdx);
     vertex.position[axis] = doubleCenter - vertex.position[axis];
     vh.vertices.push_back(vertex);
+    if (!vh.extras.empty())
+        vh.extras.push_back(vh.ExtrasOf(srcVertIdx));
 }
 
 } // namespace nox

@@ -29,7 +29,7 @@ Rect RectAround(Vector2 first, Vector2 second, Vector2 third) {
     return Rect::Between(glm::min(first, glm::min(second, third)), glm::max(first, glm::max(second, third)));
 }
 
-void GrowTriangle(std::span<Vertex> triangle, float width) {
+void GrowTriangle(std::span<Vertex> triangle, std::span<VertexExtras> extras, float width) {
     const Vector2 center =
         RectAround(triangle[0].position, triangle[1].position, triangle[2].position).Center();
     const Rect uvRect = RectAround(triangle[0].uv0, triangle[1].uv0, triangle[2].uv0);
@@ -40,13 +40,14 @@ void GrowTriangle(std::span<Vertex> triangle, float width) {
     const Vector2 uvPerX = xEdge.UvRate(0);
     const Vector2 uvPerY = yEdge.UvRate(1);
 
-    for (Vertex& vertex : triangle) {
+    for (size_t i = 0; i < triangle.size(); ++i) {
+        Vertex& vertex = triangle[i];
         const float dx = vertex.position.x > center.x ? width : -width;
         const float dy = vertex.position.y > center.y ? width : -width;
         vertex.position += Vector3(dx, dy, 0);
-        vertex.uv0 += Vector4(uvPerX * dx + uvPerY * dy, 0, 0);
-        vertex.uv1 = {uvRect.Min(), 0, 0};
-        vertex.uv2 = {uvRect.Max(), 0, 0};
+        vertex.uv0 += uvPerX * dx + uvPerY * dy;
+        extras[i].uv1 = {uvRect.Min(), 0, 0};
+        extras[i].uv2 = {uvRect.Max(), 0, 0};
     }
 }
 
@@ -162,29 +163,30 @@ void Text2DOutlineM::CheckCanvas() {
 }
 
 void Text2DOutlineM::ModifyMesh(Geometry& mesh) {
-    std::vector<Vertex> text = mesh.TriangleList();
+    Geometry text = mesh.TriangleList();
     mesh.Clear();
     if (bUseShadow) {
-        mesh.AddTriangleList(text);
-        _ProcessVertices(mesh.vertices, shadowOutlineWidth);
-        ApplayShadow(mesh.vertices);
+        mesh.Append(text);
+        _ProcessVertices(mesh, shadowOutlineWidth);
+        ApplayShadow(mesh);
         ApplyShadowFontColor(mesh.vertices);
     }
     if (outlineWidth > 0)
         _ProcessVertices(text, outlineWidth);
-    mesh.AddTriangleList(text);
+    mesh.Append(text);
 }
 
-void Text2DOutlineM::_ProcessVertices(std::span<Vertex> triangleList, float width) {
-    for (size_t i = 0; i + 3 <= triangleList.size(); i += 3)
-        GrowTriangle(triangleList.subspan(i, 3), width);
+void Text2DOutlineM::_ProcessVertices(Geometry& triangleList, float width) {
+    const std::span<VertexExtras> extras = triangleList.Extras();
+    for (size_t i = 0; i + 3 <= triangleList.vertices.size(); i += 3)
+        GrowTriangle(std::span(triangleList.vertices).subspan(i, 3), extras.subspan(i, 3), width);
 }
 
-void Text2DOutlineM::ApplayShadow(std::span<Vertex> vertices) const {
-    for (Vertex& vertex : vertices) {
+void Text2DOutlineM::ApplayShadow(Geometry& mesh) const {
+    for (Vertex& vertex : mesh.vertices)
         vertex.position += Vector3(shadowOutlineOffset, 0);
-        vertex.uv3.x = -1;
-    }
+    for (VertexExtras& extras : mesh.Extras())
+        extras.uv3.x = -1;
 }
 
 void Text2DOutlineM::ApplyShadowFontColor(std::span<Vertex> vertices) const {

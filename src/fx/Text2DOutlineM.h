@@ -30,11 +30,11 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
 
-    static void _ProcessVertices(std::span<Vertex> triangleList, float width);
+    static void _ProcessVertices(Geometry& triangleList, float width);
 
     void _Refresh() { MarkMeshDirty(); }
     void CheckCanvas();
-    void ApplayShadow(std::span<Vertex> vertices) const;
+    void ApplayShadow(Geometry& mesh) const;
     void ApplyShadowFontColor(std::span<Vertex> vertices) const;
 
     // Of the colours, only `shadowColor` reaches the mesh: the shader takes the others from the material.

@@ -28,7 +28,7 @@ protected:
     }
 
     /// What the effect makes of a glyph whose corners come in a label's order.
-    std::vector<Vertex> Rewrite(const Rect& rect) {
+    Geometry Rewrite(const Rect& rect) {
         Geometry mesh;
         mesh.AddQuad(rect, {0.1f, 0.2f, 0.1f, 0.2f}, {});
         std::ranges::rotate(mesh.vertices, mesh.vertices.begin() + 1);
@@ -42,26 +42,27 @@ protected:
 TEST_F(OutlineTest, GlyphsGrowWithTheirTextureAndTheShadowComesFirst) {
     game.Run(
         "outline(); effect.ShadowColor = E.Color(0.5, 0, 2); effect.ShadowOutlineOffset = E.Vector2(1, -3)");
-    std::vector<Vertex> list = Rewrite({0, 0, 10, 20});
-    ASSERT_EQ(list.size(), 12u);
-    EXPECT_THAT(list[0].position, IsAt(-1, 19));
-    EXPECT_EQ(list[0].color, (ByteColor{128, 0, 255}));
-    EXPECT_EQ(list[0].uv3.x, -1);
-    EXPECT_THAT(list[6].position, IsAt(0, 20));
-    EXPECT_EQ(list[6].uv2 + list[6].uv3, Vector4());
+    Geometry list = Rewrite({0, 0, 10, 20});
+    ASSERT_EQ(list.vertices.size(), 12u);
+    EXPECT_THAT(list.vertices[0].position, IsAt(-1, 19));
+    EXPECT_EQ(list.vertices[0].color, (ByteColor{128, 0, 255}));
+    EXPECT_EQ(list.ExtrasOf(0).uv3.x, -1);
+    EXPECT_THAT(list.vertices[6].position, IsAt(0, 20));
+    EXPECT_EQ(list.ExtrasOf(6).uv2 + list.ExtrasOf(6).uv3, Vector4());
 
     game.Run("effect.OutlineWidth, effect.BUseShadow = 2, false");
     list = Rewrite({0, 0, 10, 20});
-    ASSERT_EQ(list.size(), 6u);
-    for (const Vertex& vertex : list) {
+    ASSERT_EQ(list.vertices.size(), 6u);
+    for (size_t i = 0; i < list.vertices.size(); ++i) {
+        const Vertex& vertex = list.vertices[i];
         const bool isRight = vertex.position.x > 5;
         const bool isTop = vertex.position.y > 10;
         EXPECT_THAT(vertex.position, IsAt(isRight ? 12 : -2, isTop ? 22 : -2));
         EXPECT_THAT(vertex.uv0, IsAt(isRight ? 0.22 : 0.08, isTop ? 0.42 : 0.18));
-        EXPECT_THAT(vertex.uv1, IsAt(0.1, 0.2));
-        EXPECT_THAT(vertex.uv2, IsAt(0.2, 0.4));
+        EXPECT_THAT(list.ExtrasOf(i).uv1, IsAt(0.1, 0.2));
+        EXPECT_THAT(list.ExtrasOf(i).uv2, IsAt(0.2, 0.4));
     }
-    for (const Vertex& vertex : Rewrite({0, 0, 0, 0}))
+    for (const Vertex& vertex : Rewrite({0, 0, 0, 0}).vertices)
         EXPECT_TRUE(std::isfinite(vertex.uv0.x + vertex.uv0.y));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/canvas/CanvasUpdater.h"
 #include "engine/canvas/UiEvents.h"
 #include "engine/reflect/ClassBuilder.h"
+#include "engine/render/Painter.h"
 #include "engine/scene/Screen.h"
 
 namespace nox {
@@ -64,16 +65,21 @@ NOX_DESCRIBE(ClipRect, "Engine.ClipRect") {
             "to upright edges only.");
 }
 
+Canvas* Canvas::On(const SceneObject* object) {
+    const UiTransform* transform = UiTransform::Of(object);
+    return transform && transform->_hasHadCanvas ? object->GetComponent<Canvas>() : nullptr;
+}
+
 Canvas* Canvas::Above(const SceneObject* object) {
     for (; object; object = object->Parent()) {
-        if (Canvas* canvas = object->GetComponent<Canvas>(); canvas && canvas->IsEnabled())
+        if (Canvas* canvas = On(object); canvas && canvas->IsEnabled())
             return canvas;
     }
     return nullptr;
 }
 
 bool Canvas::IsSortedApart(const SceneObject& object) {
-    const Canvas* canvas = object.GetComponent<Canvas>();
+    const Canvas* canvas = On(&object);
     return canvas && (canvas->_overridesSorting || !canvas->IsEnabled());
 }
 
@@ -94,8 +100,7 @@ const Canvas& Canvas::Root() const {
 
 bool Canvas::HasOwnOrder() const {
     for (const SceneObject* above = GetSceneObject().Parent(); above; above = above->Parent()) {
-        if (const Canvas* canvas = above->GetComponent<Canvas>();
-            canvas && !(canvas->IsEnabled() && _overridesSorting))
+        if (const Canvas* canvas = On(above); canvas && !(canvas->IsEnabled() && _overridesSorting))
             return false;
     }
     return true;
@@ -119,6 +124,11 @@ std::optional<DrawOrder> Canvas::OrderIn(const Camera* viewer) const {
 
 void Canvas::Draw(Painter& painter) {
     _drawList.Draw(painter, Root().GetTransform().LocalToWorld(), painter.GetCamera() != nullptr);
+}
+
+void Canvas::OnAttach() {
+    UiComponent::OnAttach();
+    GetUiTransform()._hasHadCanvas = true;
 }
 
 void Canvas::OnEnable() {

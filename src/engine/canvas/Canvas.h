@@ -28,6 +28,8 @@ public:
     /// Whether the object has a canvas that is not drawn in its turn in the tree: it has an order of its own,
     /// or it is disabled, which hides what is below it.
     static bool IsSortedApart(const SceneObject& object);
+    /// The object's first, enabled or not; null when it has none.
+    static Canvas* On(const SceneObject* object);
 
     CanvasMode mode = CanvasMode::Overlay;
     Handle<Camera> camera;
@@ -56,7 +58,9 @@ public:
 
 private:
     friend class CanvasUpdater;
+    friend class Graphic;
 
+    void OnAttach() override;
     void OnEnable() override;
     void OnDisable() override;
     void AdjustDrawing(DrawState& state) const override;

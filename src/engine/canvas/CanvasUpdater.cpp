@@ -52,6 +52,7 @@ void CanvasUpdater::Update() {
     RebuildMeshes();
     for (Canvas* canvas : _canvases)
         _counts.drawLists += canvas->RefreshDrawList(_revision);
+    _refreshedRevision = _revision;
 }
 
 void CanvasUpdater::RunLayoutPass() {
@@ -85,14 +86,34 @@ void CanvasUpdater::RebuildLayouts() {
 }
 
 void CanvasUpdater::RebuildMeshes() {
-    for (const Handle<Graphic>& graphic : TakeQueue(_dirtyMeshes, _takenMeshes)) {
+    std::vector<Handle<Graphic>>& graphics = TakeQueue(_dirtyMeshes, _takenMeshes);
+    // When nothing else has changed and every new mesh keeps its shape, each takes the old one's place, and
+    // no draw list is built again. Otherwise every list is, and the new meshes are not copied twice.
+    bool replaces = _revision == _refreshedRevision;
+    for (Handle<Graphic>& graphic : graphics) {
+        if (graphic)
+            graphic->_isMeshQueued = false;
+        if (!graphic || !graphic->IsActiveAndEnabled()) {
+            graphic = nullptr;
+            continue;
+        }
+        ++_counts.meshes;
+        bool isRebuilt = false;
+        Guarded([&] {
+            graphic->RebuildMesh();
+            isRebuilt = true;
+        });
+        const DrawList* list = replaces && isRebuilt ? graphic->FindDrawList() : nullptr;
+        replaces = list && list->CanReplace(*graphic);
+    }
+    for (const Handle<Graphic>& graphic : graphics) {
         if (!graphic)
             continue;
-        graphic->_isMeshQueued = false;
-        if (graphic->IsActiveAndEnabled()) {
-            ++_counts.meshes;
+        if (replaces) {
+            graphic->FindDrawList()->Replace(*graphic);
+            ++_counts.replacedMeshes;
+        } else {
             InvalidateDrawing();
-            Guarded([&] { graphic->RebuildMesh(); });
         }
     }
     _takenMeshes.clear();

@@ -23,6 +23,8 @@ public:
         int64_t rectangles = 0;
         int64_t meshes = 0;
         int64_t drawLists = 0;
+        /// The meshes put in place of the old in their draw lists, which were not built again for them.
+        int64_t replacedMeshes = 0;
     };
 
     static CanvasUpdater& Instance();
@@ -43,6 +45,7 @@ public:
 
 private:
     friend class Canvas;
+    friend class DrawList;
     friend class Graphic;
     friend class UiComponent;
     friend class UiTransform;
@@ -61,6 +64,9 @@ private:
     std::vector<Handle<Graphic>> _takenMeshes;
     Counts _counts;
     int64_t _revision = 1;
+    /// As of the last refresh of the draw lists.
+    int64_t _refreshedRevision = 0;
+    int64_t _drawListBuilds = 0;
     bool _isUpdating = false;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/canvas/DrawList.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasUpdater.h"
 #include "engine/canvas/Graphic.h"
 
 #include <algorithm>
@@ -8,16 +9,8 @@
 namespace nox {
 namespace {
 
-// These two keep the cost of placing one graphic constant.
-constexpr size_t MAX_BATCHES_SKIPPED = 16;
-constexpr size_t MAX_PARTS_COMPARED = 128;
 /// In canvas units around what can be seen, so that rounding at its edge leaves out no pixel.
 constexpr float SEEN_MARGIN = 2;
-
-bool IsWithin(const Rect& inner, const Rect& outer) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x &&
-           inner.Max().y <= outer.Max().y;
-}
 
 } // namespace
 
@@ -31,37 +24,12 @@ Rect BoundsOf(const std::vector<Vertex>& vertices) {
     return Rect::Between(min, max);
 }
 
-Rect BoundsOf(const std::vector<Quad>& quads) {
-    Vector2 min(INFINITY);
-    Vector2 max(-INFINITY);
-    for (const Quad& quad : quads) {
-        min = glm::min(min, quad.rect.Min());
-        max = glm::max(max, quad.rect.Max());
-    }
-    return Rect::Between(min, max);
-}
-
-bool DrawList::Batch::Overlaps(const Rect& rect) const {
-    return bounds.Overlaps(rect) &&
-           (parts.size() > MAX_PARTS_COMPARED ||
-            std::ranges::any_of(parts, [&](const Rect& part) { return part.Overlaps(rect); }));
-}
-
 void DrawList::Build(const Canvas& canvas) {
-    for (Batch& batch : _batches) {
-        batch.style = {};
-        batch.indices.clear();
-        batch.parts.clear();
-    }
-    _batchCount = 0;
+    _build = ++CanvasUpdater::Instance()._drawListBuilds;
+    _batches.Clear();
     _isVolatile = false;
     _root = &canvas.Root();
-    Geometry& geometry = _mesh.Edit();
-    geometry.Clear();
     Collect(canvas.GetSceneObject(), StateOf(canvas.GetSceneObject()));
-    for (const Batch& batch : _batches)
-        geometry.indices.insert(geometry.indices.end(), batch.indices.begin(), batch.indices.end());
-    geometry.Trim();
 }
 
 DrawState DrawList::StateOf(const SceneObject& object) {
@@ -100,12 +68,34 @@ void DrawList::Add(const Graphic& graphic, const DrawState& state) {
         return;
     const Matrix4 matrix =
         graphic.SnapsToPixels() ? SnappedToPixels(state.localToCanvas) : state.localToCanvas;
-    // A graphic of quads has no geometry until one is asked for.
-    static const Geometry none;
-    const std::vector<Quad>& quads = graphic.GetQuads();
-    Add({quads.empty() ? graphic.GetGeometry() : none, graphic.MeshBounds(), matrix, graphic.Tint(),
-         graphic.OwnMaterial(), graphic.MainTexture(), quads},
-        state);
+    const Color tint = graphic.Tint() * Color{1, 1, 1, state.alpha};
+    const Rect bounds = graphic.MeshBounds().Transformed(matrix);
+    if (tint.a <= 0 || (state.clip && !state.clip->Overlaps(bounds)))
+        return;
+    DrawnPlace& drawn = graphic._drawn;
+    drawn = {.build = _build,
+             .localToCanvas = matrix,
+             .tint = tint,
+             .style = {graphic.OwnMaterial(), graphic.MainTexture(), state.clip, state.extraChannels},
+             .seen = SeenArea(state)};
+    drawn.placement = _batches.Add({graphic.GetGeometry(), matrix, tint, bounds, drawn.seen}, drawn.style);
+}
+
+Batcher::Piece DrawList::NewPieceOf(const Graphic& graphic) {
+    const DrawnPlace& drawn = graphic._drawn;
+    return {graphic.GetGeometry(), drawn.localToCanvas, drawn.tint,
+            graphic.MeshBounds().Transformed(drawn.localToCanvas), drawn.seen};
+}
+
+bool DrawList::CanReplace(const Graphic& graphic) const {
+    const DrawnPlace& drawn = graphic._drawn;
+    return drawn.build == _build && !_isVolatile && !graphic.IsInvisible() &&
+           drawn.style.material == graphic.OwnMaterial() && drawn.style.texture == graphic.MainTexture() &&
+           _batches.CanReplace(drawn.placement, NewPieceOf(graphic), drawn.style);
+}
+
+void DrawList::Replace(const Graphic& graphic) {
+    _batches.Replace(graphic._drawn.placement, NewPieceOf(graphic));
 }
 
 void DrawList::Add(Piece piece, const DrawState& state) {
@@ -113,35 +103,12 @@ void DrawList::Add(Piece piece, const DrawState& state) {
     const Rect bounds = piece.bounds.Transformed(piece.localToCanvas);
     if (tint.a <= 0 || (state.clip && !state.clip->Overlaps(bounds)))
         return;
-
-    std::vector<Vertex>& vertices = _mesh.Edit().vertices;
-    Batch& batch = BatchFor(
-        {std::move(piece.material), std::move(piece.texture), state.clip, state.extraChannels}, bounds);
-    const bool isTinted = tint != Color::White();
-    const auto place = [&](const Vertex& original) {
-        Vertex vertex = original;
-        vertex.position = piece.localToCanvas * Vector4(vertex.position, 1);
-        if (isTinted)
-            vertex.color = ByteColor::From(vertex.color.ToColor() * tint);
-        return vertex;
-    };
-    // A long text reaches far beyond the screen: only the quads that can be seen become vertices, so that
-    // the draw list and the driver hold what is drawn rather than all of it.
-    const std::optional<Rect> seen = SeenArea(state);
-    const bool isAllSeen = !seen || IsWithin(bounds, *seen);
-    for (const Quad& quad : piece.quads) {
-        if (!isAllSeen && !quad.rect.Transformed(piece.localToCanvas).Overlaps(*seen))
-            continue;
-        const auto first = static_cast<uint32_t>(vertices.size());
-        for (const Vertex& vertex : quad.Vertices())
-            vertices.push_back(place(vertex));
-        for (const uint32_t index : Quad::TRIANGLES)
-            batch.indices.push_back(first + index);
-    }
-    for (const uint32_t index : piece.geometry.indices)
-        batch.indices.push_back(index + static_cast<uint32_t>(vertices.size()));
-    for (const Vertex& original : piece.geometry.vertices)
-        vertices.push_back(place(original));
+    _batches.Add({.geometry = piece.geometry,
+                  .transform = piece.localToCanvas,
+                  .tint = tint,
+                  .bounds = bounds,
+                  .seen = SeenArea(state)},
+                 {std::move(piece.material), std::move(piece.texture), state.clip, state.extraChannels});
 }
 
 std::optional<Rect> DrawList::SeenArea(const DrawState& state) const {
@@ -157,26 +124,6 @@ std::optional<Rect> DrawList::SeenArea(const DrawState& state) const {
     return seen;
 }
 
-DrawList::Batch& DrawList::BatchFor(Style style, const Rect& bounds) {
-    for (size_t skipped = 0; skipped < std::min(_batchCount, MAX_BATCHES_SKIPPED); ++skipped) {
-        Batch& batch = _batches[_batchCount - 1 - skipped];
-        if (batch.style == style) {
-            batch.parts.push_back(bounds);
-            batch.bounds = batch.bounds.Union(bounds);
-            return batch;
-        }
-        if (batch.Overlaps(bounds))
-            break;
-    }
-    if (_batchCount == _batches.size())
-        _batches.emplace_back();
-    Batch& batch = _batches[_batchCount++];
-    batch.style = std::move(style);
-    batch.parts.push_back(bounds);
-    batch.bounds = bounds;
-    return batch;
-}
-
 Matrix4 DrawList::SnappedToPixels(Matrix4 matrix) const {
     if (_root->mode == CanvasMode::World)
         return matrix;
@@ -188,19 +135,7 @@ Matrix4 DrawList::SnappedToPixels(Matrix4 matrix) const {
 }
 
 void DrawList::Draw(Painter& painter, const Matrix4& canvasToWorld, bool testsDepth) {
-    size_t firstIndex = 0;
-    for (const Batch& batch : std::span(_batches).first(_batchCount)) {
-        painter.Draw({.mesh = _mesh,
-                      .localToWorld = canvasToWorld,
-                      .material = batch.style.material.get(),
-                      .texture = batch.style.texture.get(),
-                      .firstIndex = firstIndex,
-                      .indexCount = batch.indices.size(),
-                      .clip = batch.style.clip,
-                      .extraChannels = batch.style.extraChannels,
-                      .testsDepth = testsDepth});
-        firstIndex += batch.indices.size();
-    }
+    _batches.Draw(painter, canvasToWorld, testsDepth);
 }
 
 } // namespace nox

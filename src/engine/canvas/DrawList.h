@@ -1,12 +1,24 @@
 #pragma once
 
-#include "engine/render/Painter.h"
+#include "engine/render/Batcher.h"
 #include "engine/scene/SceneObject.h"
 
 namespace nox {
 
 class Canvas;
 class Graphic;
+class Painter;
+
+/// Where a graphic was put by the last build of its draw list.
+struct DrawnPlace {
+    /// `DrawList`'s build.
+    int64_t build = 0;
+    Batcher::Placement placement;
+    Matrix4 localToCanvas;
+    Color tint;
+    Batcher::Style style;
+    std::optional<Rect> seen;
+};
 
 /// What an object hands down to its graphics and its children. Its space is the root canvas's.
 struct DrawState {
@@ -18,10 +30,8 @@ struct DrawState {
 
 /// The upright rectangle around the vertices.
 Rect BoundsOf(const std::vector<Vertex>& vertices);
-Rect BoundsOf(const std::vector<Quad>& quads);
 
-/// The graphics of one canvas, merged into as few draw calls as their order allows. A graphic joins an
-/// earlier batch of its material and texture unless it overlaps something that is drawn in between.
+/// The graphics of one canvas, merged into as few draw calls as their order allows (`Batcher`).
 class DrawList {
 public:
     /// A mesh, and how to draw it.
@@ -32,8 +42,6 @@ public:
         Color tint = Color::White();
         std::shared_ptr<Material> material;
         std::shared_ptr<Texture> texture;
-        /// Drawn in place of the geometry when there are any.
-        std::span<const Quad> quads = {};
     };
 
     /// Leaves out the canvases below that are sorted on their own.
@@ -43,40 +51,25 @@ public:
 
     void Add(const Graphic& graphic, const DrawState& state);
     void Add(Piece piece, const DrawState& state);
+    /// Whether the graphic's new mesh can take the place of the one of the last build (`Batcher::Replace`),
+    /// when nothing else has changed.
+    bool CanReplace(const Graphic& graphic) const;
+    void Replace(const Graphic& graphic);
 
     void Draw(Painter& painter, const Matrix4& canvasToWorld, bool testsDepth);
 
 private:
-    struct Style {
-        std::shared_ptr<Material> material;
-        std::shared_ptr<Texture> texture;
-        std::optional<Rect> clip;
-        int extraChannels = 0;
-
-        bool operator==(const Style&) const = default;
-    };
-
-    struct Batch {
-        bool Overlaps(const Rect& rect) const;
-
-        Style style;
-        std::vector<uint32_t> indices;
-        std::vector<Rect> parts;
-        Rect bounds;
-    };
-
+    static Batcher::Piece NewPieceOf(const Graphic& graphic);
     DrawState StateOf(const SceneObject& object);
     void Enter(const SceneObject& object, DrawState& state);
     void Collect(const SceneObject& object, const DrawState& state);
-    Batch& BatchFor(Style style, const Rect& bounds);
     Matrix4 SnappedToPixels(Matrix4 matrix) const;
     /// In the root canvas's space, or none when all of it may be seen.
     std::optional<Rect> SeenArea(const DrawState& state) const;
 
-    GpuMesh _mesh;
-    /// Those beyond the count are kept for their memory.
-    std::vector<Batch> _batches;
-    size_t _batchCount = 0;
+    Batcher _batches;
+    /// Of the last build, unique among all draw lists.
+    int64_t _build = 0;
     bool _isVolatile = false;
     /// While building.
     const Canvas* _root = nullptr;

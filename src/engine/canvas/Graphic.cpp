@@ -1,6 +1,7 @@
 #include "engine/canvas/Graphic.h"
 
 #include "engine/base/Log.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasUpdater.h"
 #include "engine/canvas/DrawList.h"
 #include "engine/reflect/ClassBuilder.h"
@@ -62,30 +63,10 @@ void Graphic::AddTo(DrawList& list, const DrawState& state) const {
     list.Add(*this, state);
 }
 
-const Geometry& Graphic::GetGeometry() const {
-    if (_hasQuads && _geometry.indices.empty()) {
-        for (const Quad& quad : _quads)
-            _geometry.AddQuad(quad);
-    }
-    return _geometry;
-}
-
 void Graphic::RebuildMesh() {
     _geometry.Clear();
-    _quads.clear();
-    const auto& components = GetSceneObject().Components();
-    const auto isEffect = [](const auto& component) { return dynamic_cast<MeshEffect*>(component.get()); };
-    _hasQuads = std::ranges::none_of(components, isEffect) && OnPopulateQuads(_quads);
-    if (_hasQuads) {
-        TrimExcess(_quads);
-        _geometry.Trim();
-        _bounds = BoundsOf(_quads);
-        _isClear = std::ranges::all_of(_quads, [](const Quad& quad) { return quad.color.a == 0; });
-        return;
-    }
-    _quads.shrink_to_fit();
     OnPopulateMesh(_geometry);
-    for (const auto& component : components) {
+    for (const auto& component : GetSceneObject().Components()) {
         if (auto* effect = dynamic_cast<MeshEffect*>(component.get()))
             Guarded([&] { effect->ModifyMesh(_geometry); });
     }
@@ -98,6 +79,13 @@ void Graphic::RebuildMesh() {
     _bounds = BoundsOf(_geometry.vertices);
     _isClear =
         std::ranges::all_of(_geometry.vertices, [](const Vertex& vertex) { return vertex.color.a == 0; });
+}
+
+DrawList* Graphic::FindDrawList() const {
+    Canvas* canvas = GetCanvas();
+    while (canvas && !canvas->HasOwnOrder())
+        canvas = Canvas::Above(canvas->GetSceneObject().Parent());
+    return canvas ? &canvas->_drawList : nullptr;
 }
 
 void MeshEffect::MarkMeshDirty() {

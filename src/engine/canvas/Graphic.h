@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/DrawList.h"
 #include "engine/canvas/UiComponent.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/Material.h"
@@ -33,16 +34,11 @@ public:
     void MarkMeshDirty();
     void MarkMeshAndLayoutDirty();
 
-    /// As of the last rebuild, with its effects, in the object's space. Of a graphic that gave quads, it is
-    /// made when asked for, and kept until the next rebuild.
-    const Geometry& GetGeometry() const;
-    /// Those of the last rebuild, when it gave quads in place of a mesh.
-    const std::vector<Quad>& GetQuads() const { return _quads; }
+    /// As of the last rebuild, with its effects, in the object's space.
+    const Geometry& GetGeometry() const { return _geometry; }
     const Rect& MeshBounds() const { return _bounds; }
     /// Whether drawing the mesh would change nothing.
-    bool IsInvisible() const {
-        return (_hasQuads ? _quads.empty() : _geometry.indices.empty()) || (_isClear && !_material);
-    }
+    bool IsInvisible() const { return _geometry.indices.empty() || (_isClear && !_material); }
 
     /// Null means the material's main texture, or failing that white.
     virtual std::shared_ptr<Texture> MainTexture() const { return nullptr; }
@@ -52,31 +48,28 @@ public:
 protected:
     /// Fills the empty mesh. It must run no script.
     virtual void OnPopulateMesh(Geometry& mesh) = 0;
-    /// A graphic whose mesh is upright quads alone may fill the empty list with them in its place and answer
-    /// true, for a long text: only those that can be seen become vertices when it is drawn. It is asked only
-    /// while no mesh effect is on its object.
-    virtual bool OnPopulateQuads(std::vector<Quad>& /*quads*/) { return false; }
 
     void OnEnable() override;
     void OnRectChanged() override { MarkMeshDirty(); }
 
 private:
     friend class CanvasUpdater;
+    friend class DrawList;
 
     void AddTo(DrawList& list, const DrawState& state) const override;
     void RebuildMesh();
+    /// The draw list of the canvas that draws it; null for none.
+    DrawList* FindDrawList() const;
 
     Color _color = Color::White();
     Color _tint = Color::White();
     std::shared_ptr<Material> _material;
     bool _isRaycastTarget = true;
-    mutable Geometry _geometry;
-    std::vector<Quad> _quads;
-    /// Whether the last rebuild gave quads, and `_geometry` is made from them only when asked for.
-    bool _hasQuads = false;
+    Geometry _geometry;
     Rect _bounds;
     bool _isClear = false;
     bool _isMeshQueued = false;
+    mutable DrawnPlace _drawn;
 };
 
 /// Changes the mesh of the graphic on its object after every rebuild, in the order of the components.

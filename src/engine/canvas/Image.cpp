@@ -25,7 +25,7 @@ std::array<Vector2, 4> CutsOf(const Rect& rect, Vector2 low, Vector2 high) {
 void AddSweep(Geometry& mesh, const Rect& rect, const Rect& uvRect, ByteColor color, float turns,
               float direction) {
     const auto add = [&](Vector2 share) {
-        mesh.vertices.push_back({{PointOf(rect, share), 0}, color, {PointOf(uvRect, share), 0, 0}});
+        mesh.vertices.push_back({{PointOf(rect, share), 0}, color, PointOf(uvRect, share)});
     };
     add(Vector2(0.5f));
     const auto steps = static_cast<uint32_t>(std::ceil(turns * 8));

@@ -88,20 +88,6 @@ void Label::OnAncestorsChanged() {
 }
 
 void Label::OnPopulateMesh(Geometry& mesh) {
-    std::vector<Quad> quads;
-    MakeQuads(quads);
-    mesh.vertices.reserve(4 * quads.size());
-    mesh.indices.reserve(6 * quads.size());
-    for (const Quad& quad : quads)
-        mesh.AddQuad(quad);
-}
-
-bool Label::OnPopulateQuads(std::vector<Quad>& quads) {
-    MakeQuads(quads);
-    return true;
-}
-
-void Label::MakeQuads(std::vector<Quad>& quads) {
     Font* font = FindFont();
     if (!font || !(_fontSize > 0))
         return;
@@ -110,15 +96,15 @@ void Label::MakeQuads(std::vector<Quad>& quads) {
     // A sheet that fills up is replaced, and the glyphs must all be on one.
     for (int attempt = 0; attempt < MAX_ATTEMPTS; ++attempt) {
         _sheet = font->Sheet();
-        AddGlyphs(quads, *font);
+        AddGlyphs(mesh, *font);
         if (_sheet == font->Sheet())
             return;
-        quads.clear();
+        mesh.Clear();
     }
     throw Error("the text of {} has too many glyphs for its size", GetSceneObject().Path());
 }
 
-void Label::AddGlyphs(std::vector<Quad>& quads, Font& font) const {
+void Label::AddGlyphs(Geometry& mesh, Font& font) const {
     const Rect& rect = GetRect();
     std::span lines(_layout.Lines());
     while (_truncates && lines.size() > 1 && HeightOf(font, lines.size()) > rect.height + 0.01f)
@@ -128,7 +114,8 @@ void Label::AddGlyphs(std::vector<Quad>& quads, Font& font) const {
     for (const TextLayout::Line& line : lines)
         count += static_cast<size_t>(
             std::ranges::count_if(_layout.CharactersOf(line), [](const auto& c) { return !c.IsBlank(); }));
-    quads.reserve(count);
+    mesh.vertices.reserve(4 * count);
+    mesh.indices.reserve(6 * count);
 
     const float scale = _builtPixelsPerUnit;
     const Font::Style style{_fontSize * scale, _isBold};
@@ -147,9 +134,9 @@ void Label::AddGlyphs(std::vector<Quad>& quads, Font& font) const {
             const Vector2 pen(std::floor(x), std::round(baseline * scale));
             const Font::Bitmap bitmap =
                 font.Rasterize(character.glyph, style, Truncate((x - pen.x) * Font::PHASES));
-            quads.push_back(
-                {Rect::Between((pen + bitmap.rect.Min()) / scale, (pen + bitmap.rect.Max()) / scale),
-                 bitmap.uvRect, color});
+            // From the top left.
+            mesh.AddQuad(Rect::Between((pen + bitmap.rect.Min()) / scale, (pen + bitmap.rect.Max()) / scale),
+                         bitmap.uvRect, color, 1);
         }
         baseline -= font.LineHeight() * _fontSize * _lineSpacing;
     }

@@ -10,7 +10,7 @@
 namespace nox {
 
 /// Shows a text. Its mesh has a quad for each character that is not a blank, in order, with the vertices top
-/// left, top right, bottom right, bottom left. Without a mesh effect it keeps those quads alone.
+/// left, top right, bottom right, bottom left.
 class Label : public Graphic {
     NOX_CLASS(Label, Graphic);
 
@@ -33,7 +33,6 @@ public:
 
 protected:
     void OnPopulateMesh(Geometry& mesh) override;
-    bool OnPopulateQuads(std::vector<Quad>& quads) override;
     void OnAncestorsChanged() override;
     SizeWish Measure(int axis) override {
         return {.preferred = axis == 0 ? PreferredWidth() : PreferredHeight()};
@@ -45,8 +44,7 @@ private:
     float PixelsPerUnit() const;
     float HeightOf(const Font& font, size_t lineCount) const;
     Vector2 SizeOf(std::string_view text, float maxWidth) const;
-    void MakeQuads(std::vector<Quad>& quads);
-    void AddGlyphs(std::vector<Quad>& quads, Font& font) const;
+    void AddGlyphs(Geometry& mesh, Font& font) const;
     void OnSizingChanged();
 
     std::string _text;

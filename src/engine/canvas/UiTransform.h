@@ -92,6 +92,7 @@ public:
     static void NotifyDescendants(const SceneObject& object);
 
 private:
+    friend class Canvas;
     friend class CanvasUpdater;
     friend class UiComponent;
 
@@ -143,6 +144,9 @@ private:
     uint32_t _laidOutChildCount = 0;
     bool _isLayoutQueued = false;
     bool _isBeingLaidOut = false;
+    /// Whether a `Canvas` has ever been attached: the walks of a screen ask for one at every object, and
+    /// search the components only of the few that may have one. It fills what would be padding.
+    bool _hasHadCanvas = false;
     /// Bit i: whether the class of member i may arrange, as of the last listing. The last bit stands for all
     /// the members from there on.
     uint32_t _arrangers = 0;

@@ -1,5 +1,7 @@
 #include "engine/render/Geometry.h"
 
+#include "engine/render/Renderer.h"
+
 #include <GLES3/gl3.h>
 
 #include <cstddef>
@@ -8,31 +10,51 @@ namespace nox {
 namespace {
 
 struct Attribute {
+    GLuint location;
     GLint size;
     GLenum type;
     size_t offset;
-    /// Its bit, for an extra channel.
+    /// Its bit, for an extra channel; 0 for one that is always fed.
     int channel = 0;
+    /// What the shader reads while no stream feeds it.
+    Vector4 standing{};
 };
 
 // By location in the shaders.
-constexpr Attribute ATTRIBUTES[] = {
-    {3, GL_FLOAT, offsetof(Vertex, position)},
-    {3, GL_FLOAT, offsetof(Vertex, normal)},
-    {4, GL_FLOAT, offsetof(Vertex, tangent)},
-    {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
-    {4, GL_FLOAT, offsetof(Vertex, uv0)},
-    {4, GL_FLOAT, offsetof(Vertex, uv1), VertexChannels::UV1},
-    {4, GL_FLOAT, offsetof(Vertex, uv2), VertexChannels::UV2},
-    {4, GL_FLOAT, offsetof(Vertex, uv3), VertexChannels::UV3},
+constexpr Attribute VERTEX_ATTRIBUTES[] = {
+    {0, 3, GL_FLOAT, offsetof(Vertex, position)},
+    {3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
+    {4, 2, GL_FLOAT, offsetof(Vertex, uv0)},
 };
 
+constexpr Attribute EXTRA_ATTRIBUTES[] = {
+    {1, 3, GL_FLOAT, offsetof(VertexExtras, normal), 0, {0, 0, -1, 1}},
+    {2, 4, GL_FLOAT, offsetof(VertexExtras, tangent), 0, {1, 0, 0, -1}},
+    {5, 4, GL_FLOAT, offsetof(VertexExtras, uv1), VertexChannels::UV1},
+    {6, 4, GL_FLOAT, offsetof(VertexExtras, uv2), VertexChannels::UV2},
+    {7, 4, GL_FLOAT, offsetof(VertexExtras, uv3), VertexChannels::UV3},
+};
+
+void Feed(const Attribute& attribute, GLsizei stride) {
+    glEnableVertexAttribArray(attribute.location);
+    glVertexAttribPointer(attribute.location, attribute.size, attribute.type, attribute.type != GL_FLOAT,
+                          stride, reinterpret_cast<const void*>(attribute.offset));
+}
+
+void Stand(const Attribute& attribute, Vector4 value) {
+    glDisableVertexAttribArray(attribute.location);
+    glVertexAttrib4f(attribute.location, value.x, value.y, value.z, value.w);
+}
+
+/// Answers the bytes that it uploaded.
 template <class T>
-void BindBuffer(const GpuObject& buffer, GLenum target, const std::vector<T>* data) {
+size_t BindBuffer(const GpuObject& buffer, GLenum target, const std::vector<T>* data) {
     glBindBuffer(target, buffer.Name());
-    if (data)
-        glBufferData(target, static_cast<GLsizeiptr>(data->size() * sizeof(T)), data->data(),
-                     GL_DYNAMIC_DRAW);
+    if (!data)
+        return 0;
+    const size_t bytes = data->size() * sizeof(T);
+    glBufferData(target, static_cast<GLsizeiptr>(bytes), data->data(), GL_DYNAMIC_DRAW);
+    return bytes;
 }
 
 } // namespace
@@ -40,11 +62,13 @@ void BindBuffer(const GpuObject& buffer, GLenum target, const std::vector<T>* da
 void Geometry::Clear() {
     vertices.clear();
     indices.clear();
+    extras.clear();
 }
 
 void Geometry::Trim() {
     TrimExcess(vertices);
     TrimExcess(indices);
+    TrimExcess(extras);
 }
 
 void Geometry::AddTriangle(uint32_t first, uint32_t second, uint32_t third) {
@@ -57,45 +81,45 @@ void Geometry::CloseQuad() {
     AddTriangle(first + 2, first + 3, first);
 }
 
-void Geometry::AddQuad(const Rect& rect, const Rect& uvRect, ByteColor color) {
+void Geometry::AddQuad(const Rect& rect, const Rect& uvRect, ByteColor color, size_t firstCorner) {
     const auto corners = rect.Corners();
     const auto uvs = uvRect.Corners();
-    for (size_t i = 0; i < corners.size(); ++i)
-        vertices.push_back({Vector3(corners[i], 0), color, Vector4(uvs[i], 0, 0)});
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const size_t corner = (firstCorner + i) % corners.size();
+        vertices.push_back({Vector3(corners[corner], 0), color, uvs[corner]});
+    }
+    if (!extras.empty())
+        extras.resize(vertices.size());
     CloseQuad();
 }
 
-void Geometry::AddQuad(const Quad& quad) {
-    const auto first = static_cast<uint32_t>(vertices.size());
-    for (const Vertex& vertex : quad.Vertices())
-        vertices.push_back(vertex);
-    for (const uint32_t index : Quad::TRIANGLES)
-        indices.push_back(first + index);
+std::span<VertexExtras> Geometry::Extras() {
+    extras.resize(vertices.size());
+    return extras;
 }
 
-std::array<Vertex, 4> Quad::Vertices() const {
-    const auto corners = rect.Corners();
-    const auto uvs = uvRect.Corners();
-    std::array<Vertex, 4> vertices;
-    // The corners begin at the bottom left.
-    for (size_t i = 0; i < corners.size(); ++i)
-        vertices[(i + 3) % 4] = {Vector3(corners[i], 0), color, Vector4(uvs[i], 0, 0)};
-    return vertices;
-}
-
-std::vector<Vertex> Geometry::TriangleList() const {
-    std::vector<Vertex> list;
-    list.reserve(indices.size());
-    for (const uint32_t index : indices)
-        list.push_back(vertices.at(index));
+Geometry Geometry::TriangleList() const {
+    Geometry list;
+    list.vertices.reserve(indices.size());
+    for (const uint32_t index : indices) {
+        list.indices.push_back(static_cast<uint32_t>(list.vertices.size()));
+        list.vertices.push_back(vertices.at(index));
+        if (!extras.empty())
+            list.extras.push_back(ExtrasOf(index));
+    }
     return list;
 }
 
-void Geometry::AddTriangleList(std::span<const Vertex> list) {
-    for (const Vertex& vertex : list.first(list.size() / 3 * 3)) {
-        indices.push_back(static_cast<uint32_t>(vertices.size()));
-        vertices.push_back(vertex);
+void Geometry::Append(const Geometry& other) {
+    const auto first = static_cast<uint32_t>(vertices.size());
+    if (!other.extras.empty() || !extras.empty()) {
+        extras.resize(vertices.size());
+        for (size_t i = 0; i < other.vertices.size(); ++i)
+            extras.push_back(other.ExtrasOf(i));
     }
+    vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
+    for (const uint32_t index : other.indices)
+        indices.push_back(first + index);
 }
 
 void GpuMesh::Bind(int extraChannels) {
@@ -106,19 +130,35 @@ void GpuMesh::Bind(int extraChannels) {
     if (uploads && _make)
         _make(made);
     const Geometry& geometry = _make ? made : _geometry;
-    BindBuffer(_vertices, GL_ARRAY_BUFFER, uploads ? &geometry.vertices : nullptr);
-    BindBuffer(_indices, GL_ELEMENT_ARRAY_BUFFER, uploads ? &geometry.indices : nullptr);
+    Renderer& renderer = Renderer::Instance();
+    renderer._uploadedByteCount +=
+        BindBuffer(_vertices, GL_ARRAY_BUFFER, uploads ? &geometry.vertices : nullptr);
+    for (const Attribute& attribute : VERTEX_ATTRIBUTES)
+        Feed(attribute, sizeof(Vertex));
+    if (uploads) {
+        _hasExtras = !geometry.extras.empty();
+        if (_hasExtras)
+            _extras.Create(GpuObject::Kind::Buffer);
+        else
+            _extras.Reset();
+    }
+    if (_hasExtras)
+        renderer._uploadedByteCount +=
+            BindBuffer(_extras, GL_ARRAY_BUFFER, uploads ? &geometry.extras : nullptr);
+    BindExtras(extraChannels);
+    renderer._uploadedByteCount +=
+        BindBuffer(_indices, GL_ELEMENT_ARRAY_BUFFER, uploads ? &geometry.indices : nullptr);
     _isUploaded = true;
-    for (GLuint location = 0; location < std::size(ATTRIBUTES); ++location) {
-        const Attribute& attribute = ATTRIBUTES[location];
-        if (attribute.channel & ~extraChannels) {
-            glDisableVertexAttribArray(location);
-            glVertexAttrib4f(location, 0, 0, 0, 0);
-            continue;
-        }
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, attribute.size, attribute.type, attribute.type != GL_FLOAT,
-                              sizeof(Vertex), reinterpret_cast<const void*>(attribute.offset));
+}
+
+void GpuMesh::BindExtras(int extraChannels) const {
+    for (const Attribute& attribute : EXTRA_ATTRIBUTES) {
+        if (attribute.channel & ~extraChannels)
+            Stand(attribute, {});
+        else if (_hasExtras)
+            Feed(attribute, sizeof(VertexExtras));
+        else
+            Stand(attribute, attribute.standing);
     }
 }
 

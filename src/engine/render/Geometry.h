@@ -3,16 +3,21 @@
 #include "engine/render/GpuObject.h"
 #include "engine/render/Picture.h"
 
-#include <array>
 #include <functional>
 #include <span>
 
 namespace nox {
 
+/// What canvases, sprites, lines and particles draw with: 24 bytes.
 struct Vertex {
     Vector3 position;
     ByteColor color;
-    Vector4 uv0;
+    Vector2 uv0;
+};
+
+/// The channels beyond those of `Vertex`, which only some meshes and shaders use. They are kept, uploaded and
+/// fed to the shader in a stream of their own.
+struct VertexExtras {
     Vector4 uv1;
     Vector4 uv2;
     Vector4 uv3;
@@ -36,20 +41,6 @@ void TrimExcess(std::vector<T>& items) {
         items.shrink_to_fit();
 }
 
-/// An upright rectangle of a texture: all that a glyph of a text needs, in a twelfth of the memory of its
-/// vertices.
-struct Quad {
-    /// Its triangles, as indices of `Vertices`.
-    static constexpr std::array<uint32_t, 6> TRIANGLES = {0, 1, 2, 2, 3, 0};
-
-    /// Top left, top right, bottom right, bottom left.
-    std::array<Vertex, 4> Vertices() const;
-
-    Rect rect;
-    Rect uvRect;
-    ByteColor color;
-};
-
 /// Triangles in memory. Both sides of each are drawn.
 struct Geometry {
     /// Keeps the memory, for the next filling.
@@ -60,17 +51,25 @@ struct Geometry {
     void AddTriangle(uint32_t first, uint32_t second, uint32_t third);
     /// Makes the triangles (0, 1, 2) and (2, 3, 0) of the four vertices that were added last.
     void CloseQuad();
-    /// Adds a quad with its vertices in the order of `Rect::Corners`.
-    void AddQuad(const Rect& rect, const Rect& uvRect, ByteColor color);
-    /// With its vertices in the order of `Quad::Vertices`.
-    void AddQuad(const Quad& quad);
+    /// Adds a quad with its vertices in the order of `Rect::Corners`, from the corner of that number on.
+    void AddQuad(const Rect& rect, const Rect& uvRect, ByteColor color, size_t firstCorner = 0);
 
-    /// Three vertices for each triangle.
-    std::vector<Vertex> TriangleList() const;
-    void AddTriangleList(std::span<const Vertex> list);
+    /// Those of every vertex, made with their defaults the first time.
+    std::span<VertexExtras> Extras();
+    /// The extras of a vertex, which are the defaults while there are none.
+    VertexExtras ExtrasOf(size_t vertex) const {
+        return vertex < extras.size() ? extras[vertex] : VertexExtras();
+    }
+
+    /// Three vertices for each triangle, with their extras if it has any.
+    Geometry TriangleList() const;
+    /// Adds the vertices and triangles of another after its own.
+    void Append(const Geometry& other);
 
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
+    /// None, or one for each vertex.
+    std::vector<VertexExtras> extras;
 };
 
 /// Geometry with its copy in the graphics driver, which is brought up to date when it is drawn.
@@ -88,13 +87,20 @@ public:
 
     /// For the painter. The extra channels that are left out reach the shader as zeros.
     void Bind(int extraChannels);
+    /// Whether the driver's copy is up to date, as far as this side knows.
+    bool IsUploaded() const { return _isUploaded; }
 
 private:
+    void BindExtras(int extraChannels) const;
+
     Geometry _geometry;
     std::function<void(Geometry&)> _make;
     GpuObject _vertices;
+    GpuObject _extras;
     GpuObject _indices;
     bool _isUploaded = false;
+    /// Whether the driver's copy has extras.
+    bool _hasExtras = false;
 };
 
 } // namespace nox

@@ -34,7 +34,7 @@ void GlyphSheet::Upload() {
     _firstChangedRow.reset();
 }
 
-void GlyphSheet::Update() {
+void GlyphSheet::Update(bool /*isMinified*/) {
     if (const std::optional<int> first = std::exchange(_firstChangedRow, std::nullopt))
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, *first, Width(), _next.y + _rowHeight - *first, GL_RED,
                         GL_UNSIGNED_BYTE, _coverage.data() + *first * Width());

@@ -20,7 +20,7 @@ public:
 
 private:
     void Upload() override;
-    void Update() override;
+    void Update(bool isMinified) override;
 
     std::vector<uint8_t> _coverage;
     glm::ivec2 _next;

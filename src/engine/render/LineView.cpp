@@ -24,19 +24,19 @@ void LineView::Draw(Painter& painter) {
     if (points.size() < 2)
         return;
     const Vector3 forward = painter.GetCamera()->GetTransform().Rotation() * Vector3(0, 0, 1);
-    Geometry& mesh = _ribbon.Edit();
+    Geometry& mesh = _ribbon;
     mesh.Clear();
     for (uint32_t i = 0; i < points.size(); ++i) {
         const Vector3 side = SideAt(i, forward);
         const float along = static_cast<float>(i) / static_cast<float>(points.size() - 1);
-        mesh.vertices.push_back({points[i] - side, {}, {along, 0, 0, 0}});
-        mesh.vertices.push_back({points[i] + side, {}, {along, 1, 0, 0}});
+        mesh.vertices.push_back({points[i] - side, {}, {along, 0}});
+        mesh.vertices.push_back({points[i] + side, {}, {along, 1}});
         if (i > 0) {
             mesh.AddTriangle(2 * i - 2, 2 * i - 1, 2 * i + 1);
             mesh.AddTriangle(2 * i + 1, 2 * i, 2 * i - 2);
         }
     }
-    painter.Draw({.mesh = _ribbon, .material = material.get(), .tint = color});
+    painter.Add({.geometry = mesh}, {.material = material, .tint = color});
 }
 
 Vector3 LineView::SideAt(size_t index, Vector3 forward) const {

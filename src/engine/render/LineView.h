@@ -19,7 +19,7 @@ private:
     /// From a point to the ribbon's edge, for a view along `forward`.
     Vector3 SideAt(size_t index, Vector3 forward) const;
 
-    GpuMesh _ribbon;
+    Geometry _ribbon;
 };
 
 } // namespace nox

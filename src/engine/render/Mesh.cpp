@@ -135,9 +135,11 @@ private:
 
 void MakeGeometry(const Mesh& mesh, Geometry& geometry) {
     geometry.vertices.reserve(mesh.corners.size());
-    for (const Mesh::Corner& corner : mesh.corners)
-        geometry.vertices.push_back(
-            {.position = corner.position, .uv0 = Vector4(corner.uv, 0, 0), .normal = corner.normal});
+    geometry.extras.reserve(mesh.corners.size());
+    for (const Mesh::Corner& corner : mesh.corners) {
+        geometry.vertices.push_back({.position = corner.position, .uv0 = corner.uv});
+        geometry.extras.push_back({.normal = corner.normal});
+    }
     geometry.indices = mesh.indices;
 }
 

@@ -149,11 +149,10 @@ std::optional<DrawOrder> ParticleEmitter::OrderIn(const Camera* camera) const {
 }
 
 void ParticleEmitter::Draw(Painter& painter) {
-    Geometry& mesh = _mesh.Edit();
-    mesh.Clear();
-    AddQuads(mesh, GetTransform().LocalToWorld(), painter.GetCamera()->GetTransform().Rotation());
-    painter.Draw(
-        {.mesh = _mesh, .material = material.get(), .texture = sprite ? sprite->texture.get() : nullptr});
+    _mesh.Clear();
+    AddQuads(_mesh, GetTransform().LocalToWorld(), painter.GetCamera()->GetTransform().Rotation());
+    painter.Add({.geometry = _mesh}, {.material = material, .texture = sprite ? sprite->texture : nullptr});
+    _mesh.Trim();
 }
 
 } // namespace nox

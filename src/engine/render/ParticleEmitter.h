@@ -80,7 +80,7 @@ private:
     void Emit(int count);
 
     std::vector<Particle> _particles;
-    GpuMesh _mesh;
+    Geometry _mesh;
     bool _isEmitting = false;
     bool _isBurstDue = false;
     bool _hasWarnedOfLimit = false;

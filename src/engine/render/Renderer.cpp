@@ -37,7 +37,7 @@ NOX_DESCRIBE(Renderer, "Engine.Renderer") {
                "stays sharp.");
     c.StaticReadOnly("qualityLevel", [] {
          return Renderer::Instance().QualityLevel();
-     }).About("The quality level; 0 and 1 filter textures more cheaply.");
+     }).About("The quality level; 0 and 1 filter the textures of 3D meshes more cheaply.");
     c.StaticReadOnly("verticalBlanks", [] {
          return Renderer::Instance().VerticalBlanks();
      }).About("The refreshes of the display for each frame, from 0 to 4; 0 does not wait for any.");
@@ -132,6 +132,7 @@ void Renderer::CatchUp(RenderTexture& texture) {
 
 void Renderer::DrawScreen(const Target& screen) {
     _drawCallCount = 0;
+    _uploadedByteCount = 0;
     SortCameras();
     for (const Camera* camera : _cameras) {
         if (camera->target && camera->target->IsAlive()) {
@@ -155,7 +156,8 @@ void Renderer::DrawScreen(const Target& screen) {
     }
 
     const Vector2 pixels = screen.size;
-    DrawView(nullptr, glm::orthoLH_NO(0.0f, pixels.x, 0.0f, pixels.y, -OVERLAY_DEPTH, OVERLAY_DEPTH), screen);
+    DrawView(nullptr, glm::orthoLH_NO(0.0f, pixels.x, 0.0f, pixels.y, -OVERLAY_DEPTH, OVERLAY_DEPTH), screen,
+             false);
 }
 
 void Renderer::DrawScreenCameras(const Target& target) {
@@ -169,10 +171,11 @@ void Renderer::DrawScreenCameras(const Target& target) {
 void Renderer::DrawCamera(const Camera& camera, const Target& target) {
     Clear(target, camera.clears == CameraClear::Color ? std::optional(camera.background) : std::nullopt,
           camera.clears != CameraClear::Nothing);
-    DrawView(&camera, camera.WorldToClip(), target);
+    DrawView(&camera, camera.WorldToClip(), target, camera.clears != CameraClear::Nothing);
 }
 
-void Renderer::DrawView(const Camera* camera, const Matrix4& worldToClip, const Target& target) {
+void Renderer::DrawView(const Camera* camera, const Matrix4& worldToClip, const Target& target,
+                        bool isDepthClear) {
     _queue.clear();
     for (Drawable* drawable : _drawables) {
         const std::optional<DrawOrder> order = drawable->OrderIn(camera);
@@ -182,9 +185,11 @@ void Renderer::DrawView(const Camera* camera, const Matrix4& worldToClip, const 
     std::ranges::sort(_queue, [](const Queued& left, const Queued& right) {
         return std::tie(left.order, left.sequence) < std::tie(right.order, right.sequence);
     });
-    Painter painter(camera, worldToClip, target.size);
+    _worldBatches.Clear();
+    Painter painter(camera, worldToClip, target.size, _worldBatches, isDepthClear);
     for (const Queued& queued : _queue)
         queued.drawable->Draw(painter);
+    painter.Flush();
     _drawCallCount += painter.CallCount();
 }
 

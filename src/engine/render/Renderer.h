@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Batcher.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Texture.h"
 
@@ -21,13 +22,16 @@ public:
     Picture Capture();
     /// Of the screen that was drawn last.
     size_t DrawCallCount() const { return _drawCallCount; }
+    /// The bytes of vertices and indices that the screen drawn last gave the driver.
+    size_t UploadedByteCount() const { return _uploadedByteCount; }
 
     /// The screen's cameras draw at this share of its resolution; the overlay stays sharp. Each factor is
     /// held between a pixel and 1.
     void SetBufferScale(Vector2 scale);
     Vector2 BufferScale() const { return _bufferScale; }
 
-    /// It is held between 0 and the highest, where it starts. Levels 0 and 1 filter textures more cheaply.
+    /// It is held between 0 and the highest, where it starts. Levels 0 and 1 filter the textures of 3D
+    /// meshes, the ones with mipmaps, more cheaply.
     void SetQualityLevel(int level);
     int QualityLevel() const { return _qualityLevel; }
 
@@ -41,6 +45,7 @@ public:
 private:
     friend class Camera;
     friend class Drawable;
+    friend class GpuMesh;
     friend class RenderTexture;
 
     struct Target {
@@ -66,16 +71,20 @@ private:
     void DrawScreen(const Target& screen);
     void DrawScreenCameras(const Target& target);
     void DrawCamera(const Camera& camera, const Target& target);
-    void DrawView(const Camera* camera, const Matrix4& worldToClip, const Target& target);
+    /// `isDepthClear` when the target's depth buffer has just been cleared.
+    void DrawView(const Camera* camera, const Matrix4& worldToClip, const Target& target, bool isDepthClear);
 
     std::vector<Camera*> _cameras;
     std::list<Drawable*> _drawables;
     std::vector<Queued> _queue;
+    /// The world's graphics of the view being drawn.
+    Batcher _worldBatches;
     std::unique_ptr<RenderTexture> _scaledBuffer;
     Vector2 _bufferScale{1};
     int _qualityLevel = MAX_QUALITY_LEVEL;
     int _verticalBlanks = 1;
     size_t _drawCallCount = 0;
+    size_t _uploadedByteCount = 0;
 };
 
 NOX_DESCRIBED(Renderer);

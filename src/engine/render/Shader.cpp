@@ -3,10 +3,13 @@
 #include "engine/base/Log.h"
 #include "engine/base/Services.h"
 #include "engine/reflect/ClassBuilder.h"
+#include "engine/render/Material.h"
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace nox {
 namespace {
@@ -22,7 +25,7 @@ uniform vec4 tint;
 uniform float time;
 )";
 
-// The locations are those that `GpuMesh` feeds.
+// The locations are those that `GpuMesh` feeds. A vertex has only the x and y of `inUv0`.
 constexpr const char* VERTEX_PRELUDE = R"(
 layout(location = 0) in vec3 inPosition;
 layout(location = 1) in vec3 inNormal;
@@ -47,7 +50,7 @@ void main() {
     position = inPosition;
     normal = mat3(localToWorld) * inNormal;
     color = inColor * tint;
-    uv0 = vec4(inUv0.xy * textureScale + textureOffset, inUv0.zw);
+    uv0 = vec4(inUv0.xy * textureScale + textureOffset, 0.0, 0.0);
     uv1 = inUv1;
     uv2 = inUv2;
     uv3 = inUv3;
@@ -73,6 +76,23 @@ void main() {
     result = vec4((color * texture(mainTexture, uv0.xy)).rgb * light, 1.0);
 })",
 };
+
+/// What a fragment stage reads of the space of the thing that it draws.
+constexpr std::string_view OWN_SPACE_WORDS[] = {"position", "normal", "localToWorld", "localToClip"};
+
+bool IsWordCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+bool HasWord(std::string_view text, std::string_view word) {
+    for (size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+        const size_t end = at + word.size();
+        if ((at == 0 || !IsWordCharacter(text[at - 1])) &&
+            (end == text.size() || !IsWordCharacter(text[end])))
+            return true;
+    }
+    return false;
+}
 
 struct BuiltInShaders {
     BuiltInShaders() {
@@ -125,6 +145,9 @@ Shader::Shader(std::string_view source, std::string path) : _path(std::move(path
     }
     if (_fragment.empty())
         throw Error("{}: a shader needs a @fragment stage", _path);
+    _readsOwnSpace = !_vertex.empty() || std::ranges::any_of(OWN_SPACE_WORDS, [&](std::string_view word) {
+        return HasWord(_fragment, word);
+    });
 }
 
 /// Answers the stage that the line begins, if any.
@@ -145,7 +168,7 @@ std::string* Shader::ReadDirective(std::string_view line) {
     return nullptr;
 }
 
-bool Shader::Use() {
+bool Shader::Compile() {
     if (_program.Create(GpuObject::Kind::Program)) {
         try {
             Link();
@@ -154,8 +177,6 @@ bool Shader::Use() {
             _isBroken = true;
         }
     }
-    if (!_isBroken)
-        glUseProgram(_program.Name());
     return !_isBroken;
 }
 
@@ -186,16 +207,37 @@ void Shader::AttachStage(unsigned kind, const std::string& source) {
         throw Error(InfoLogOf(stage, glGetShaderInfoLog));
 }
 
+/// Gives each sampler its texture unit once, so that a draw only binds textures.
 void Shader::ListUniforms() {
     GLint count = 0;
     glGetProgramiv(_program.Name(), GL_ACTIVE_UNIFORMS, &count);
+    glUseProgram(_program.Name());
     _uniforms.clear();
+    _standard = {};
+    int nextUnit = 0;
     for (GLuint i = 0; i < static_cast<GLuint>(count); ++i) {
         std::array<char, 256> text{};
         GLint length = 0;
         GLenum type = 0;
         glGetActiveUniform(_program.Name(), i, text.size(), nullptr, &length, &type, text.data());
-        _uniforms.push_back({text.data(), glGetUniformLocation(_program.Name(), text.data()), type});
+        Uniform uniform{text.data(), glGetUniformLocation(_program.Name(), text.data()), type};
+        if (type == GL_SAMPLER_2D) {
+            uniform.unit = nextUnit++;
+            glUniform1i(uniform.location, uniform.unit);
+        }
+        const std::string_view uniformName = uniform.name;
+        if (uniformName == "localToClip")
+            _standard.localToClip = uniform.location;
+        else if (uniformName == "localToWorld")
+            _standard.localToWorld = uniform.location;
+        else if (uniformName == "time")
+            _standard.time = uniform.location;
+        else if (uniformName == Material::TINT)
+            _standard.tint = uniform.location;
+        else if (uniformName == Material::MAIN_TEXTURE && type == GL_SAMPLER_2D)
+            _standard.mainTextureUnit = uniform.unit;
+        else
+            _uniforms.push_back(std::move(uniform));
     }
 }
 

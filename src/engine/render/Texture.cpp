@@ -100,7 +100,7 @@ std::shared_ptr<Object> Texture::ViewAs(const Class& wanted) {
     return sprite;
 }
 
-void Texture::Bind() {
+void Texture::Bind(bool isMinified) {
     const bool isNew = _texture.Create(GpuObject::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, _texture.Name());
     if (isNew) {
@@ -109,23 +109,30 @@ void Texture::Bind() {
     }
     if (std::exchange(_isUploadedRepeating, repeats) != repeats || isNew)
         SetWrapping(repeats);
-    Update();
+    Update(isMinified);
 }
 
 void Texture::Upload() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  _picture.pixels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MAX_MIPMAP_LEVEL);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glGenerateMipmap(GL_TEXTURE_2D);
     _picture = {};
+    _hasMipmaps = false;
 }
 
-void Texture::Update() {
+void Texture::Update(bool isMinified) {
     const bool blends = Renderer::Instance().QualityLevel() >= FIRST_QUALITY_WITH_BLENDED_MIPMAPS;
-    if (std::exchange(_blendsMipmaps, blends) != blends)
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                        blends ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+    // Mipmaps cost a sixth of a sprite's frame in software, and what is drawn at its size or larger never
+    // reads them.
+    if (isMinified && !_hasMipmaps) {
+        _hasMipmaps = true;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MAX_MIPMAP_LEVEL);
+        glGenerateMipmap(GL_TEXTURE_2D);
+    } else if (!_hasMipmaps || _blendsMipmaps == blends) {
+        return;
+    }
+    _blendsMipmaps = blends;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    blends ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
 }
 
 RenderTexture::RenderTexture(int width, int height, int depthBits)

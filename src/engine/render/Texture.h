@@ -37,8 +37,9 @@ public:
     /// The whole picture as a sprite.
     std::shared_ptr<Object> ViewAs(const Class& wanted) override;
 
-    /// For the painter: binds it to the active texture unit.
-    void Bind();
+    /// For the painter: binds it to the active texture unit. A texture gets its mipmaps when it is first
+    /// bound to be drawn minified, as by a 3D material; pictures drawn as sprites and in the UI have none.
+    void Bind(bool isMinified = false);
 
 protected:
     Texture(int width, int height);
@@ -46,7 +47,7 @@ protected:
     /// Gives the bound texture its storage and its pixels.
     virtual void Upload();
     /// Brings the bound texture up to date, before each use.
-    virtual void Update();
+    virtual void Update(bool isMinified);
 
     GpuObject _texture;
 
@@ -56,7 +57,8 @@ private:
     /// Until they are uploaded.
     Picture _picture;
     bool _isUploadedRepeating = false;
-    bool _blendsMipmaps = true;
+    bool _hasMipmaps = false;
+    bool _blendsMipmaps = false;
     std::weak_ptr<Sprite> _sprite;
 };
 
@@ -78,7 +80,7 @@ private:
     friend class Renderer;
 
     void Upload() override;
-    void Update() override {}
+    void Update(bool) override {}
     unsigned Framebuffer();
 
     int _depthBits;

@@ -49,7 +49,8 @@ void MeshView::Draw(Painter& painter) {
         painter.Draw({.mesh = mesh->triangles,
                       .localToWorld = GetTransform().LocalToWorld(),
                       .material = material.get(),
-                      .indexCount = mesh->indices.size()});
+                      .indexCount = mesh->indices.size(),
+                      .isMinified = true});
 }
 
 void SpriteView::Draw(Painter& painter) {
@@ -58,12 +59,12 @@ void SpriteView::Draw(Painter& painter) {
     if (_quadSprite != sprite.get()) {
         _quadSprite = sprite.get();
         const Vector2 size = sprite->rect.Size() / sprite->pixelsPerUnit;
-        Geometry& geometry = _quad.Edit();
-        geometry.Clear();
-        geometry.AddQuad(Rect::Between(-sprite->pivot * size, (1.0f - sprite->pivot) * size),
-                         sprite->UvRect(), {});
+        _quad.Clear();
+        _quad.AddQuad(Rect::Between(-sprite->pivot * size, (1.0f - sprite->pivot) * size), sprite->UvRect(),
+                      {});
     }
-    painter.Draw({_quad, GetTransform().LocalToWorld(), material.get(), sprite->texture.get(), color});
+    painter.Add({.geometry = _quad, .transform = GetTransform().LocalToWorld()},
+                {.material = material, .texture = sprite->texture, .tint = color});
 }
 
 } // namespace nox

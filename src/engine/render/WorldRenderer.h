@@ -51,7 +51,7 @@ public:
     void Draw(Painter& painter) override;
 
 private:
-    GpuMesh _quad;
+    Geometry _quad;
     Handle<Sprite> _quadSprite;
 };
 

@@ -199,12 +199,14 @@ TEST(LayoutTest, OnlyWhatHasChangedIsRebuilt) {
         game.Step(2);
         const CanvasUpdater::Counts& after = CanvasUpdater::Instance().GetCounts();
         return std::vector{after.layouts - before.layouts, after.meshes - before.meshes,
-                           after.drawLists - before.drawLists};
+                           after.drawLists - before.drawLists, after.replacedMeshes - before.replacedMeshes};
     };
-    EXPECT_THAT(rebuildsOf(""), ElementsAre(1, 2, 1));
-    EXPECT_THAT(rebuildsOf(""), ElementsAre(0, 0, 0));
-    EXPECT_THAT(rebuildsOf("E.SceneObject.Find('A'):GetComponent('Label').text = 'b'"), ElementsAre(1, 1, 1));
-    EXPECT_THAT(rebuildsOf("E.SceneObject.Find('List'):SetLocalPosition(5, 5, 0)"), ElementsAre(0, 0, 1));
+    EXPECT_THAT(rebuildsOf(""), ElementsAre(1, 2, 1, 0));
+    EXPECT_THAT(rebuildsOf(""), ElementsAre(0, 0, 0, 0));
+    // The new text's mesh takes the old one's place in the batches.
+    EXPECT_THAT(rebuildsOf("E.SceneObject.Find('A'):GetComponent('Label').text = 'b'"),
+                ElementsAre(1, 1, 0, 1));
+    EXPECT_THAT(rebuildsOf("E.SceneObject.Find('List'):SetLocalPosition(5, 5, 0)"), ElementsAre(0, 0, 1, 0));
 
     SceneObject& object = *SceneObject::Find("A");
     const Graphic& graphic = *object.GetComponent<Graphic>();

@@ -8,6 +8,7 @@
 #include "support/HttpServer.h"
 #include "support/TestGame.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace nox::test {
@@ -61,7 +62,9 @@ TEST_F(ContentThreadTest, WaitingReleasingAndUnloadingRaceWithTheThreadsAndGiveO
         loads[i].Release();
         loads[i + 1].Wait();
     }
-    game.Step();
+    // The other loads of a key hear of it through the mailbox, within its budget of a frame.
+    game.StepUntil(
+        [&] { return std::ranges::all_of(loads, [](const LoadHandle& load) { return load.IsDone(); }); });
     for (size_t i = 0; i < loads.size(); i += 3) {
         EXPECT_EQ(loads[i + 1].Result<TextAsset>()->bytes, std::to_string(i / 3));
         EXPECT_EQ(loads[i + 1].Result<TextAsset>(), loads[i + 2].Result<TextAsset>());

@@ -1,6 +1,7 @@
 #include "assets/ResManager.h"
 #include "engine/base/Files.h"
 #include "engine/base/Services.h"
+#include "engine/canvas/CanvasUpdater.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/WorldRenderer.h"
@@ -111,6 +112,30 @@ TEST_F(DrawingTest, BatchingMergesWhatDoesNotOverlapAndKeepsTheOrderOfWhatDoes) 
     EXPECT_EQ(game.Eval("E.Renderer.drawCallCount"), "3");
 }
 
+TEST_F(DrawingTest, AMeshOfTheSameShapeTakesTheOldOnesPlaceAndAnyOtherRebuildsTheBatches) {
+    game.Run(R"(
+        image = add('Image', {color = red}, ui)
+        image.transform.sizeDelta = E.Vector2(40, 40)
+        local corner = add('Image', {color = green}, ui)
+        corner.transform.sizeDelta, corner.transform.anchoredPosition = E.Vector2(10, 10), E.Vector2(40, 40))");
+    EXPECT_THAT(Screenshot().At(50, 50), IsColor("red"));
+    const CanvasUpdater::Counts& counts = CanvasUpdater::Instance().GetCounts();
+    const CanvasUpdater::Counts before = counts;
+
+    game.Run("image.color = E.Color(0, 0, 1)");
+    game.Step();
+    EXPECT_EQ(counts.drawLists, before.drawLists);
+    EXPECT_EQ(counts.replacedMeshes, before.replacedMeshes + 1);
+    const Picture replaced = Screenshot();
+    EXPECT_THAT(replaced.At(50, 50), IsColor("blue"));
+    EXPECT_THAT(replaced.At(90, 90), IsColor("lime"));
+
+    game.Run("image.transform.sizeDelta = E.Vector2(60, 60)");
+    game.Step();
+    EXPECT_EQ(counts.drawLists, before.drawLists + 1);
+    EXPECT_THAT(Screenshot().At(75, 50), IsColor("blue"));
+}
+
 TEST_F(DrawingTest, AMaterialFeedsTheUniformsOfItsShader) {
     game.Run("material = res:GetMaterial('art/half.mat'); add('Image', {material = material}, ui)");
     EXPECT_EQ(game.Eval("material.shader.name"), "Test/Half");
@@ -173,6 +198,28 @@ TEST_F(DrawingTest, CamerasSeeTheWorldInDepth) {
     EXPECT_NEAR(camera.WorldToScreen({1, 0, 0}).x, 60, 1e-3);
     game.Run("camera.layerMask = 2; Host.UiManager.ResizeBuffers(0.5, 0.5)");
     EXPECT_THAT(Screenshot().At(98, 98), IsColor("lime"));
+}
+
+TEST_F(DrawingTest, SpritesOfOneStyleShareADrawInTheirOrderAndAShaderOfTheirOwnSpaceDrawsApart) {
+    game.Run(R"(
+        watch()
+        function sprite(x, y, fields)
+            local view = add('SpriteView', fields)
+            view.transform.localScale, view.transform.position = E.Vector3(5, 5, 1), E.Vector3(x, y, 0)
+        end
+        for x = -3, 3, 2 do sprite(x, 0, {sprite = res:GetSprite('art/frame.png')}) end)");
+    const Picture frames = Screenshot();
+    for (const int x : {20, 40, 60, 80})
+        EXPECT_THAT(frames.At(x, 50), IsColor("blue")) << x;
+    EXPECT_EQ(game.Eval("E.Renderer.drawCallCount"), "1");
+
+    game.Run("sprite(1, 0, {sprite = res:GetSprite('art/flag.png'), sortingOrder = 1})");
+    EXPECT_THAT(Screenshot().At(58, 52), IsColor("red"));
+    EXPECT_EQ(game.Eval("E.Renderer.drawCallCount"), "2");
+    game.Run("sprite(-3, 3, {sprite = res:GetSprite('art/frame.png'), material = "
+             "res:GetMaterial('art/lit.mat')})");
+    EXPECT_THAT(Screenshot().At(16, 76), IsColor("#C00000"));
+    EXPECT_EQ(game.Eval("E.Renderer.drawCallCount"), "3");
 }
 
 TEST_F(DrawingTest, ACameraDrawsIntoATextureThatCanBeShownAndReadBack) {
