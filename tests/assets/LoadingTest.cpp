@@ -70,7 +70,7 @@ TEST_F(LoadingThreadTest, TheFirstLoadToSucceedIsCachedAndAnswersInsideTheNextCa
         heard.emplace_back(key);
     });
     EXPECT_THAT(heard, IsEmpty());
-    game.Step();
+    game.Settle();
     EXPECT_THAT(heard, ElementsAre("a", "a", "none", "none", "b", "b.txt"));
     EXPECT_EQ(LiveHandles(), 2);
 }
@@ -146,7 +146,7 @@ TEST_F(LoadingThreadTest, FinishedLoadsShareTheFramesBudgetForWhatOtherThreadsHa
 TEST_F(LoadingThreadTest, ALoadMayOutlastItsLuaState) {
     game.Run("res:InstantiateObjectAsyn('hero.prefab', record); res:PreLoadAllAssets()");
     LuaManager::Instance().ReInitLuaEnv();
-    game.Step();
+    game.Settle();
     EXPECT_THAT(game.TakeTrace(), ElementsAre("evt_loadDefautlAssetsDone"));
 }
 
@@ -157,7 +157,7 @@ TEST_F(LoadingThreadTest, ALoadMayOutlastItsScene) {
     game.Run("res:LoadScene('Shipped')");
     EXPECT_THAT(heard, IsEmpty());
     EXPECT_THAT(game.TakeTrace(), IsEmpty());
-    game.Step();
+    game.Settle();
     EXPECT_THAT(heard, ElementsAre("a"));
     EXPECT_THAT(game.TakeTrace(), ElementsAre("Hero(Clone) false"));
     EXPECT_EQ(game.Eval("E.SceneObject.Find('Hero(Clone)') ~= nil"), "true");
@@ -229,7 +229,7 @@ TEST_F(LoadingThreadTest, ABaseLoaderHoldsOneLoad) {
     texts.Load<TextAsset>(hear);
     missing.Load<TextAsset>(hear);
     EXPECT_EQ(LiveHandles(), 2);
-    game.Step();
+    game.Settle();
     EXPECT_THAT(heard, testing::UnorderedElementsAre("a", "a", "none"));
     EXPECT_THAT(game.TakeErrors(), ElementsAre("Load name = missing tpye = Engine.TextAsset failed!  "));
 

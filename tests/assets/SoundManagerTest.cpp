@@ -51,7 +51,7 @@ TEST_F(SoundManagerTest, WhatPlaysAFrameAfterEachSequenceOfCalls) {
     for (const auto& [calls, playing] : cases) {
         game.Restart();
         game.Run(std::string("s = sound(); s:SetIsMusic(true); s:SetIsSound(true); ") + calls);
-        game.Step();
+        game.Settle();
         EXPECT_EQ(Playing(), playing) << calls;
     }
 }

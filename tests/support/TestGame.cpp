@@ -1,5 +1,6 @@
 #include "support/TestGame.h"
 
+#include "engine/scene/Mailbox.h"
 #include "pack/Packer.h"
 #include "scripting/LuaManager.h"
 
@@ -82,6 +83,11 @@ Lines TestGame::TakeTrace() {
 void TestGame::Step(int frames) {
     for (int i = 0; i < frames; ++i)
         _game->Step();
+}
+
+void TestGame::Settle() {
+    Step();
+    StepUntil([] { return Mailbox::Main().Waiting() == 0; });
 }
 
 void TestGame::StepUntil(const std::function<bool()>& condition) {

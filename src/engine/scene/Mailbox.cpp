@@ -113,6 +113,14 @@ void Mailbox::Post(std::function<void()> task) const {
     queue->tasks.push_back(std::move(task));
 }
 
+size_t Mailbox::Waiting() const {
+    const auto queue = _queue.lock();
+    if (!queue)
+        return 0;
+    const std::lock_guard lock(queue->mutex);
+    return queue->waiting;
+}
+
 void TasksWhenDone::Add(std::function<void()> task) {
     const std::lock_guard lock(_mutex);
     if (_isDone)

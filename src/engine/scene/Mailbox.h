@@ -29,6 +29,9 @@ public:
     /// dropped, and so is any that waits for room. Any thread may call it.
     void Post(std::function<void()> task) const;
 
+    /// The tasks posted that have not run yet, those that a frame had no time for among them.
+    size_t Waiting() const;
+
     /// Drops what waits, lets go of any thread that waits for room, and drops whatever comes later. For the
     /// end of the application, before the threads that post are joined. Main thread only.
     void Close() const;
