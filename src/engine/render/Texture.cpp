@@ -59,7 +59,7 @@ Texture::Texture(Picture picture) : Texture(picture.width, picture.height) {
     _picture = std::move(picture);
 }
 
-Texture::Texture(int width, int height) : _width(width), _height(height) {
+Texture::Texture(int width, int height, bool isOpaque) : _width(width), _height(height), _isOpaque(isOpaque) {
     Picture::RequireSize(width, height);
 }
 
@@ -68,7 +68,7 @@ Picture Texture::ReadPixels() {
         ThrowDeadHandle();
     if (!_picture.pixels.empty())
         return _picture;
-    Bind();
+    Storage();
     GpuObject framebuffer;
     framebuffer.Create(GpuObject::Kind::Framebuffer);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
@@ -101,27 +101,40 @@ std::shared_ptr<Object> Texture::ViewAs(const Class& wanted) {
 }
 
 void Texture::Bind() {
-    const bool isNew = _texture.Create(GpuObject::Kind::Texture);
-    glBindTexture(GL_TEXTURE_2D, _texture.Name());
-    if (isNew) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        Upload();
-    }
-    if (std::exchange(_isUploadedRepeating, repeats) != repeats || isNew)
+    Storage();
+    if (std::exchange(_isUploadedRepeating, repeats) != repeats)
         SetWrapping(repeats);
     Update();
 }
 
+unsigned Texture::Storage() {
+    const bool isNew = _texture.Create(GpuObject::Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, _texture.Name());
+    if (isNew) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        SetWrapping(_isUploadedRepeating = repeats);
+        Upload();
+    }
+    return _texture.Name();
+}
+
 void Texture::Upload() {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 _picture.pixels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MAX_MIPMAP_LEVEL);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    if (_isOpaque)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, _width, _height, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+    else
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     _picture.pixels.empty() ? nullptr : _picture.pixels.data());
     _picture = {};
+    _lacksMipmaps = true;
 }
 
 void Texture::Update() {
+    if (std::exchange(_lacksMipmaps, false)) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MAX_MIPMAP_LEVEL);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        _blendsMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
     const bool blends = Renderer::Instance().QualityLevel() >= FIRST_QUALITY_WITH_BLENDED_MIPMAPS;
     if (std::exchange(_blendsMipmaps, blends) != blends)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,

@@ -41,8 +41,14 @@ public:
     void Bind();
 
 protected:
-    Texture(int width, int height);
+    friend class Renderer;
 
+    /// One without pixels, which drawing into its storage gives it. An opaque one keeps no alpha channel, and
+    /// reads as opaque whatever is drawn into it.
+    Texture(int width, int height, bool isOpaque = false);
+
+    /// Binds its storage with the driver, made first when it has none, and answers its name.
+    unsigned Storage();
     /// Gives the bound texture its storage and its pixels.
     virtual void Upload();
     /// Brings the bound texture up to date, before each use.
@@ -53,9 +59,12 @@ protected:
 private:
     int _width;
     int _height;
+    bool _isOpaque;
     /// Until they are uploaded.
     Picture _picture;
     bool _isUploadedRepeating = false;
+    /// Its smaller copies are made when it is first drawn with, from whatever filled its storage.
+    bool _lacksMipmaps = false;
     bool _blendsMipmaps = true;
     std::weak_ptr<Sprite> _sprite;
 };
