@@ -21,7 +21,7 @@ void RunCommand(const RunOptions& options) {
         game.Step(options.game.isHeadless ? Game::HEADLESS_FRAME_TIME : passed.count());
     }
     if (!options.screenshot.empty())
-        WriteWholeFile(options.screenshot, Renderer::Instance().Capture().EncodePng());
+        WriteWholeFile(options.screenshot, Renderer::Instance().Capture()->ReadPixels().EncodePng());
 }
 
 void PackCommand(const std::string& source, const std::string& out) {

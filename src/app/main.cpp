@@ -5,6 +5,10 @@
 
 #include <cstdio>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 constexpr int EXIT_BAD_USAGE = 2;
@@ -50,6 +54,12 @@ void AddPack(CLI::App& app) {
 } // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // glibc raises the size from which it maps a block for itself to that of the largest block freed so far,
+    // and from then on keeps freed pictures, sounds and bundles in its heap, where a later small block can
+    // pin them. Pinned at its first value, every large block goes back to the system when it is freed.
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+#endif
     CLI::App app("Runs and packs games written in Lua.", "nox");
     try {
         app.set_version_flag("--version", NOX_VERSION);

@@ -14,7 +14,7 @@
 namespace nox::test {
 
 Picture Screenshot() {
-    return Renderer::Instance().Capture();
+    return Renderer::Instance().Capture()->ReadPixels();
 }
 
 MATCHER_P(IsNearColor, wanted, "is about " + testing::PrintToString(wanted)) {

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/base/ScopeExit.h"
 #include "engine/base/Services.h"
 #include "engine/device/Window.h"
 #include "engine/reflect/ClassBuilder.h"
@@ -27,7 +28,7 @@ NOX_DESCRIBE(Renderer, "Engine.Renderer") {
     c.About("Draws the frame: the cameras that have a target texture, then those of the screen, then the "
             "overlay.");
     c.Static("Capture()", [] {
-         return std::make_shared<Texture>(Renderer::Instance().Capture());
+         return Renderer::Instance().Capture();
      }).About("A texture of the screen, drawn from the scene as it is now.");
     c.StaticReadOnly("drawCallCount", [] {
          return Renderer::Instance().DrawCallCount();
@@ -51,13 +52,22 @@ Renderer::Renderer() {
     FrameLoop::Instance().Add(Phase::Draw, [this] { DrawFrame(); });
 }
 
-Picture Renderer::Capture() {
+std::shared_ptr<Texture> Renderer::Capture() {
     Prepare();
-    RenderTexture screen(Screen::Instance().width, Screen::Instance().height, SCREEN_DEPTH_BITS);
-    DrawScreen(TargetOf(screen));
-    Picture picture = screen.ReadPixels();
-    picture.MakeOpaque();
-    return picture;
+    const glm::ivec2 size(Screen::Instance().width, Screen::Instance().height);
+    // Drawn straight into the texture's storage, a capture costs its own pixels and nothing more; a texture
+    // of a picture in memory would cost them twice until it was drawn, and read back, a third time.
+    // Without an alpha channel it is opaque as drawn: the blending of colours never reads the target's alpha.
+    std::shared_ptr<Texture> texture(new Texture(size.x, size.y, true));
+    const Target target{CaptureFramebuffer(size), size};
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->Storage(), 0);
+    // A texture that stays attached would keep its storage after it is deleted.
+    const ScopeExit detach([&] {
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    });
+    DrawScreen(target);
+    return texture;
 }
 
 void Renderer::SetBufferScale(Vector2 scale) {
@@ -74,6 +84,18 @@ void Renderer::SetVerticalBlanks(int count) {
 
 Renderer::Target Renderer::TargetOf(RenderTexture& texture) {
     return {texture.Framebuffer(), {texture.Width(), texture.Height()}};
+}
+
+unsigned Renderer::CaptureFramebuffer(glm::ivec2 size) {
+    const bool isNew = _captureFramebuffer.Create(GpuObject::Kind::Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _captureFramebuffer.Name());
+    if (_captureDepth.Create(GpuObject::Kind::Renderbuffer) || isNew || _captureSize != size) {
+        glBindRenderbuffer(GL_RENDERBUFFER, _captureDepth.Name());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _captureDepth.Name());
+        _captureSize = size;
+    }
+    return _captureFramebuffer.Name();
 }
 
 void Renderer::Clear(const Target& target, std::optional<Color> color, bool clearsDepth) {

@@ -18,8 +18,8 @@ public:
 
     Renderer();
 
-    /// The screen, drawn from the scene as it is now.
-    Picture Capture();
+    /// The screen, drawn from the scene as it is now, opaque. Its pixels are with the driver alone.
+    std::shared_ptr<Texture> Capture();
     /// Of the screen that was drawn last.
     size_t DrawCallCount() const { return _drawCallCount; }
     /// The bytes of vertices and indices that the screen drawn last gave the driver.
@@ -62,6 +62,8 @@ private:
     static Target TargetOf(RenderTexture& texture);
     static void Clear(const Target& target, std::optional<Color> color, bool clearsDepth);
 
+    /// Bound, with a depth buffer of that size and no colour.
+    unsigned CaptureFramebuffer(glm::ivec2 size);
     void Prepare();
     void SortCameras();
     void DrawFrame();
@@ -80,6 +82,10 @@ private:
     /// The world's graphics of the view being drawn.
     Batcher _worldBatches;
     std::unique_ptr<RenderTexture> _scaledBuffer;
+    /// What every capture draws through, into the storage of its own texture.
+    GpuObject _captureFramebuffer;
+    GpuObject _captureDepth;
+    glm::ivec2 _captureSize{0};
     Vector2 _bufferScale{1};
     int _qualityLevel = MAX_QUALITY_LEVEL;
     int _verticalBlanks = 1;

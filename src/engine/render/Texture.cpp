@@ -59,7 +59,7 @@ Texture::Texture(Picture picture) : Texture(picture.width, picture.height) {
     _picture = std::move(picture);
 }
 
-Texture::Texture(int width, int height) : _width(width), _height(height) {
+Texture::Texture(int width, int height, bool isOpaque) : _width(width), _height(height), _isOpaque(isOpaque) {
     Picture::RequireSize(width, height);
 }
 
@@ -68,7 +68,7 @@ Picture Texture::ReadPixels() {
         ThrowDeadHandle();
     if (!_picture.pixels.empty())
         return _picture;
-    Bind();
+    Storage();
     GpuObject framebuffer;
     framebuffer.Create(GpuObject::Kind::Framebuffer);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
@@ -101,20 +101,29 @@ std::shared_ptr<Object> Texture::ViewAs(const Class& wanted) {
 }
 
 void Texture::Bind(bool isMinified) {
-    const bool isNew = _texture.Create(GpuObject::Kind::Texture);
-    glBindTexture(GL_TEXTURE_2D, _texture.Name());
-    if (isNew) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        Upload();
-    }
-    if (std::exchange(_isUploadedRepeating, repeats) != repeats || isNew)
+    Storage();
+    if (std::exchange(_isUploadedRepeating, repeats) != repeats)
         SetWrapping(repeats);
     Update(isMinified);
 }
 
+unsigned Texture::Storage() {
+    const bool isNew = _texture.Create(GpuObject::Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, _texture.Name());
+    if (isNew) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        SetWrapping(_isUploadedRepeating = repeats);
+        Upload();
+    }
+    return _texture.Name();
+}
+
 void Texture::Upload() {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 _picture.pixels.data());
+    if (_isOpaque)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, _width, _height, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+    else
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     _picture.pixels.empty() ? nullptr : _picture.pixels.data());
     _picture = {};
     _hasMipmaps = false;
 }

@@ -42,8 +42,14 @@ public:
     void Bind(bool isMinified = false);
 
 protected:
-    Texture(int width, int height);
+    friend class Renderer;
 
+    /// One without pixels, which drawing into its storage gives it. An opaque one keeps no alpha channel, and
+    /// reads as opaque whatever is drawn into it.
+    Texture(int width, int height, bool isOpaque = false);
+
+    /// Binds its storage with the driver, made first when it has none, and answers its name.
+    unsigned Storage();
     /// Gives the bound texture its storage and its pixels.
     virtual void Upload();
     /// Brings the bound texture up to date, before each use.
@@ -54,9 +60,11 @@ protected:
 private:
     int _width;
     int _height;
+    bool _isOpaque;
     /// Until they are uploaded.
     Picture _picture;
     bool _isUploadedRepeating = false;
+    /// Made when it is first drawn minified, from whatever filled its storage by then.
     bool _hasMipmaps = false;
     bool _blendsMipmaps = false;
     std::weak_ptr<Sprite> _sprite;

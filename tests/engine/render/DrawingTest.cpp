@@ -236,6 +236,27 @@ TEST_F(DrawingTest, ACameraDrawsIntoATextureThatCanBeShownAndReadBack) {
     game.Stop();
 }
 
+// A capture keeps its pixels with the driver alone, drawn there without an alpha channel: it must read as
+// opaque where the screen was clear, and show what was drawn into it when it is drawn in turn.
+TEST_F(DrawingTest, ACaptureIsOpaqueAndCanBeShownSmaller) {
+    game.Run(R"(
+        camera = add('Camera', {background = E.Color(0, 0, 0, 0)})
+        image = add('Image', {sprite = res:GetSprite('art/flag.png')}, ui)
+        image.transform.localScale = E.Vector3(0.5, 0.5, 1)
+        capture = E.Renderer.Capture()
+        image.enabled = false
+        camera.background = E.Color(1, 1, 1, 1)
+        add('TextureImage', {texture = capture}, ui).transform.localScale = E.Vector3(0.5, 0.5, 1))");
+    const Picture screen = Screenshot();
+    EXPECT_THAT(screen.At(10, 10), IsColor("white"));
+    EXPECT_THAT(screen.At(30, 50), IsColor("black"));
+    EXPECT_THAT(screen.At(44, 56), IsColor("red"));
+    EXPECT_THAT(screen.At(56, 56), IsColor("lime"));
+    EXPECT_THAT(screen.At(44, 44), IsColor("blue"));
+    EXPECT_THAT(screen.At(56, 44), IsColor("white"));
+    EXPECT_EQ(game.Eval("capture.width, capture.height"), "100 100");
+}
+
 TEST_F(DrawingTest, ALevelScreenshotIsReadOnceAndMustCoverTheScreen) {
     const std::string folder = game.DataFolder() + "/screenwin";
     WriteFiles(folder, {{"level_3.png", PngOf({"rr", "gr"}, 100)}, {"level_4.png", PngOf({"r"}, 99)}});
