@@ -650,7 +650,7 @@ function Host.HttpManager:post(url, data, onSuc, onFail, timeout, header) end
 ---@param header? string?
 function Host.HttpManager:postFile(url, filepath, name, onSuc, onFail, timeout, header) end
 
----Downloads to the file at destFolder, which the body reaches as it arrives, without a time-out but failing once nothing has arrived for 30 seconds; onSuc gets the finished HttpRequest and onFail is called with no arguments, also when the file cannot be written.
+---Downloads to the file at destFolder, which the body reaches as it arrives, without a time-out but failing once nothing has arrived for 30 seconds or the body passes 1 GiB; onSuc gets the finished HttpRequest and onFail is called with no arguments, also when the file cannot be written.
 ---@param url string
 ---@param destFolder string
 ---@param onSuc (fun(arg1: Engine.HttpRequest?))?

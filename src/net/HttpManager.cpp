@@ -64,8 +64,9 @@ NOX_DESCRIBE(HttpManager, "HttpManager") {
     c.Method("downLoadFile(url, destFolder, onSuc, onFail)", &HttpManager::downLoadFile)
         .About(
             "Downloads to the file at destFolder, which the body reaches as it arrives, without a time-out "
-            "but failing once nothing has arrived for 30 seconds; onSuc gets the finished HttpRequest and "
-            "onFail is called with no arguments, also when the file cannot be written.");
+            "but failing once nothing has arrived for 30 seconds or the body passes 1 GiB; onSuc gets the "
+            "finished HttpRequest and onFail is called with no arguments, also when the file cannot be "
+            "written.");
     c.Method("ShowDownloadProgress(www)", [](const HttpManager&, std::shared_ptr<HttpRequest> www) {
          if (!www)
              throw ArgumentError("there is no request");

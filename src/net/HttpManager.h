@@ -32,7 +32,8 @@ public:
     void postFile(std::string url, std::string filepath, std::string name, int onSuc, int onFail, int timeout,
                   const Header& header);
     /// `destFolder` is the path of the file, which the body reaches as it arrives. A server that sends
-    /// nothing for 30 seconds fails the download, and so does a file that cannot be written.
+    /// nothing for 30 seconds fails the download, and so do a body past `RequestLimits::download` and a file
+    /// that cannot be written.
     void downLoadFile(std::string url, std::string destFolder, OnDownload onSuc, OnFail onFail = {});
 
     // The routines that those start.

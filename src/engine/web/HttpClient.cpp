@@ -34,6 +34,8 @@ bool IsSecure(std::string_view url) {
 }
 
 std::string SizeText(size_t bytes) {
+    if (bytes % (size_t{1} << 30) == 0)
+        return fmt::format("{} GiB", bytes >> 30);
     if (bytes % (1 << 20) == 0)
         return fmt::format("{} MiB", bytes >> 20);
     return fmt::format("{} bytes", bytes);
