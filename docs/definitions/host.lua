@@ -3071,7 +3071,7 @@ function Host.WebSocketManager:IsConnected() end
 ---@return integer
 function Host.WebSocketManager:State() end
 
----Sends a request with the JSON payload and answers its id, even when there is no open connection; context is keys and values in turn, separated by commas. A nil jsonData is an error.
+---Sends a request with the JSON payload and answers its id; without an open connection the request is dropped, and no reply comes. context is keys and values in turn, separated by commas. A nil jsonData is an error, and so is a request while 10000 wait for their replies or 16 MiB wait to be sent.
 ---@param servantName string?
 ---@param funcName string?
 ---@param jsonData string?
@@ -3079,7 +3079,7 @@ function Host.WebSocketManager:State() end
 ---@return integer
 function Host.WebSocketManager:SendTars(servantName, funcName, jsonData, context) end
 
----Sends the text, made valid UTF-8, as one binary message, if the connection is open.
+---Sends the text, made valid UTF-8, as one binary message, if the connection is open; an error while 16 MiB wait to be sent.
 ---@param msg string
 function Host.WebSocketManager:SendAsync(msg) end
 

@@ -25,8 +25,8 @@ std::string ForLog(std::string_view failure);
 
 /// Fetches `url` into the file at `path`, which gets its name only when it is whole, and which the body
 /// reaches as it arrives. However long it takes, it goes on for as long as bytes keep arriving, and up to
-/// `maxLength` bytes and `RequestLimits::download`. Answers the request, or logs its failure and answers null;
-/// one that cannot write its file fails too, and a failure leaves no file behind.
+/// `maxLength` bytes and `RequestLimits::download`. Answers the request, or logs its failure and answers
+/// null; one that cannot write its file fails too, and a failure leaves no file behind.
 RoutineOf<std::shared_ptr<HttpRequest>> Download(std::string url, std::string path,
                                                  Callback<void(float)> onProgress = {},
                                                  size_t maxLength = std::numeric_limits<size_t>::max());

@@ -239,8 +239,9 @@ TEST_F(AddrHotUpdateThreadTest, ABundleWithoutEndFailsAtTheLimitAndLeavesNoPartO
         EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("the response is longer than 1 MiB")));
         EXPECT_THAT(ListFiles(game.DataFolder()), noPartialFile);
     }
-    game.Run(fmt::format("Host.HttpManager.Instance:downLoadFile(url .. '/{}', '{}', record, recorder('fail'))",
-                         EscapeUrlPath(text), Data("got.bundle")));
+    game.Run(
+        fmt::format("Host.HttpManager.Instance:downLoadFile(url .. '/{}', '{}', record, recorder('fail'))",
+                    EscapeUrlPath(text), Data("got.bundle")));
     EXPECT_EQ(Outcome(), "fail");
     EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("the response is longer than 1 MiB")));
     EXPECT_THAT(ListFiles(game.DataFolder()), AllOf(noPartialFile, Not(Contains("got.bundle"))));
