@@ -618,7 +618,7 @@ Host.HandleCleanup = {}
 ---@class HeroPool: Engine.Component
 Host.HeroPool = {}
 
----Runs the scripts' HTTP requests side by side; no function is called before the next frame, a timeout is in seconds of real time, 0 for none, and a response that a function gets as a text fails past 64 MiB.
+---Runs the scripts' HTTP requests side by side, 32 at most at once and the others in order after them; no function is called before the next frame, a timeout is in seconds of real time from when the request runs, 0 for none, and a response that a function gets as a text fails past 64 MiB.
 ---@class HttpManager: Engine.Component
 ---@field Instance HttpManager Read only. The first HttpManager, which lasts across scene loads; an error while there is none.
 ---@field downloadProgress number For the scripts' own use; the host never changes it.

@@ -34,9 +34,10 @@ Routine Report(std::shared_ptr<HttpRequest> request, HttpManager::OnText onSuc, 
 } // namespace
 
 NOX_DESCRIBE(HttpManager, "HttpManager") {
-    c.About("Runs the scripts' HTTP requests side by side; no function is called before the next frame, a "
-            "timeout is in seconds of real time, 0 for none, and a response that a function gets as a text "
-            "fails past 64 MiB.");
+    c.About(
+        "Runs the scripts' HTTP requests side by side, 32 at most at once and the others in order after "
+        "them; no function is called before the next frame, a timeout is in seconds of real time from when "
+        "the request runs, 0 for none, and a response that a function gets as a text fails past 64 MiB.");
     using OnText = HttpManager::OnText;
     using OnFail = HttpManager::OnFail;
     using Header = HttpManager::Header;

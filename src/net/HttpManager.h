@@ -5,10 +5,10 @@
 
 namespace nox {
 
-/// Runs the scripts' HTTP requests, side by side, as routines of its own object. It is placed in the first
-/// scene; the first one wins and lasts through every change of scene. No function is called before the next
-/// frame. A `timeout` is in seconds of real time, and 0 means none. A response that the scripts get as a text
-/// fails once it is longer than `RequestLimits::text`.
+/// Runs the scripts' HTTP requests, side by side up to the limit of `HttpClient`, as routines of its own
+/// object. It is placed in the first scene; the first one wins and lasts through every change of scene. No
+/// function is called before the next frame. A `timeout` is in seconds of real time, and 0 means none. A
+/// response that the scripts get as a text fails once it is longer than `RequestLimits::text`.
 class HttpManager : public Component {
     NOX_CLASS(HttpManager, Component);
 

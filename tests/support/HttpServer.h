@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -74,7 +75,9 @@ private:
     bool _isResumed = false;
     std::map<std::string, HttpReply> _replies;
     std::vector<ReceivedRequest> _requests;
-    std::map<int, std::thread> _connections;
+    /// The descriptors of the connections that have not ended.
+    std::set<int> _open;
+    std::vector<std::thread> _conversations;
     std::thread _acceptor;
 };
 

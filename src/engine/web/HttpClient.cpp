@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <deque>
 #include <map>
 #include <utility>
 
@@ -28,6 +29,11 @@ constexpr long RECEIVE_BUFFER_SIZE = 256 << 10;
 constexpr curl_off_t MAX_RESERVED_SIZE = HttpQuery::TEXT_LIMIT;
 // How long an abandoned transfer on a silent connection can linger.
 constexpr milliseconds BUSY_POLL{1000};
+// Transfers at once: each may hold a connection, and those of a flood of requests would take every descriptor
+// of the process. The rest wait in order, and their time begins when they do.
+constexpr size_t MAX_RUNNING = 32;
+// A burst of requests reuses the connections of those before it, but they are not kept for long once idle.
+constexpr milliseconds IDLE_CLOSE{5000};
 
 bool IsSecure(std::string_view url) {
     return HasScheme(url, "https://");
@@ -227,28 +233,29 @@ private:
 class HttpClient::Connections {
 public:
     Connections() {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK)
-            _multi.reset(curl_multi_init());
-        if (!_multi)
+        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
             throw Error("the HTTP client cannot start");
+        Renew();
     }
 
     ~Connections() {
         while (!_running.empty())
             Remove(_running.begin()->first);
+        for (const auto& transfer : _queued)
+            transfer->response.set_value({CANCELLED});
         _multi.reset();
         curl_global_cleanup();
     }
 
     void Add(std::shared_ptr<HttpTransfer> transfer) {
-        auto exchange = std::make_unique<Exchange>(std::move(transfer));
-        if (CURL* handle = exchange->Handle(); curl_multi_add_handle(_multi.get(), handle) == CURLM_OK)
-            _running.emplace(handle, std::move(exchange));
-        else
-            exchange->Finish(CURLE_FAILED_INIT);
+        _queued.push_back(std::move(transfer));
+        StartQueued();
     }
 
-    void Wake() const { curl_multi_wakeup(_multi.get()); }
+    void Wake() {
+        const std::lock_guard lock(_wakeMutex);
+        curl_multi_wakeup(_multi.get());
+    }
 
     /// Moves the transfers on, then sleeps until there is more to do.
     void Step() {
@@ -258,10 +265,50 @@ public:
             _running.at(message->easy_handle)->Finish(message->data.result);
             Remove(message->easy_handle);
         }
-        curl_multi_poll(_multi.get(), nullptr, 0, static_cast<int>(DropIdle().count()), nullptr);
+        const milliseconds sleep = std::min(DropIdle(), CloseIdle());
+        StartQueued();
+        curl_multi_poll(_multi.get(), nullptr, 0, static_cast<int>(sleep.count()), nullptr);
     }
 
 private:
+    /// A new multi handle, which holds no connection.
+    void Renew() {
+        std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi(curl_multi_init(), curl_multi_cleanup);
+        if (!multi)
+            throw Error("the HTTP client cannot start");
+        curl_multi_setopt(multi.get(), CURLMOPT_MAXCONNECTS, static_cast<long>(MAX_RUNNING));
+        const std::lock_guard lock(_wakeMutex);
+        _multi = std::move(multi);
+    }
+
+    /// Closes the connections once nothing has run for a while. Answers how long the thread may then sleep.
+    milliseconds CloseIdle() {
+        if (!_running.empty() || !_queued.empty() || !_idleSince)
+            return milliseconds::max();
+        const milliseconds left = std::chrono::ceil<milliseconds>(*_idleSince + IDLE_CLOSE - Clock::now());
+        if (left > milliseconds(0))
+            return left;
+        _idleSince.reset();
+        Renew();
+        return milliseconds::max();
+    }
+
+    void StartQueued() {
+        while (_running.size() < MAX_RUNNING && !_queued.empty()) {
+            std::shared_ptr<HttpTransfer> transfer = std::move(_queued.front());
+            _queued.pop_front();
+            if (transfer->isAbandoned) {
+                transfer->response.set_value({CANCELLED});
+                continue;
+            }
+            auto exchange = std::make_unique<Exchange>(std::move(transfer));
+            if (CURL* handle = exchange->Handle(); curl_multi_add_handle(_multi.get(), handle) == CURLM_OK)
+                _running.emplace(handle, std::move(exchange));
+            else
+                exchange->Finish(CURLE_FAILED_INIT);
+        }
+    }
+
     /// Removes the abandoned transfers and ends the stalled ones. Answers how long the thread may then sleep.
     milliseconds DropIdle() {
         const Clock::time_point now = Clock::now();
@@ -283,10 +330,17 @@ private:
     void Remove(CURL* handle) {
         curl_multi_remove_handle(_multi.get(), handle);
         _running.erase(handle);
+        _idleSince = Clock::now();
     }
 
+    /// Replaced only under the lock, which `Wake` takes from other threads.
     std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> _multi{nullptr, curl_multi_cleanup};
+    std::mutex _wakeMutex;
     std::map<CURL*, std::unique_ptr<Exchange>> _running;
+    /// When the last transfer ended, while connections may be open.
+    std::optional<Clock::time_point> _idleSince;
+    /// Those that wait for room among the running, in the order in which they came.
+    std::deque<std::shared_ptr<HttpTransfer>> _queued;
 };
 
 bool HasScheme(std::string_view url, std::string_view scheme) {
