@@ -301,6 +301,15 @@ TEST_F(HttpManagerThreadTest, ADownloadFailsWhenNothingArrivesForAWhileButNotWhe
                     ElementsAre(fmt::format("nothing arrived for 0.5 s\n url {}", server.Url(path))));
         EXPECT_THAT(ListFiles(game.DataFolder()), Not(Contains(HasSubstr(path.substr(1))))) << path;
     }
+    // A head that came a byte at a time was said to have sent nothing.
+    server.SetReply(
+        "/trickle",
+        {.body = "never", .headers = "X-Long: " + slow + slow + "\r\n", .headByteInterval = 10ms});
+    EXPECT_EQ(Answer("download('/trickle')"), "fail");
+    EXPECT_THAT(game.TakeErrors(),
+                ElementsAre(fmt::format("the head of the response did not end within 0.5 s\n "
+                                        "url {}",
+                                        server.Url("/trickle"))));
 }
 
 TEST_F(HttpManagerThreadTest, ProgressIsLoggedEachFrameUntilTheRequestIsDone) {

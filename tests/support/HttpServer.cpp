@@ -171,14 +171,19 @@ bool HttpServer::Send(int connection, const HttpReply& reply) {
     const std::string_view first = body.substr(0, reply.cutAfter.value_or(reply.stallAfter.value_or(whole)));
     const std::string head =
         fmt::format("HTTP/1.1 {} \r\nContent-Length: {}\r\n{}\r\n", reply.status, body.size(), reply.headers);
-    if (!SendAll(connection, head) || !SendAll(connection, first) || reply.cutAfter)
+    if (!SendTrickling(connection, head, reply.headByteInterval) || !SendAll(connection, first) ||
+        reply.cutAfter)
         return false;
     if (reply.stallAfter)
         AwaitResume();
-    if (reply.byteInterval == std::chrono::milliseconds(0))
-        return SendAll(connection, body.substr(first.size()));
-    for (const char byte : body.substr(first.size())) {
-        std::this_thread::sleep_for(reply.byteInterval);
+    return SendTrickling(connection, body.substr(first.size()), reply.byteInterval);
+}
+
+bool HttpServer::SendTrickling(int connection, std::string_view bytes, std::chrono::milliseconds interval) {
+    if (interval == std::chrono::milliseconds(0))
+        return SendAll(connection, bytes);
+    for (const char byte : bytes) {
+        std::this_thread::sleep_for(interval);
         if (!SendAll(connection, {&byte, 1}))
             return false;
     }

@@ -66,6 +66,8 @@ public:
         Set(CURLOPT_ERRORBUFFER, _detail.data());
         Set(CURLOPT_WRITEFUNCTION, &Receive);
         Set(CURLOPT_WRITEDATA, this);
+        Set(CURLOPT_HEADERFUNCTION, &ReceiveHeadLine);
+        Set(CURLOPT_HEADERDATA, this);
         if (query.body)
             SetBody(*query.body);
         else if (!query.form.empty())
@@ -78,11 +80,14 @@ public:
     bool IsAbandoned() const { return _transfer->isAbandoned; }
 
     /// How long until the transfer stalls, counted from the last byte that had arrived by `now`, head or
-    /// body. Only a transfer with a stall limit ever does.
+    /// body. Only a transfer with a stall limit ever does. A head, which comes a line at a time, must end
+    /// within the limit of its beginning, however its bytes trickle in.
     milliseconds TimeToStall(Clock::time_point now) {
         const milliseconds limit = _transfer->query.stallLimit;
         if (limit <= milliseconds(0))
             return milliseconds::max();
+        if (!_hasHeadEnded)
+            return std::chrono::ceil<milliseconds>(_headBegan + limit - now);
         curl_off_t body = 0;
         long head = 0;
         curl_easy_getinfo(Handle(), CURLINFO_SIZE_DOWNLOAD_T, &body);
@@ -96,8 +101,12 @@ public:
 
     /// Ends the transfer as a cut connection would.
     void Stall() {
-        _response.error = fmt::format("nothing arrived for {:g} s",
-                                      std::chrono::duration<double>(_transfer->query.stallLimit).count());
+        const double seconds = std::chrono::duration<double>(_transfer->query.stallLimit).count();
+        long head = 0;
+        curl_easy_getinfo(Handle(), CURLINFO_HEADER_SIZE, &head);
+        _response.error = _hasHeadEnded || head == 0
+                              ? fmt::format("nothing arrived for {:g} s", seconds)
+                              : fmt::format("the head of the response did not end within {:g} s", seconds);
     }
 
     void Finish(CURLcode result) {
@@ -112,6 +121,19 @@ public:
 private:
     static size_t Receive(const char* bytes, size_t, size_t count, void* exchange) {
         return static_cast<Exchange*>(exchange)->Take({bytes, count}) ? count : CURL_WRITEFUNC_ERROR;
+    }
+
+    /// A blank line ends a head, and another line begins the next, as after a redirect.
+    static size_t ReceiveHeadLine(const char* bytes, size_t, size_t count, void* exchange) {
+        auto& self = *static_cast<Exchange*>(exchange);
+        const std::string_view line(bytes, count);
+        if (line == "\r\n" || line == "\n") {
+            self._hasHeadEnded = true;
+        } else if (self._hasHeadEnded) {
+            self._hasHeadEnded = false;
+            self._headBegan = Clock::now();
+        }
+        return count;
     }
 
     /// Answers whether the bytes were taken. Nothing may be thrown through libcurl, which is C; a failure
@@ -221,6 +243,8 @@ private:
     std::exception_ptr _failure;
     curl_off_t _received = 0;
     Clock::time_point _lastArrival = Clock::now();
+    bool _hasHeadEnded = false;
+    Clock::time_point _headBegan = _lastArrival;
     std::array<char, CURL_ERROR_SIZE> _detail{};
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headers{nullptr, curl_slist_free_all};
     std::unique_ptr<curl_mime, void (*)(curl_mime*)> _form{nullptr, curl_mime_free};
