@@ -358,7 +358,7 @@ TEST_F(WebSocketManagerThreadTest, AServerThatStopsReadingCostsLittleAndIsLost) 
 
 // A long upload holds up the pings behind it, but it is moving, and the server has not been lost.
 TEST_F(WebSocketManagerThreadTest, ALongUploadThatMovesIsNotLost) {
-    Service<GameServerPings>().interval = 200ms;
+    Service<GameServerPings>().interval = 100ms;
     Connect(server.Url());
     game.Run("ask('sip')");
     const size_t size = WebSocketConnection::MAX_QUEUED_BYTES;

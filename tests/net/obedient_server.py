@@ -7,6 +7,7 @@ import asyncio
 import contextlib
 import http
 import pathlib
+import socket
 import ssl
 import sys
 
@@ -79,7 +80,8 @@ async def obey(client, frame):
 
 
 async def sip(client):
-    """Reads a little every 50 ms, for as long as the connection lasts."""
+    """Reads a little every 50 ms, for as long as the connection lasts, into a buffer that holds little."""
+    client.transport.get_extra_info("socket").setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 1 << 20)
     while not client.closed:
         client.transport.pause_reading()
         await asyncio.sleep(0.05)

@@ -15,6 +15,8 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
+#include <sys/ioctl.h>
+
 #include <atomic>
 #include <deque>
 #include <future>
@@ -41,7 +43,7 @@ constexpr int MAX_UNANSWERED_PINGS = 3;
 /// for the server to close its side, and a server that breaks the protocol and then holds the socket would
 /// keep the failure from being reported.
 ///
-/// It also counts what the kernel has taken of what was written, so that a write that makes no progress can
+/// It also tells what the server has taken of what was written, so that a write that makes no progress can
 /// be told from a long one that does.
 class ClientSocket : public Tcp::socket {
 public:
@@ -51,12 +53,22 @@ public:
     void async_write_some(const Buffers& buffers, Handler&& handler) {
         Tcp::socket::async_write_some(
             buffers, [this, handler = std::forward<Handler>(handler)](ErrorCode error, size_t size) mutable {
-                written += size;
+                _written += size;
                 std::move(handler)(error, size);
             });
     }
 
-    size_t written = 0;
+    /// What the server's side has taken of what was written, and what the kernel still holds of it.
+    std::pair<size_t, size_t> Sent() {
+        int unsent = 0;
+        if (ioctl(native_handle(), TIOCOUTQ, &unsent) != 0 || unsent < 0)
+            unsent = 0;
+        const auto held = static_cast<size_t>(unsent);
+        return {_written - std::min(held, _written), held};
+    }
+
+private:
+    size_t _written = 0;
 };
 
 using TlsSocket = asio::ssl::stream<ClientSocket>;
@@ -285,10 +297,13 @@ private:
         if (_isPaused || _message.size() != _sizeAtPing)
             _unansweredPings = 0;
         _sizeAtPing = _message.size();
-        const size_t written = TcpSocket().written;
-        const bool isWriting = !_outbox.empty() || _isPinging;
-        _stalledPings =
-            isWriting && written == std::exchange(_writtenAtPing, written) ? _stalledPings + 1 : 0;
+        // A server that is taking what waits before a ping is reading, and its answer waits behind that.
+        const auto [taken, unsent] = TcpSocket().Sent();
+        const bool hasBacklog = !_outbox.empty() || unsent > 0;
+        const bool isTaking = taken != std::exchange(_takenAtPing, taken);
+        _stalledPings = (hasBacklog || _isPinging) && !isTaking ? _stalledPings + 1 : 0;
+        if (hasBacklog && isTaking)
+            _unansweredPings = 0;
         if (_unansweredPings == MAX_UNANSWERED_PINGS)
             return Finish("The server has answered none of the last three pings");
         if (_stalledPings == MAX_UNANSWERED_PINGS)
@@ -368,9 +383,9 @@ private:
     bool _isPinging = false;
     int _unansweredPings = 0;
     size_t _sizeAtPing = 0;
-    /// Those in a row at which something waited to be written, and the kernel had taken nothing more of it.
+    /// Those in a row at which something waited to be sent, and the server had taken nothing more of it.
     int _stalledPings = 0;
-    size_t _writtenAtPing = 0;
+    size_t _takenAtPing = 0;
 
     /// Set once this side wants to close.
     std::optional<uint16_t> _closeCode;
