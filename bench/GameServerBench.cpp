@@ -13,8 +13,9 @@
 namespace nox::bench {
 namespace {
 
-// What both games measure with, after `MEMORY_FIGURES`. They start measuring once the connection is open, so
-// that only what comes after counts. A run that hears nothing gives up after a minute.
+// What the games measure with, after `MEMORY_FIGURES`; a game may set `onFrame`, which each frame calls. They
+// start measuring once the connection is open, so that only what comes after counts. A run that hears nothing
+// gives up after a minute.
 constexpr const char* MEASURING = R"lua(
 require('testing')
 local started = os.time()
@@ -25,6 +26,7 @@ function startMeasuring()
 end
 function nox.update()
     frames = frames + 1
+    if onFrame then onFrame() end
     if os.time() - started > 60 then E.Application.Quit() end
 end
 )lua";
@@ -86,6 +88,52 @@ BENCHMARK(FloodMemory)->Iterations(1);
 const Target FLOOD_MEMORY =
     Limit("memory that 512 pushes of 1 MiB, sent faster than the game takes them, add, in MiB", "FloodMemory",
           "MiB", 64);
+
+// The server stops reading, and the scripts go on sending 1 MiB each frame for 400 frames, as the game did
+// that took the process to 480 MiB; the sends that the client refuses are counted.
+constexpr const char* DEAF = R"lua(
+local ws, steady, sends, refused = Host.WebSocketManager.Instance, 0, 0, 0
+local message = ('x'):rep(1 << 20)
+ws:SetConnectCb(function()
+    steady = startMeasuring()
+    ws:SendTars('S', 'deafen', '')
+    function onFrame()
+        if sends == COUNT then
+            local grown = (kibibytes('VmHWM') - steady) / 1024
+            Host.FileUtils.CreateFile(Host.FileUtils.MakeWritablePath('grown'), grown .. ' ' .. refused)
+            E.Application.Quit()
+            return
+        end
+        sends = sends + 1
+        if not pcall(ws.SendTars, ws, 'S', 'ignore', message) then refused = refused + 1 end
+    end
+end)
+ws:ConnectedToServer(URL))lua";
+
+/// The counters "MiB", how much the peak rose while the scripts sent 400 MiB to a server that reads nothing,
+/// and "refused", how many of the 400 sends the client refused.
+void DeafServerMemory(benchmark::State& state) {
+    const test::TempFolder folder;
+    const test::GameServer server("tests/net/obedient_server.py", {});
+    PackGame(folder, {},
+             fmt::format("URL, COUNT = '{}', 400\n{}{}{}", server.Url(), MEMORY_FIGURES, MEASURING, DEAF));
+    for ([[maybe_unused]] auto iteration : state) {
+        if (const auto failure = RunGame(folder))
+            return state.SkipWithError(failure->c_str());
+        const std::string grown = folder / "data/grown";
+        if (!IsFile(grown))
+            return state.SkipWithError("the scripts never finished sending");
+        double mebibytes = 0, refused = 0;
+        std::istringstream(ReadWholeFile(grown)) >> mebibytes >> refused;
+        state.counters["MiB"] = mebibytes;
+        state.counters["refused"] = refused;
+    }
+}
+
+BENCHMARK(DeafServerMemory)->Iterations(1);
+
+const Target DEAF_MEMORY = Limit("memory that 400 sends of 1 MiB to a server that reads nothing add, in MiB",
+                                 "DeafServerMemory", "MiB", 64);
 
 /// The counter "frames": how much the peak rose, in sizes of the frame.
 void FrameMemory(benchmark::State& state, bool isContext) {

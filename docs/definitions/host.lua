@@ -618,7 +618,7 @@ Host.HandleCleanup = {}
 ---@class HeroPool: Engine.Component
 Host.HeroPool = {}
 
----Runs the scripts' HTTP requests side by side; no function is called before the next frame, a timeout is in seconds of the wall clock, headless too, 0 for none, and a response that a function gets as a text fails past 64 MiB.
+---Runs the scripts' HTTP requests side by side, 32 at most at once and the others in order after them; no function is called before the next frame, a timeout is in seconds of the wall clock from when the request runs, headless too, 0 for none, and a response that a function gets as a text fails past 64 MiB.
 ---@class HttpManager: Engine.Component
 ---@field Instance HttpManager Read only. The first HttpManager, which lasts across scene loads; an error while there is none.
 ---@field downloadProgress number For the scripts' own use; the host never changes it.
@@ -650,7 +650,7 @@ function Host.HttpManager:post(url, data, onSuc, onFail, timeout, header) end
 ---@param header? string?
 function Host.HttpManager:postFile(url, filepath, name, onSuc, onFail, timeout, header) end
 
----Downloads to the file at destFolder, which the body reaches as it arrives, without a time-out but failing once nothing has arrived for 30 seconds; onSuc gets the finished HttpRequest and onFail is called with no arguments, also when the file cannot be written.
+---Downloads to the file at destFolder, which the body reaches as it arrives, without a time-out but failing once nothing has arrived for 30 seconds or the body passes 1 GiB; onSuc gets the finished HttpRequest and onFail is called with no arguments, also when the file cannot be written.
 ---@param url string
 ---@param destFolder string
 ---@param onSuc (fun(arg1: Engine.HttpRequest?))?
@@ -3071,7 +3071,7 @@ function Host.WebSocketManager:IsConnected() end
 ---@return integer
 function Host.WebSocketManager:State() end
 
----Sends a request with the JSON payload and answers its id, even when there is no open connection; context is keys and values in turn, separated by commas. A nil jsonData is an error.
+---Sends a request with the JSON payload and answers its id; without an open connection the request is dropped, and no reply comes. context is keys and values in turn, separated by commas. A nil jsonData is an error, and so is a request while 10000 wait for their replies or 16 MiB wait to be sent.
 ---@param servantName string?
 ---@param funcName string?
 ---@param jsonData string?
@@ -3079,7 +3079,7 @@ function Host.WebSocketManager:State() end
 ---@return integer
 function Host.WebSocketManager:SendTars(servantName, funcName, jsonData, context) end
 
----Sends the text, made valid UTF-8, as one binary message, if the connection is open.
+---Sends the text, made valid UTF-8, as one binary message, if the connection is open; an error while 16 MiB wait to be sent.
 ---@param msg string
 function Host.WebSocketManager:SendAsync(msg) end
 

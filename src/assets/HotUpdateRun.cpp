@@ -37,7 +37,7 @@ RoutineOf<T> Contained(RoutineOf<T> steps) {
     co_return T();
 }
 
-/// The catalog's files are read whole, as texts are; a bundle may be as long as it is.
+/// The catalog's files are read whole, as texts are; a bundle may be as long as any download.
 size_t MaxLengthOf(const std::string& key) {
     if (key == AddrDef::CatalogHash() || key == AddrDef::CatalogData())
         return Service<RequestLimits>().text;

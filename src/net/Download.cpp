@@ -24,8 +24,11 @@ std::string ForLog(std::string_view failure) {
 
 RoutineOf<std::shared_ptr<HttpRequest>> Download(std::string url, std::string path,
                                                  Callback<void(float)> onProgress, size_t maxLength) {
-    const auto request = HttpRequest::Make(
-        {.url = url, .stallLimit = Service<RequestLimits>().stall, .file = path, .bodyLimit = maxLength});
+    const RequestLimits& limits = Service<RequestLimits>();
+    const auto request = HttpRequest::Make({.url = url,
+                                            .stallLimit = limits.stall,
+                                            .file = path,
+                                            .bodyLimit = std::min(maxLength, limits.download)});
     co_await HttpRequest::Perform(request, onProgress);
     std::string failure;
     if (!request->IsSuccess()) {

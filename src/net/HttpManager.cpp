@@ -34,10 +34,11 @@ Routine Report(std::shared_ptr<HttpRequest> request, HttpManager::OnText onSuc, 
 } // namespace
 
 NOX_DESCRIBE(HttpManager, "HttpManager") {
-    c.About("Runs the scripts' HTTP requests side by side; no function is called before the next frame, a "
-            "timeout is in seconds of the wall clock, headless too, 0 for none, and a response that a "
-            "function gets as a text "
-            "fails past 64 MiB.");
+    c.About(
+        "Runs the scripts' HTTP requests side by side, 32 at most at once and the others in order after "
+        "them; no function is called before the next frame, a timeout is in seconds of the wall clock from "
+        "when the request runs, headless too, 0 for none, and a response that a function gets as a text "
+        "fails past 64 MiB.");
     using OnText = HttpManager::OnText;
     using OnFail = HttpManager::OnFail;
     using Header = HttpManager::Header;
@@ -65,8 +66,9 @@ NOX_DESCRIBE(HttpManager, "HttpManager") {
     c.Method("downLoadFile(url, destFolder, onSuc, onFail)", &HttpManager::downLoadFile)
         .About(
             "Downloads to the file at destFolder, which the body reaches as it arrives, without a time-out "
-            "but failing once nothing has arrived for 30 seconds; onSuc gets the finished HttpRequest and "
-            "onFail is called with no arguments, also when the file cannot be written.");
+            "but failing once nothing has arrived for 30 seconds or the body passes 1 GiB; onSuc gets the "
+            "finished HttpRequest and onFail is called with no arguments, also when the file cannot be "
+            "written.");
     c.Method("ShowDownloadProgress(www)", [](const HttpManager&, std::shared_ptr<HttpRequest> www) {
          if (!www)
              throw ArgumentError("there is no request");

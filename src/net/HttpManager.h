@@ -5,10 +5,10 @@
 
 namespace nox {
 
-/// Runs the scripts' HTTP requests, side by side, as routines of its own object. It is placed in the first
-/// scene; the first one wins and lasts through every change of scene. No function is called before the next
-/// frame. A `timeout` is in seconds of real time, and 0 means none. A response that the scripts get as a text
-/// fails once it is longer than `RequestLimits::text`.
+/// Runs the scripts' HTTP requests, side by side up to the limit of `HttpClient`, as routines of its own
+/// object. It is placed in the first scene; the first one wins and lasts through every change of scene. No
+/// function is called before the next frame. A `timeout` is in seconds of real time, and 0 means none. A
+/// response that the scripts get as a text fails once it is longer than `RequestLimits::text`.
 class HttpManager : public Component {
     NOX_CLASS(HttpManager, Component);
 
@@ -32,7 +32,8 @@ public:
     void postFile(std::string url, std::string filepath, std::string name, int onSuc, int onFail, int timeout,
                   const Header& header);
     /// `destFolder` is the path of the file, which the body reaches as it arrives. A server that sends
-    /// nothing for 30 seconds fails the download, and so does a file that cannot be written.
+    /// nothing for 30 seconds fails the download, and so do a body past `RequestLimits::download` and a file
+    /// that cannot be written.
     void downLoadFile(std::string url, std::string destFolder, OnDownload onSuc, OnFail onFail = {});
 
     // The routines that those start.

@@ -69,11 +69,17 @@ NOX_DESCRIBE(WebSocketManager, "WebSocketManager") {
     c.Method("IsConnected()", &WebSocketManager::IsConnected).About("Whether the connection is open.");
     c.Method("State()", &WebSocketManager::State).About("0 connecting, 1 open, 2 closing, 3 closed or none.");
     c.Method("SendTars(servantName, funcName, jsonData, context)", &WebSocketManager::SendTars)
-        .About("Sends a request with the JSON payload and answers its id, even when there is no open "
-               "connection; context is keys and values in turn, separated by commas. A nil jsonData is an "
-               "error.");
+        .About(fmt::format(
+            "Sends a request with the JSON payload and answers its id; without an open "
+            "connection the request is dropped, and no reply comes. context is keys and values in "
+            "turn, separated by commas. A nil jsonData is an error, and so is a request while {} "
+            "wait for their replies or {} MiB wait to be sent.",
+            WebSocketManager::MAX_WAITING_REQUESTS, WebSocketConnection::MAX_QUEUED_BYTES >> 20));
     c.Method("SendAsync(msg)", &WebSocketManager::SendAsync)
-        .About("Sends the text, made valid UTF-8, as one binary message, if the connection is open.");
+        .About(
+            fmt::format("Sends the text, made valid UTF-8, as one binary message, if the connection is open; "
+                        "an error while {} MiB wait to be sent.",
+                        WebSocketConnection::MAX_QUEUED_BYTES >> 20));
     // Scripts call these, but the connection pings and delivers by itself.
     for (const char* signature : {"Ping()", "Pong()", "Update()"})
         c.Method(signature, [](WebSocketManager&) {
@@ -87,6 +93,7 @@ WebSocketManager& WebSocketManager::Instance() {
 void WebSocketManager::ConnectedToServer(OptionalText url) {
     if (const auto replaced = std::exchange(_socket, nullptr))
         replaced->Close();
+    _cacheSendPackets.clear();
 
     _socket = std::make_shared<WebSocket>(std::string(url.value_or("")));
     _socket->onOpened = [this](WebSocket&) { OnOpened(); };
@@ -125,8 +132,15 @@ int32_t WebSocketManager::SendTars(OptionalText servantName, OptionalText funcNa
     request.setTarsBuffer(ToByteArray(ToValidUtf8(*jsonData)));
     request.setTarsContext(ParseContext(context.value_or("")));
 
-    Send(request.Encode());
-    _cacheSendPackets.emplace(id, std::move(request));
+    std::string frame = request.Encode();
+    if (!IsConnected())
+        return id;
+    if (_cacheSendPackets.size() >= MAX_WAITING_REQUESTS)
+        throw Error("the request was not sent: {} requests wait for their replies, the most that may",
+                    MAX_WAITING_REQUESTS);
+    _socket->Send(std::move(frame));
+    _cacheSendPackets.emplace(id,
+                              SentRequest{std::move(request.ServantName()), std::move(request.FuncName())});
     return id;
 }
 
@@ -149,6 +163,7 @@ void WebSocketManager::OnOpened() {
 void WebSocketManager::OnClosed(const WebSocket& sender, uint16_t code, std::string_view message) {
     if (&sender != _socket.get())
         return;
+    _cacheSendPackets.clear();
     Log::Repeated(LogLevel::Warning, fmt::format("[WebSocket] close {}", message));
     Guarded([&] { _closeCb(code, message); });
     // The script may have connected again.
@@ -185,9 +200,9 @@ void WebSocketManager::ReceiveReply(std::string_view frame) {
         Log::Repeated(LogLevel::Error, fmt::format("{}{}", unmatched, reply.iRequestId));
         return;
     }
-    TarsUniPacket& request = entry.mapped();
+    const SentRequest& request = entry.mapped();
     std::string repaired;
-    _recbCb(request.ServantName(), request.FuncName(), PayloadText(reply.sBuffer, repaired),
+    _recbCb(request.servantName, request.funcName, PayloadText(reply.sBuffer, repaired),
             Const::PACKET_TYPE_TARSNORMAL, reply.iRequestId);
 }
 

@@ -31,6 +31,8 @@ public:
     /// The version of every request, and of the pushes that are delivered.
     static constexpr uint8_t DECODE_TYPE_JSON = 5;
     static constexpr size_t HEAD_SIZE = LENGTH_WORD_SIZE;
+    /// The requests that may wait for their replies on one connection. A game whose server answers has a few.
+    static constexpr size_t MAX_WAITING_REQUESTS = 10'000;
 
     static WebSocketManager& Instance();
 
@@ -47,11 +49,14 @@ public:
     /// 0 connecting, 1 open, 2 closing, 3 closed or none.
     int32_t State() const;
 
-    /// Answers the request's id, even when there is no open connection to send it on. `context` is keys and
-    /// values in turn, separated by commas. Each text goes out as valid UTF-8, a bad sequence as U+FFFD.
+    /// Answers the request's id, even when there is no open connection to send it on; such a request is
+    /// dropped, and none waits for a reply. `context` is keys and values in turn, separated by commas. Each
+    /// text goes out as valid UTF-8, a bad sequence as U+FFFD. Throws, and sends nothing, while
+    /// `MAX_WAITING_REQUESTS` wait, or while the connection has as much as it may waiting to be sent.
     int32_t SendTars(OptionalText servantName, OptionalText funcName, OptionalText jsonData,
                      OptionalText context = {});
-    /// One binary message of the text as valid UTF-8, if the connection is open.
+    /// One binary message of the text as valid UTF-8, if the connection is open. Throws as `SendTars` does
+    /// while the connection has as much as it may waiting to be sent.
     void SendAsync(std::string_view msg);
     /// One binary message of these very bytes, if the connection is open.
     void Send(std::string msg);
@@ -70,9 +75,16 @@ private:
     ReceiveCallback _recbCb;
     Callback<void(uint16_t, std::string_view)> _closeCb;
     Callback<void(std::string_view)> _errorCb;
+    /// What a reply is delivered with.
+    struct SentRequest {
+        std::string servantName;
+        std::string funcName;
+    };
+
     int32_t _requestId = 10'000'000;
-    /// Only its reply removes a request: the game server may answer late, and on a later connection.
-    std::unordered_map<int32_t, TarsUniPacket> _cacheSendPackets{1000};
+    /// The requests of the present connection that wait for their replies. A reply that comes on a later
+    /// connection is one to no request: that connection never had it.
+    std::unordered_map<int32_t, SentRequest> _cacheSendPackets{1000};
 };
 
 } // namespace nox

@@ -240,6 +240,27 @@ TEST_F(AddrHotUpdateThreadTest, AStalledDownloadEndsTheRunAndFreesItsFolderForAR
     EXPECT_EQ(PlayingAfterRestart(), "222");
 }
 
+// A bundle served as endless zeros filled the disk before the flow answered.
+TEST_F(AddrHotUpdateThreadTest, ABundleWithoutEndFailsAtTheLimitAndLeavesNoPartOfItself) {
+    Service<RequestLimits>().download = 1 << 20;
+    Serve("0filelist12.txt", {chapter});
+    for (const std::string& bundle : {text, chapter})
+        Serve(bundle, {.body = "0", .isEndless = true});
+    const auto noPartialFile = Each(Not(testing::EndsWith(".partial")));
+    for (const char* flow : {FOREGROUND, SILENT, SUB_PACKAGE}) {
+        SCOPED_TRACE(flow);
+        EXPECT_EQ(Run(flow), "none");
+        EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("the response is longer than 1 MiB")));
+        EXPECT_THAT(ListFiles(game.DataFolder()), noPartialFile);
+    }
+    game.Run(
+        fmt::format("Host.HttpManager.Instance:downLoadFile(url .. '/{}', '{}', record, recorder('fail'))",
+                    EscapeUrlPath(text), Data("got.bundle")));
+    EXPECT_EQ(Outcome(), "fail");
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("the response is longer than 1 MiB")));
+    EXPECT_THAT(ListFiles(game.DataFolder()), AllOf(noPartialFile, Not(Contains("got.bundle"))));
+}
+
 TEST_F(AddrHotUpdateThreadTest, ARollBackForgetsLoadsThatFailedUnderTheNewCatalog) {
     Serve(art, {.body = "gone", .status = 404, .stallAfter = 1});
     Start(FOREGROUND);

@@ -1,4 +1,5 @@
 #include "engine/base/Files.h"
+#include "engine/base/ScopeExit.h"
 #include "engine/base/Services.h"
 #include "net/Download.h"
 #include "support/HttpServer.h"
@@ -6,6 +7,9 @@
 #include "support/TestGame.h"
 
 #include <fmt/core.h>
+#include <sys/resource.h>
+
+#include <filesystem>
 
 namespace nox::test {
 namespace {
@@ -87,6 +91,29 @@ TEST_F(HttpManagerThreadTest, EachFormReportsInItsOwnWayOverOneConnection) {
     for (const auto& [call, expected] : cases)
         EXPECT_EQ(Answer(call), expected) << call;
     EXPECT_EQ(server.ConnectionCount(), 1);
+}
+
+size_t OpenDescriptors() {
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+}
+
+// 1,200 requests at once, under the usual limit of 1,024 descriptors, took them all: 174 failed though the
+// server was there, and so did the game's own files. Once idle it still held 850 of them.
+TEST_F(HttpManagerThreadTest, ManyRequestsAtOnceAreAllAnsweredAndLeaveFewConnections) {
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit before = limit;
+    limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, 1024);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    const ScopeExit restore([&] { setrlimit(RLIMIT_NOFILE, &before); });
+    EXPECT_EQ(Answer("http:get(url .. '/hello', ok)"), "ok 你好");
+    const size_t idle = OpenDescriptors();
+
+    game.Run("for i = 1, 1200 do http:get(url .. '/hello', ok, fail) end");
+    game.StepUntil("#trace == 1200");
+    EXPECT_EQ(Tally(game.TakeTrace()), (std::map<std::string, int>{{"ok 你好", 1200}}));
+    // Each connection kept has a descriptor at either end.
+    game.StepUntil([&] { return OpenDescriptors() <= idle + 8; });
 }
 
 TEST_F(HttpManagerThreadTest, APostIsItsBytesAndNoHeaderOfTheScripts) {
@@ -274,6 +301,15 @@ TEST_F(HttpManagerThreadTest, ADownloadFailsWhenNothingArrivesForAWhileButNotWhe
                     ElementsAre(fmt::format("nothing arrived for 0.5 s\n url {}", server.Url(path))));
         EXPECT_THAT(ListFiles(game.DataFolder()), Not(Contains(HasSubstr(path.substr(1))))) << path;
     }
+    // A head that came a byte at a time was said to have sent nothing.
+    server.SetReply(
+        "/trickle",
+        {.body = "never", .headers = "X-Long: " + slow + slow + "\r\n", .headByteInterval = 10ms});
+    EXPECT_EQ(Answer("download('/trickle')"), "fail");
+    EXPECT_THAT(game.TakeErrors(),
+                ElementsAre(fmt::format("the head of the response did not end within 0.5 s\n "
+                                        "url {}",
+                                        server.Url("/trickle"))));
 }
 
 TEST_F(HttpManagerThreadTest, ProgressIsLoggedEachFrameUntilTheRequestIsDone) {

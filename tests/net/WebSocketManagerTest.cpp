@@ -5,6 +5,7 @@
 #include "support/GameServer.h"
 #include "support/TestGame.h"
 
+#include "engine/web/WebSocketThread.h"
 #include "net/WebSocketManager.h"
 
 #include <csignal>
@@ -53,6 +54,16 @@ protected:
         Lines heard = game.TakeTrace();
         heard.pop_back();
         return heard;
+    }
+
+    /// One for "localhost", whose certificate is `folder / "certificate"`.
+    static GameServer SecureServer(const TempFolder& folder) {
+        const std::string certificate = folder / "certificate", key = folder / "key";
+        EXPECT_EQ(Process({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj",
+                           "/CN=localhost", "-keyout", key, "-out", certificate})
+                      .Wait(),
+                  0);
+        return GameServer(SERVER, {certificate, key});
     }
 
     void ExpectFailure(const std::string& reason) {
@@ -117,17 +128,48 @@ TEST_F(WebSocketManagerThreadTest, WhatTheScriptsSendGoesOutAsValidUtf8) {
     server.Await(R"(got b'a\xef\xbf\xbd\xef\xbf\xbdb')");
 }
 
-TEST_F(WebSocketManagerThreadTest, ARequestIsCountedEvenIfRefusedAndWaitsEvenIfUnsent) {
+// A request made offline waited for ever, and a later connection's reply to its id was delivered as its own.
+TEST_F(WebSocketManagerThreadTest, ARequestIsCountedEvenIfRefusedOrUnsentButOnlyASentOneWaits) {
     EXPECT_THAT(game.ErrorOf("ws:SendTars('', 'f', '{}')"), HasSubstr("servantName can not is null"));
     EXPECT_THAT(game.ErrorOf("ws:SendTars('S', nil, '{}')"), HasSubstr("funcName can not is null"));
     EXPECT_THAT(game.ErrorOf("ws:SendTars('S', 'f', nil)"), HasSubstr("jsonData"));
     EXPECT_EQ(game.Eval("ask('echo'), ws:SendAsync('lost')"), "10000004");
 
     Connect(server.Url());
-    // A reply of version 1 to that request, twice.
-    game.Run("for _ = 1, 2 do ask('binary', '00000000 1001 2c 3200989684 4c 5c 6d00000121 780c') end");
-    EXPECT_THAT(Drain(), ElementsAre("receive S echo ! 0 10000004"));
-    EXPECT_THAT(game.TakeErrors(), ElementsAre("返回协议找不到对应的请求协议 requestId: 10000004"));
+    // A reply of version 1 to that request.
+    game.Run("ask('binary', '00000000 1001 2c 3200989684 4c 5c 6d00000121 780c')");
+    EXPECT_THAT(Drain(), IsEmpty());
+
+    const std::string unanswered = game.Eval("ask('ignore')");
+    Connect(server.Url());
+    game.Run("ask('answer', '" + unanswered + " late')");
+    EXPECT_THAT(Drain(), IsEmpty());
+    // The second line comes within a second of the first, and so is counted until the end.
+    game.Stop();
+    constexpr std::string_view unmatched = "返回协议找不到对应的请求协议 requestId: ";
+    EXPECT_EQ(Tally(game.TakeErrors()),
+              (std::map<std::string, int>{{fmt::format("{}10000004", unmatched), 1},
+                                          {fmt::format("{}{}", unmatched, unanswered), 1}}));
+}
+
+// A million requests made offline took the game from 27 to 800 MiB for good, and as many to a server that
+// never answered, to a gigabyte.
+TEST_F(WebSocketManagerThreadTest, WhatWaitsForAReplyHasABound) {
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    game.Run("collectgarbage('collect')");
+    ResetPeakMemory();
+    const double steady = MemoryFigure("VmRSS");
+    game.Run("for _ = 1, 200000 do ask('echo', '{}') end");
+    EXPECT_LE(MemoryFigure("VmHWM") - steady, 8 * 1024) << "KiB";
+#endif
+    Connect(server.Url());
+    const size_t most = WebSocketManager::MAX_WAITING_REQUESTS;
+    game.Run(fmt::format("for _ = 1, {} do ask('ignore') end", most));
+    EXPECT_THAT(game.ErrorOf("ask('echo')"),
+                HasSubstr(fmt::format("not sent: {} requests wait for their replies", most)));
+    // Each connection has its own.
+    Connect(server.Url());
+    EXPECT_THAT(Drain(), IsEmpty());
 }
 
 TEST_F(WebSocketManagerThreadTest, ABadMessageCostsAtMostOneErrorLine) {
@@ -299,6 +341,57 @@ TEST_F(WebSocketManagerThreadTest, AServerThatAnswersNoPingsIsLost) {
     ExpectFailure("none of the last three pings");
 }
 
+// A server that stopped reading took the game to gigabytes as the scripts went on sending, and the connection
+// stayed open, over ws and wss alike: the pings waited behind the blocked write, and were never counted.
+TEST_F(WebSocketManagerThreadTest, AServerThatStopsReadingCostsLittleAndIsLost) {
+    Service<GameServerPings>().interval = 250ms;
+    const TempFolder folder;
+    const GameServer secure = SecureServer(folder);
+    setenv("SSL_CERT_FILE", (folder / "certificate").c_str(), 1);
+    const ScopeExit distrust([] { unsetenv("SSL_CERT_FILE"); });
+    game.Run(R"(
+        message = ('x'):rep(1 << 20)
+        function send()
+            local sent, why = pcall(ws.SendAsync, ws, message)
+            refusal = refusal or why
+        end)");
+    const std::pair<std::string, const GameServer*> servers[] = {
+        {server.Url(), &server}, {"wss://localhost:" + secure.Port(), &secure}};
+    for (const auto& [url, deaf] : servers) {
+        SCOPED_TRACE(url);
+        Connect(url);
+        game.Run("refusal = nil; ask('deafen')");
+        deaf->Await("deaf");
+        game.Run("collectgarbage('collect')");
+        ResetPeakMemory();
+        [[maybe_unused]] const double steady = MemoryFigure("VmRSS");
+        int sends = 0;
+        game.StepUntil([&] {
+            if (sends++ < 200)
+                game.Run("send()");
+            return game.Eval("#trace") != "0";
+        });
+        EXPECT_THAT(game.Eval("refusal"),
+                    HasSubstr("not sent: 16 MiB sent before still wait for the server"));
+        ExpectFailure("read nothing of what was sent for as long as three pings take");
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+        EXPECT_LE((MemoryFigure("VmHWM") - steady) * 1024, 3.0 * WebSocketConnection::MAX_QUEUED_BYTES);
+#endif
+    }
+}
+
+// A long upload holds up the pings behind it, but it is moving, and the server has not been lost.
+TEST_F(WebSocketManagerThreadTest, ALongUploadThatMovesIsNotLost) {
+    Service<GameServerPings>().interval = 100ms;
+    Connect(server.Url());
+    game.Run("ask('sip')");
+    const size_t size = WebSocketConnection::MAX_QUEUED_BYTES;
+    game.Run(fmt::format("ask('measure', ('x'):rep({}))", size));
+    server.Await(fmt::format("measured {}", size));
+    EXPECT_THAT(Drain(), IsEmpty());
+    EXPECT_EQ(game.Eval("ws:State()"), "1");
+}
+
 TEST_F(WebSocketManagerThreadTest, AFailedConnectionGivesAnErrorAndThenAClose) {
     StartConnecting(server.Url() + "/forbidden");
     ExpectFailure("declined");
@@ -315,12 +408,8 @@ TEST_F(WebSocketManagerThreadTest, AFailedConnectionGivesAnErrorAndThenAClose) {
 
 TEST_F(WebSocketManagerThreadTest, ASecureServerNeedsATrustedCertificateForItsName) {
     const TempFolder folder;
-    const std::string certificate = folder / "certificate", key = folder / "key";
-    ASSERT_EQ(Process({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=localhost",
-                       "-keyout", key, "-out", certificate})
-                  .Wait(),
-              0);
-    const GameServer secure(SERVER, {certificate, key});
+    const std::string certificate = folder / "certificate";
+    const GameServer secure = SecureServer(folder);
 
     StartConnecting("wss://localhost:" + secure.Port());
     ExpectFailure("self-signed certificate");

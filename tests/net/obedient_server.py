@@ -7,6 +7,7 @@ import asyncio
 import contextlib
 import http
 import pathlib
+import socket
 import ssl
 import sys
 
@@ -35,10 +36,15 @@ async def obey(client, frame):
     match request.function:
         case "echo":
             await client.send(frames.reply(request.id, request.payload))
+        case "answer":
+            request_id, payload = request.payload.split(b" ", 1)
+            await client.send(frames.reply(int(request_id), payload))
         case "hex":
             await client.send(frames.reply(request.id, frame.hex().encode()))
         case "context":
             await client.send(frames.reply(request.id, repr(request.context).encode()))
+        case "measure":
+            print("measured", len(request.payload), flush=True)
         case "print":
             print(request.payload.decode(), flush=True)
         case "binary":
@@ -66,9 +72,21 @@ async def obey(client, frame):
             await client.close(4000, "bye")
         case "drop":
             client.transport.abort()
+        case "sip":
+            asyncio.get_running_loop().create_task(sip(client))
         case "deafen":
             client.transport.pause_reading()
             print("deaf", flush=True)
+
+
+async def sip(client):
+    """Reads a little every 50 ms, for as long as the connection lasts, into a buffer that holds little."""
+    client.transport.get_extra_info("socket").setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 1 << 20)
+    while not client.closed:
+        client.transport.pause_reading()
+        await asyncio.sleep(0.05)
+        client.transport.resume_reading()
+        await asyncio.sleep(0.001)
 
 
 async def talk(client):

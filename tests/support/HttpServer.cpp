@@ -78,11 +78,13 @@ HttpServer::~HttpServer() {
     _acceptor.join();
     close(_listener);
     Resume();
-    for (auto& [connection, thread] : _connections) {
-        shutdown(connection, SHUT_RDWR);
-        thread.join();
-        close(connection);
+    {
+        const std::lock_guard lock(_mutex);
+        for (const int connection : _open)
+            shutdown(connection, SHUT_RDWR);
     }
+    for (std::thread& thread : _conversations)
+        thread.join();
 }
 
 std::string HttpServer::Url(const std::string& path) const {
@@ -119,7 +121,7 @@ std::vector<std::string> HttpServer::TakePaths() {
 
 size_t HttpServer::ConnectionCount() {
     const std::lock_guard lock(_mutex);
-    return _connections.size();
+    return _conversations.size();
 }
 
 void HttpServer::Accept() {
@@ -130,7 +132,8 @@ void HttpServer::Accept() {
         const int isOn = 1;
         setsockopt(connection, IPPROTO_TCP, TCP_NODELAY, &isOn, sizeof isOn);
         const std::lock_guard lock(_mutex);
-        _connections[connection] = std::thread([this, connection] { Converse(connection); });
+        _open.insert(connection);
+        _conversations.emplace_back([this, connection] { Converse(connection); });
     }
 }
 
@@ -139,7 +142,11 @@ void HttpServer::Converse(int connection) {
         if (!Send(connection, ReplyTo(*request)))
             break;
     }
+    // As a server does, so that a client that keeps many connections is seen to hold only its own ends.
+    const std::lock_guard lock(_mutex);
     shutdown(connection, SHUT_RDWR);
+    close(connection);
+    _open.erase(connection);
 }
 
 HttpReply HttpServer::ReplyTo(const ReceivedRequest& request) {
@@ -164,14 +171,19 @@ bool HttpServer::Send(int connection, const HttpReply& reply) {
     const std::string_view first = body.substr(0, reply.cutAfter.value_or(reply.stallAfter.value_or(whole)));
     const std::string head =
         fmt::format("HTTP/1.1 {} \r\nContent-Length: {}\r\n{}\r\n", reply.status, body.size(), reply.headers);
-    if (!SendAll(connection, head) || !SendAll(connection, first) || reply.cutAfter)
+    if (!SendTrickling(connection, head, reply.headByteInterval) || !SendAll(connection, first) ||
+        reply.cutAfter)
         return false;
     if (reply.stallAfter)
         AwaitResume();
-    if (reply.byteInterval == std::chrono::milliseconds(0))
-        return SendAll(connection, body.substr(first.size()));
-    for (const char byte : body.substr(first.size())) {
-        std::this_thread::sleep_for(reply.byteInterval);
+    return SendTrickling(connection, body.substr(first.size()), reply.byteInterval);
+}
+
+bool HttpServer::SendTrickling(int connection, std::string_view bytes, std::chrono::milliseconds interval) {
+    if (interval == std::chrono::milliseconds(0))
+        return SendAll(connection, bytes);
+    for (const char byte : bytes) {
+        std::this_thread::sleep_for(interval);
         if (!SendAll(connection, {&byte, 1}))
             return false;
     }

@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,6 +25,8 @@ struct HttpReply {
     bool isSilent = false;
     /// Sends the body a byte at a time, this far apart.
     std::chrono::milliseconds byteInterval{0};
+    /// Sends the head a byte at a time, this far apart.
+    std::chrono::milliseconds headByteInterval{0};
     /// Sends no length, and then the body, which is not empty, over and over until the connection ends.
     bool isEndless = false;
 };
@@ -63,6 +66,7 @@ private:
     HttpReply ReplyTo(const ReceivedRequest& request);
     bool Send(int connection, const HttpReply& reply);
     static void SendEndlessly(int connection, const HttpReply& reply);
+    static bool SendTrickling(int connection, std::string_view bytes, std::chrono::milliseconds interval);
     void AwaitResume();
 
     const std::string _folder;
@@ -74,7 +78,9 @@ private:
     bool _isResumed = false;
     std::map<std::string, HttpReply> _replies;
     std::vector<ReceivedRequest> _requests;
-    std::map<int, std::thread> _connections;
+    /// The descriptors of the connections that have not ended.
+    std::set<int> _open;
+    std::vector<std::thread> _conversations;
     std::thread _acceptor;
 };
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <deque>
 #include <map>
 #include <utility>
 
@@ -28,12 +29,19 @@ constexpr long RECEIVE_BUFFER_SIZE = 256 << 10;
 constexpr curl_off_t MAX_RESERVED_SIZE = HttpQuery::TEXT_LIMIT;
 // How long an abandoned transfer on a silent connection can linger.
 constexpr milliseconds BUSY_POLL{1000};
+// Transfers at once: each may hold a connection, and those of a flood of requests would take every descriptor
+// of the process. The rest wait in order, and their time begins when they do.
+constexpr size_t MAX_RUNNING = 32;
+// A burst of requests reuses the connections of those before it, but they are not kept for long once idle.
+constexpr milliseconds IDLE_CLOSE{5000};
 
 bool IsSecure(std::string_view url) {
     return HasScheme(url, "https://");
 }
 
 std::string SizeText(size_t bytes) {
+    if (bytes % (size_t{1} << 30) == 0)
+        return fmt::format("{} GiB", bytes >> 30);
     if (bytes % (1 << 20) == 0)
         return fmt::format("{} MiB", bytes >> 20);
     return fmt::format("{} bytes", bytes);
@@ -58,6 +66,8 @@ public:
         Set(CURLOPT_ERRORBUFFER, _detail.data());
         Set(CURLOPT_WRITEFUNCTION, &Receive);
         Set(CURLOPT_WRITEDATA, this);
+        Set(CURLOPT_HEADERFUNCTION, &ReceiveHeadLine);
+        Set(CURLOPT_HEADERDATA, this);
         if (query.body)
             SetBody(*query.body);
         else if (!query.form.empty())
@@ -70,11 +80,14 @@ public:
     bool IsAbandoned() const { return _transfer->isAbandoned; }
 
     /// How long until the transfer stalls, counted from the last byte that had arrived by `now`, head or
-    /// body. Only a transfer with a stall limit ever does.
+    /// body. Only a transfer with a stall limit ever does. A head, which comes a line at a time, must end
+    /// within the limit of its beginning, however its bytes trickle in.
     milliseconds TimeToStall(Clock::time_point now) {
         const milliseconds limit = _transfer->query.stallLimit;
         if (limit <= milliseconds(0))
             return milliseconds::max();
+        if (!_hasHeadEnded)
+            return std::chrono::ceil<milliseconds>(_headBegan + limit - now);
         curl_off_t body = 0;
         long head = 0;
         curl_easy_getinfo(Handle(), CURLINFO_SIZE_DOWNLOAD_T, &body);
@@ -88,8 +101,12 @@ public:
 
     /// Ends the transfer as a cut connection would.
     void Stall() {
-        _response.error = fmt::format("nothing arrived for {:g} s",
-                                      std::chrono::duration<double>(_transfer->query.stallLimit).count());
+        const double seconds = std::chrono::duration<double>(_transfer->query.stallLimit).count();
+        long head = 0;
+        curl_easy_getinfo(Handle(), CURLINFO_HEADER_SIZE, &head);
+        _response.error = _hasHeadEnded || head == 0
+                              ? fmt::format("nothing arrived for {:g} s", seconds)
+                              : fmt::format("the head of the response did not end within {:g} s", seconds);
     }
 
     void Finish(CURLcode result) {
@@ -104,6 +121,19 @@ public:
 private:
     static size_t Receive(const char* bytes, size_t, size_t count, void* exchange) {
         return static_cast<Exchange*>(exchange)->Take({bytes, count}) ? count : CURL_WRITEFUNC_ERROR;
+    }
+
+    /// A blank line ends a head, and another line begins the next, as after a redirect.
+    static size_t ReceiveHeadLine(const char* bytes, size_t, size_t count, void* exchange) {
+        auto& self = *static_cast<Exchange*>(exchange);
+        const std::string_view line(bytes, count);
+        if (line == "\r\n" || line == "\n") {
+            self._hasHeadEnded = true;
+        } else if (self._hasHeadEnded) {
+            self._hasHeadEnded = false;
+            self._headBegan = Clock::now();
+        }
+        return count;
     }
 
     /// Answers whether the bytes were taken. Nothing may be thrown through libcurl, which is C; a failure
@@ -213,6 +243,8 @@ private:
     std::exception_ptr _failure;
     curl_off_t _received = 0;
     Clock::time_point _lastArrival = Clock::now();
+    bool _hasHeadEnded = false;
+    Clock::time_point _headBegan = _lastArrival;
     std::array<char, CURL_ERROR_SIZE> _detail{};
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headers{nullptr, curl_slist_free_all};
     std::unique_ptr<curl_mime, void (*)(curl_mime*)> _form{nullptr, curl_mime_free};
@@ -225,28 +257,29 @@ private:
 class HttpClient::Connections {
 public:
     Connections() {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK)
-            _multi.reset(curl_multi_init());
-        if (!_multi)
+        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
             throw Error("the HTTP client cannot start");
+        Renew();
     }
 
     ~Connections() {
         while (!_running.empty())
             Remove(_running.begin()->first);
+        for (const auto& transfer : _queued)
+            transfer->response.set_value({CANCELLED});
         _multi.reset();
         curl_global_cleanup();
     }
 
     void Add(std::shared_ptr<HttpTransfer> transfer) {
-        auto exchange = std::make_unique<Exchange>(std::move(transfer));
-        if (CURL* handle = exchange->Handle(); curl_multi_add_handle(_multi.get(), handle) == CURLM_OK)
-            _running.emplace(handle, std::move(exchange));
-        else
-            exchange->Finish(CURLE_FAILED_INIT);
+        _queued.push_back(std::move(transfer));
+        StartQueued();
     }
 
-    void Wake() const { curl_multi_wakeup(_multi.get()); }
+    void Wake() {
+        const std::lock_guard lock(_wakeMutex);
+        curl_multi_wakeup(_multi.get());
+    }
 
     /// Moves the transfers on, then sleeps until there is more to do.
     void Step() {
@@ -256,10 +289,50 @@ public:
             _running.at(message->easy_handle)->Finish(message->data.result);
             Remove(message->easy_handle);
         }
-        curl_multi_poll(_multi.get(), nullptr, 0, static_cast<int>(DropIdle().count()), nullptr);
+        const milliseconds sleep = std::min(DropIdle(), CloseIdle());
+        StartQueued();
+        curl_multi_poll(_multi.get(), nullptr, 0, static_cast<int>(sleep.count()), nullptr);
     }
 
 private:
+    /// A new multi handle, which holds no connection.
+    void Renew() {
+        std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi(curl_multi_init(), curl_multi_cleanup);
+        if (!multi)
+            throw Error("the HTTP client cannot start");
+        curl_multi_setopt(multi.get(), CURLMOPT_MAXCONNECTS, static_cast<long>(MAX_RUNNING));
+        const std::lock_guard lock(_wakeMutex);
+        _multi = std::move(multi);
+    }
+
+    /// Closes the connections once nothing has run for a while. Answers how long the thread may then sleep.
+    milliseconds CloseIdle() {
+        if (!_running.empty() || !_queued.empty() || !_idleSince)
+            return milliseconds::max();
+        const milliseconds left = std::chrono::ceil<milliseconds>(*_idleSince + IDLE_CLOSE - Clock::now());
+        if (left > milliseconds(0))
+            return left;
+        _idleSince.reset();
+        Renew();
+        return milliseconds::max();
+    }
+
+    void StartQueued() {
+        while (_running.size() < MAX_RUNNING && !_queued.empty()) {
+            std::shared_ptr<HttpTransfer> transfer = std::move(_queued.front());
+            _queued.pop_front();
+            if (transfer->isAbandoned) {
+                transfer->response.set_value({CANCELLED});
+                continue;
+            }
+            auto exchange = std::make_unique<Exchange>(std::move(transfer));
+            if (CURL* handle = exchange->Handle(); curl_multi_add_handle(_multi.get(), handle) == CURLM_OK)
+                _running.emplace(handle, std::move(exchange));
+            else
+                exchange->Finish(CURLE_FAILED_INIT);
+        }
+    }
+
     /// Removes the abandoned transfers and ends the stalled ones. Answers how long the thread may then sleep.
     milliseconds DropIdle() {
         const Clock::time_point now = Clock::now();
@@ -281,10 +354,17 @@ private:
     void Remove(CURL* handle) {
         curl_multi_remove_handle(_multi.get(), handle);
         _running.erase(handle);
+        _idleSince = Clock::now();
     }
 
+    /// Replaced only under the lock, which `Wake` takes from other threads.
     std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> _multi{nullptr, curl_multi_cleanup};
+    std::mutex _wakeMutex;
     std::map<CURL*, std::unique_ptr<Exchange>> _running;
+    /// When the last transfer ended, while connections may be open.
+    std::optional<Clock::time_point> _idleSince;
+    /// Those that wait for room among the running, in the order in which they came.
+    std::deque<std::shared_ptr<HttpTransfer>> _queued;
 };
 
 bool HasScheme(std::string_view url, std::string_view scheme) {

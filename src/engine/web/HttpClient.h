@@ -75,7 +75,8 @@ private:
 
 /// Runs all transfers on one network thread, over connections that it keeps open. It speaks only http and
 /// https, also when redirected, verifies certificates, and follows a request that began on https only to
-/// https. Main thread only; use it through `HttpRequest`.
+/// https. A few dozen transfers run at once, and the others wait in order: a transfer's time, its time-out
+/// and its stall, begins when it runs. Main thread only; use it through `HttpRequest`.
 class HttpClient {
 public:
     static HttpClient& Instance();

@@ -1,5 +1,6 @@
 #include "engine/web/WebSocket.h"
 
+#include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/base/Services.h"
 #include "engine/scene/Mailbox.h"
@@ -42,8 +43,12 @@ void WebSocket::Close(uint16_t code) {
 }
 
 void WebSocket::Send(std::string bytes) {
-    if (const auto connection = _connection.lock(); connection && IsOpen())
-        connection->Send(std::move(bytes));
+    const auto connection = _connection.lock();
+    if (!connection || !IsOpen())
+        return;
+    if (!connection->Send(std::move(bytes)))
+        throw Error("the message was not sent: {} MiB sent before still wait for the server to read them",
+                    WebSocketConnection::MAX_QUEUED_BYTES >> 20);
 }
 
 size_t WebSocket::PeakHeld() const {

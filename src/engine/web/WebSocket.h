@@ -22,7 +22,9 @@ public:
     /// After what has been sent. One that is still opening raises no event but `onClosed`, or `onError`
     /// first.
     void Close() { Close(NORMAL_CLOSURE); }
-    /// One binary message. Does nothing unless the connection is open.
+    /// One binary message. Does nothing unless the connection is open. Throws, and sends nothing, while what
+    /// waits to be sent would pass `WebSocketConnection::MAX_QUEUED_BYTES`: a server that reads nothing for
+    /// as long as three pings take is a failed connection, but until then it must not cost more.
     void Send(std::string bytes);
 
     State GetState() const { return _state; }

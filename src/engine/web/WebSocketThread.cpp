@@ -15,6 +15,8 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
+#include <sys/ioctl.h>
+
 #include <atomic>
 #include <deque>
 #include <future>
@@ -40,9 +42,33 @@ constexpr int MAX_UNANSWERED_PINGS = 3;
 /// A TCP socket whose end, once the WebSocket layer is done with it, is at once. Beast would otherwise wait
 /// for the server to close its side, and a server that breaks the protocol and then holds the socket would
 /// keep the failure from being reported.
+///
+/// It also tells what the server has taken of what was written, so that a write that makes no progress can
+/// be told from a long one that does.
 class ClientSocket : public Tcp::socket {
 public:
     using Tcp::socket::socket;
+
+    template <class Buffers, class Handler>
+    void async_write_some(const Buffers& buffers, Handler&& handler) {
+        Tcp::socket::async_write_some(
+            buffers, [this, handler = std::forward<Handler>(handler)](ErrorCode error, size_t size) mutable {
+                _written += size;
+                std::move(handler)(error, size);
+            });
+    }
+
+    /// What the server's side has taken of what was written, and what the kernel still holds of it.
+    std::pair<size_t, size_t> Sent() {
+        int unsent = 0;
+        if (ioctl(native_handle(), TIOCOUTQ, &unsent) != 0 || unsent < 0)
+            unsent = 0;
+        const auto held = static_cast<size_t>(unsent);
+        return {_written - std::min(held, _written), held};
+    }
+
+private:
+    size_t _written = 0;
 };
 
 using TlsSocket = asio::ssl::stream<ClientSocket>;
@@ -96,12 +122,19 @@ public:
         Post([this] { Resolve(); });
     }
 
-    void Send(std::string bytes) override {
+    bool Send(std::string bytes) override {
+        const size_t size = bytes.size();
+        size_t queued = _queued;
+        do {
+            if (queued > 0 && queued + size > WebSocketConnection::MAX_QUEUED_BYTES)
+                return false;
+        } while (!_queued.compare_exchange_weak(queued, queued + size));
         Post([this, bytes = std::move(bytes)]() mutable {
             _outbox.push_back(std::move(bytes));
             if (_outbox.size() == 1)
                 WriteNext();
         });
+        return true;
     }
 
     void Close(uint16_t code) override {
@@ -245,6 +278,7 @@ private:
     }
 
     void OnWritten() {
+        _queued -= _outbox.front().size();
         _outbox.pop_front();
         WriteNext();
     }
@@ -255,15 +289,25 @@ private:
     }
 
     /// A server that sends nothing at all, not even the rest of a message, is not answering. One that is not
-    /// being read cannot answer, and a ping that waits behind a long message has not been asked yet.
+    /// being read cannot answer, and a ping that waits behind a long message has not been asked yet. But a
+    /// server that takes none of what waits to be written, a ping included, for as long is lost as well.
     void Ping() {
         if (_closeCode || _hasServerClosed)
             return;
         if (_isPaused || _message.size() != _sizeAtPing)
             _unansweredPings = 0;
         _sizeAtPing = _message.size();
+        // A server that is taking what waits before a ping is reading, and its answer waits behind that.
+        const auto [taken, unsent] = TcpSocket().Sent();
+        const bool hasBacklog = !_outbox.empty() || unsent > 0;
+        const bool isTaking = taken != std::exchange(_takenAtPing, taken);
+        _stalledPings = (hasBacklog || _isPinging) && !isTaking ? _stalledPings + 1 : 0;
+        if (hasBacklog && isTaking)
+            _unansweredPings = 0;
         if (_unansweredPings == MAX_UNANSWERED_PINGS)
             return Finish("The server has answered none of the last three pings");
+        if (_stalledPings == MAX_UNANSWERED_PINGS)
+            return Finish("The server has read nothing of what was sent for as long as three pings take");
         AwaitPing();
         if (!_isPaused && !std::exchange(_isPinging, true))
             _stream->async_ping({}, Then(&Connection::OnPinged));
@@ -314,7 +358,7 @@ private:
         _listener(std::move(closed));
     }
 
-    Tcp::socket& TcpSocket() { return boost::beast::get_lowest_layer(*_stream); }
+    ClientSocket& TcpSocket() { return boost::beast::get_lowest_layer(*_stream); }
 
     asio::io_context& _io;
     const WebSocketAddress _address;
@@ -329,6 +373,8 @@ private:
     boost::beast::flat_buffer _message;
     /// The first is being written.
     std::deque<std::string> _outbox;
+    /// The bytes of the outbox, and of the messages on their way to it.
+    std::atomic<size_t> _queued = 0;
 
     /// What the reports that have not been taken cost; past the limit, no read waits.
     std::atomic<size_t> _held = 0;
@@ -337,6 +383,9 @@ private:
     bool _isPinging = false;
     int _unansweredPings = 0;
     size_t _sizeAtPing = 0;
+    /// Those in a row at which something waited to be sent, and the server had taken nothing more of it.
+    int _stalledPings = 0;
+    size_t _takenAtPing = 0;
 
     /// Set once this side wants to close.
     std::optional<uint16_t> _closeCode;

@@ -35,10 +35,14 @@ public:
     /// it, it reads no more from the socket until they have been, so that TCP holds the server back. One
     /// message may go over it by its whole size.
     static constexpr size_t MAX_HELD_BYTES = size_t{32} << 20;
+    /// What may wait to be sent, so that a server that stops reading costs no more. One message may go over
+    /// it by its whole size when nothing else waits.
+    static constexpr size_t MAX_QUEUED_BYTES = size_t{16} << 20;
 
     virtual ~WebSocketConnection() = default;
 
-    virtual void Send(std::string bytes) = 0;
+    /// Answers false, and sends nothing, when it would go over `MAX_QUEUED_BYTES`.
+    [[nodiscard]] virtual bool Send(std::string bytes) = 0;
     /// After what has been sent. One that is still opening is simply dropped.
     virtual void Close(uint16_t code) = 0;
     /// A report has been taken; `cost` is its `Cost`.
@@ -58,7 +62,8 @@ public:
     ~WebSocketThread();
 
     /// The connection lasts until it has closed. An interval of zero means no pings; otherwise a server that
-    /// answers none of three in a row, and sends nothing else meanwhile, has been lost.
+    /// answers none of three in a row, and sends nothing else meanwhile, has been lost, and so has one that
+    /// takes nothing of what waits to be sent for as long.
     std::weak_ptr<WebSocketConnection> Connect(WebSocketAddress address,
                                                std::chrono::milliseconds pingInterval, Listener listener);
 
