@@ -116,6 +116,18 @@ TEST_F(HttpManagerThreadTest, ManyRequestsAtOnceAreAllAnsweredAndLeaveFewConnect
     game.StepUntil([&] { return OpenDescriptors() <= idle + 8; });
 }
 
+// A script that asked without end once had every request kept waiting, each with its query.
+TEST_F(HttpManagerThreadTest, ARequestPastTheMostThatMayWaitFailsAtOnce) {
+    server.SetReply("/silent", {.body = "never", .stallAfter = 0});
+    game.Run("for i = 1, 32 + 10000 do http:get(url .. '/silent', ok, fail, 0, nil) end");
+    game.Run("http:get(url .. '/hello', ok, fail)");
+    game.StepUntil("#trace == 1");
+    EXPECT_THAT(
+        game.TakeTrace(),
+        ElementsAre("fail the request was not sent: 10000 requests wait to run, the most that may\n"));
+    game.Stop();
+}
+
 TEST_F(HttpManagerThreadTest, APostIsItsBytesAndNoHeaderOfTheScripts) {
     EXPECT_EQ(Answer(R"(http:post(url .. '/hello', '名\0=1', ok, fail, 60, 'Token: 1'))"), "ok 你好");
     const ReceivedRequest request = server.TakeRequests().at(0);

@@ -32,6 +32,9 @@ constexpr milliseconds BUSY_POLL{1000};
 // Transfers at once: each may hold a connection, and those of a flood of requests would take every descriptor
 // of the process. The rest wait in order, and their time begins when they do.
 constexpr size_t MAX_RUNNING = 32;
+/// Each waiting transfer holds its query, a form's files among it, so a script that asks without end must
+/// meet a bound.
+constexpr size_t MAX_QUEUED = 10000;
 // A burst of requests reuses the connections of those before it, but they are not kept for long once idle.
 constexpr milliseconds IDLE_CLOSE{5000};
 
@@ -281,6 +284,9 @@ public:
         curl_multi_wakeup(_multi.get());
     }
 
+    /// The transfers started and not yet ended: counted up by `HttpClient::Start`, and down here.
+    std::atomic<size_t> held = 0;
+
     /// Moves the transfers on, then sleeps until there is more to do.
     void Step() {
         int count = 0;
@@ -323,13 +329,16 @@ private:
             _queued.pop_front();
             if (transfer->isAbandoned) {
                 transfer->response.set_value({CANCELLED});
+                --held;
                 continue;
             }
             auto exchange = std::make_unique<Exchange>(std::move(transfer));
-            if (CURL* handle = exchange->Handle(); curl_multi_add_handle(_multi.get(), handle) == CURLM_OK)
+            if (CURL* handle = exchange->Handle(); curl_multi_add_handle(_multi.get(), handle) == CURLM_OK) {
                 _running.emplace(handle, std::move(exchange));
-            else
+            } else {
                 exchange->Finish(CURLE_FAILED_INIT);
+                --held;
+            }
         }
     }
 
@@ -353,7 +362,7 @@ private:
 
     void Remove(CURL* handle) {
         curl_multi_remove_handle(_multi.get(), handle);
-        _running.erase(handle);
+        held -= _running.erase(handle);
         _idleSince = Clock::now();
     }
 
@@ -398,6 +407,11 @@ HttpClient::~HttpClient() {
 
 void HttpClient::Start(std::shared_ptr<HttpTransfer> transfer) {
     const std::lock_guard lock(_mutex);
+    if (_connections->held >= MAX_RUNNING + MAX_QUEUED) {
+        return transfer->Finish({fmt::format(
+            "the request was not sent: {} requests wait to run, the most that may", MAX_QUEUED)});
+    }
+    ++_connections->held;
     _waiting.push_back(std::move(transfer));
     _connections->Wake();
 }
