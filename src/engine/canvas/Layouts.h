@@ -13,6 +13,7 @@ class ChildLayout : public UiComponent {
 protected:
     bool ArrangesChildren() const override { return true; }
     bool MayArrange() const override { return true; }
+    bool MayWish() const override { return true; }
 
     /// Calls `visit` with each active child that the layout places, in order. Allocates nothing. For the
     /// hooks of a layout only.
@@ -89,6 +90,7 @@ class LayoutSize : public UiComponent {
 
 private:
     void OverrideWish(int axis, SizeWish& wish) const override;
+    bool MayWish() const override { return true; }
     bool KeepsOutOfLayout() const override { return _isIgnored; }
     bool MayKeepOutOfLayout() const override { return true; }
 

@@ -135,10 +135,12 @@ UiTransform* UiTransform::Of(const SceneObject* object) {
 }
 
 template <class Visit>
-void UiTransform::ForArrangers(const Visit& visit) const {
-    for (size_t i = 0; i < _members.size(); ++i) {
-        if (IsArranger(i))
-            visit(*_members[i]);
+void UiTransform::ForMembersIn(MemberSet members, const Visit& visit) const {
+    // A visit changes no listing (see `UiComponent`), so the list is read once.
+    const std::span<UiComponent* const> all = _members;
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (Has(members, i))
+            visit(*all[i]);
     }
 }
 
@@ -206,14 +208,14 @@ void UiTransform::MeasureWidths() {
 }
 
 void UiTransform::MeasureMembers(int axis) {
+    // The others say nothing, and the pass then reads nothing of them.
     SizeWish wish{0, 0, 0};
-    for (UiComponent* member : _members) {
-        const SizeWish own = member->Measure(axis);
+    ForMembersIn(_wishers, [axis, &wish](UiComponent& member) {
+        const SizeWish own = member.Measure(axis);
         wish = {std::max(wish.min, own.min), std::max(wish.preferred, own.preferred),
                 std::max(wish.flexible, own.flexible)};
-    }
-    for (const UiComponent* member : _members)
-        member->OverrideWish(axis, wish);
+    });
+    ForMembersIn(_wishers, [axis, &wish](const UiComponent& member) { member.OverrideWish(axis, wish); });
     wish.preferred = std::max(wish.preferred, wish.min);
     _wishes[static_cast<size_t>(axis)] = wish;
 }
@@ -222,11 +224,11 @@ void UiTransform::Arrange(int axis) {
     const bool measuresHeight = axis == 0;
     // Most rectangles arrange nothing, and the walk then visits none of their members.
     if (_arrangers != 0) {
-        ForArrangers([axis](UiComponent& member) {
+        ForMembersIn(_arrangers, [axis](UiComponent& member) {
             if (member.SizesItself())
                 member.Arrange(axis);
         });
-        ForArrangers([axis](UiComponent& member) {
+        ForMembersIn(_arrangers, [axis](UiComponent& member) {
             if (member.ArrangesChildren())
                 member.Arrange(axis);
         });
@@ -334,11 +336,8 @@ void UiTransform::ListMembers() {
                 component->IsActiveAndEnabled() ? dynamic_cast<UiComponent*>(component.get()) : nullptr)
             _members.push_back(member);
     }
-    _arrangers = 0;
-    for (size_t i = 0; i < _members.size(); ++i) {
-        if (_members[i]->MayArrange())
-            _arrangers |= 1u << std::min(i, LAST_ARRANGER_BIT);
-    }
+    _arrangers = MembersWhose(&UiComponent::MayArrange);
+    _wishers = MembersWhose(&UiComponent::MayWish);
     _mayKeepOut = std::ranges::any_of(_members, &UiComponent::MayKeepOutOfLayout);
 }
 
@@ -358,9 +357,18 @@ bool UiTransform::HasMember(bool (UiComponent::*test)() const) const {
     return std::ranges::any_of(_members, [test](const UiComponent* member) { return (member->*test)(); });
 }
 
+UiTransform::MemberSet UiTransform::MembersWhose(bool (UiComponent::*test)() const) const {
+    MemberSet members = 0;
+    for (size_t i = 0; i < _members.size(); ++i) {
+        if ((_members[i]->*test)())
+            members |= MemberSet{1} << std::min(i, LAST_MEMBER_BIT);
+    }
+    return members;
+}
+
 bool UiTransform::HasArranger(bool (UiComponent::*test)() const) const {
     for (size_t i = 0; i < _members.size(); ++i) {
-        if (IsArranger(i) && (_members[i]->*test)())
+        if (Has(_arrangers, i) && (_members[i]->*test)())
             return true;
     }
     return false;

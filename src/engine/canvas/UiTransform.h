@@ -95,7 +95,9 @@ private:
     friend class CanvasUpdater;
     friend class UiComponent;
 
-    static constexpr size_t LAST_ARRANGER_BIT = 31;
+    /// A set of members, as bits: bit i for member i, and the last bit for all the members from there on.
+    using MemberSet = uint32_t;
+    static constexpr size_t LAST_MEMBER_BIT = 31;
 
     void OnAttach() override;
     void OnEnable() override;
@@ -113,11 +115,13 @@ private:
     bool HasMember(bool (UiComponent::*test)() const) const;
     /// The same, of the members whose class may arrange.
     bool HasArranger(bool (UiComponent::*test)() const) const;
-    bool IsArranger(size_t member) const {
-        return (_arrangers >> std::min(member, LAST_ARRANGER_BIT) & 1) != 0;
+    /// The members whose class answers `test` with true.
+    MemberSet MembersWhose(bool (UiComponent::*test)() const) const;
+    static bool Has(MemberSet members, size_t member) {
+        return (members >> std::min(member, LAST_MEMBER_BIT) & 1) != 0;
     }
     template <class Visit>
-    void ForArrangers(const Visit& visit) const;
+    void ForMembersIn(MemberSet members, const Visit& visit) const;
     bool ArrangesChildren() const;
     bool HeedsWishesOfChildren() const;
     /// Whether a new wish of the child, or its joining or leaving this rectangle's layout, changes that
@@ -141,11 +145,11 @@ private:
     std::vector<UiComponent*, ArenaAllocator<UiComponent*, ArenaLane::Components>> _members;
     std::array<SizeWish, 2> _wishes;
     uint32_t _laidOutChildCount = 0;
+    /// Those whose class may arrange, and those whose class may wish for a size, as of the last listing.
+    MemberSet _arrangers = 0;
+    MemberSet _wishers = 0;
     bool _isLayoutQueued = false;
     bool _isBeingLaidOut = false;
-    /// Bit i: whether the class of member i may arrange, as of the last listing. The last bit stands for all
-    /// the members from there on.
-    uint32_t _arrangers = 0;
     /// Whether a member's class may keep the rectangle out of its parent's layout, as of the last listing.
     bool _mayKeepOut = false;
     /// As of the parent's last layout.
