@@ -24,6 +24,10 @@ protected:
     float Room(int axis) const { return GetRect().Size()[axis] - _padding.Total()[axis]; }
     /// How far from the left or top edge something of that size begins.
     float StartOf(int axis, float size) const;
+    /// `UiTransform::Place` of a child.
+    void Place(UiTransform& child, int axis, float inset, float size) const {
+        child.PlaceIn(GetRect(), axis, inset, size);
+    }
 
     Insets _padding;
     Alignment _alignment = Alignment::TopLeft;

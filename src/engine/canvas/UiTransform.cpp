@@ -80,11 +80,17 @@ void UiTransform::SetSize(int axis, float size) {
 }
 
 void UiTransform::Place(int axis, float inset, float size) {
+    PlaceIn(ParentRect(), axis, inset, size);
+}
+
+void UiTransform::PlaceIn(const Rect& parent, int axis, float inset, float size) {
     Vector2 position = _anchoredPosition;
     position[axis] = axis == 0 ? inset + size * _pivot.x : -inset - size * (1 - _pivot.y);
     SetAnchoredPosition(position);
     _sizeDelta[axis] = size;
-    SetAnchors(axis, static_cast<float>(axis), static_cast<float>(axis));
+    _anchorMin[axis] = static_cast<float>(axis);
+    _anchorMax[axis] = static_cast<float>(axis);
+    RefitIn(parent);
 }
 
 void UiTransform::FillParent() {
@@ -299,8 +305,7 @@ Rect UiTransform::ParentRect() const {
     return parent ? parent->_rect : Rect();
 }
 
-void UiTransform::Refit() {
-    const Rect parent = ParentRect();
+void UiTransform::RefitIn(const Rect& parent) {
     const Vector2 span = parent.Size() * (_anchorMax - _anchorMin);
     const Vector2 anchorPoint = parent.Min() + parent.Size() * _anchorMin + span * _pivot;
     if (std::exchange(_anchorPoint, anchorPoint) != anchorPoint)
@@ -320,7 +325,7 @@ void UiTransform::Refit() {
 void UiTransform::RefitChildren() {
     for (const auto& child : GetSceneObject().Children()) {
         if (UiTransform* transform = Of(child.get()))
-            transform->Refit();
+            transform->RefitIn(_rect);
     }
 }
 

@@ -93,6 +93,7 @@ public:
 
 private:
     friend class CanvasUpdater;
+    friend class ChildLayout;
     friend class UiComponent;
 
     /// A set of members, as bits: bit i for member i, and the last bit for all the members from there on.
@@ -108,7 +109,12 @@ private:
     UiTransform* UiParent() const { return Of(GetSceneObject().Parent()); }
     Rect ParentRect() const;
     /// Works out the rectangle, and those below it that follow.
-    void Refit();
+    void Refit() { RefitIn(ParentRect()); }
+    /// The same, where the parent's rectangle is at hand: a layout of the parent then reads nothing of the
+    /// child but what it places.
+    void RefitIn(const Rect& parent);
+    /// `Place`, by a layout of the parent.
+    void PlaceIn(const Rect& parent, int axis, float inset, float size);
     void RefitChildren();
     void InvalidateDrawing() const;
     void ListMembers();
