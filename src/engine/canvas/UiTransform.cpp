@@ -151,12 +151,12 @@ void UiTransform::ForMembersIn(MemberSet members, const Visit& visit) const {
 }
 
 template <class Visit>
-void UiTransform::ForChildrenInLayout(const Visit& visit) {
+void UiTransform::ForChildrenInLayout(const SceneObject& object, const Visit& visit) {
     _laidOutChildCount = 0;
-    ForActiveChildren(GetSceneObject(), [this, &visit](UiTransform& child) {
+    ForActiveChildObjects(object, [this, &visit](const SceneObject& childObject, UiTransform& child) {
         child._wasLaidOutByParent = child.IsLaidOutByParent();
         _laidOutChildCount += child._wasLaidOutByParent ? 1 : 0;
-        visit(child);
+        visit(childObject, child);
     });
 }
 
@@ -188,26 +188,26 @@ void UiTransform::RebuildLayoutNow() {
     const ScopeExit restore(
         [this, before = std::exchange(_isBeingLaidOut, true)] { _isBeingLaidOut = before; });
     ++CanvasUpdater::Instance()._counts.layouts;
-    LayOut();
+    LayOut(GetSceneObject());
 }
 
-void UiTransform::LayOut() {
+void UiTransform::LayOut(const SceneObject& object) {
     // Widths come first, because how high a text is depends on how wide it may be. The walk that arranges the
     // widths measures each rectangle's height as it leaves it, once all below it have theirs: a tree is
     // walked three times, not four.
-    MeasureWidths();
-    Arrange(0);
-    Arrange(1);
+    MeasureWidths(object);
+    Arrange(0, object);
+    Arrange(1, object);
 }
 
-void UiTransform::MeasureWidths() {
+void UiTransform::MeasureWidths(const SceneObject& object) {
     ++CanvasUpdater::Instance()._counts.rectangles;
     if (ArrangesChildren()) {
         // A layout that heeds no wish of its children measures each as it lays it out whole (see `Arrange`).
         const bool heedsWishes = HeedsWishesOfChildren();
-        ForChildrenInLayout([heedsWishes](UiTransform& child) {
+        ForChildrenInLayout(object, [heedsWishes](const SceneObject& childObject, UiTransform& child) {
             if (heedsWishes)
-                child.MeasureWidths();
+                child.MeasureWidths(childObject);
         });
     }
     MeasureMembers(0);
@@ -226,7 +226,7 @@ void UiTransform::MeasureMembers(int axis) {
     _wishes[static_cast<size_t>(axis)] = wish;
 }
 
-void UiTransform::Arrange(int axis) {
+void UiTransform::Arrange(int axis, const SceneObject& object) {
     const bool measuresHeight = axis == 0;
     // Most rectangles arrange nothing, and the walk then visits none of their members.
     if (_arrangers != 0) {
@@ -251,14 +251,16 @@ void UiTransform::Arrange(int axis) {
     if (measuresHeight) {
         // Which children the layout places is as the measuring walk of widths found it.
         if (heedsWishes)
-            ForActiveChildren(GetSceneObject(), [axis](UiTransform& child) { child.Arrange(axis); });
+            ForActiveChildObjects(object, [axis](const SceneObject& childObject, UiTransform& child) {
+                child.Arrange(axis, childObject);
+            });
         MeasureMembers(1);
     } else {
-        ForActiveChildren(GetSceneObject(), [axis, heedsWishes](UiTransform& child) {
+        ForActiveChildObjects(object, [axis, heedsWishes](const SceneObject& childObject, UiTransform& child) {
             if (heedsWishes)
-                child.Arrange(axis);
+                child.Arrange(axis, childObject);
             else
-                child.LayOut();
+                child.LayOut(childObject);
         });
     }
 }

@@ -133,18 +133,24 @@ private:
     /// Whether a new wish of the child, or its joining or leaving this rectangle's layout, changes that
     /// layout.
     bool IsMovedBy(const UiTransform& child) const;
+    // The walks of a layout pass hand each rectangle its object, which they have at hand: getting it from the
+    // rectangle would read a line of each that the pass needs nothing else of.
+
+    /// `ForActiveChildren`, with the object of each.
+    template <class Visit>
+    static void ForActiveChildObjects(const SceneObject& parent, const Visit& visit);
     /// Lays out the rectangle and those that its layout reaches.
-    void LayOut();
+    void LayOut(const SceneObject& object);
     /// Measures the widths of the rectangle and of those that its layout reaches.
-    void MeasureWidths();
+    void MeasureWidths(const SceneObject& object);
     /// Counts the children that the layout places, and visits each active child.
     template <class Visit>
-    void ForChildrenInLayout(const Visit& visit);
+    void ForChildrenInLayout(const SceneObject& object, const Visit& visit);
     /// The wish of the rectangle, from those of its members.
     void MeasureMembers(int axis);
     /// Arranges the rectangle and those that its layout reaches. The walk of widths also measures the height
     /// of each as it leaves it.
-    void Arrange(int axis);
+    void Arrange(int axis, const SceneObject& object);
 
     // What a layout pass reads of every rectangle comes first, together.
     /// In the lane of components, beside the members, which is where a pass reads it best.
@@ -171,6 +177,13 @@ private:
 
 template <class Visit>
 void UiTransform::ForActiveChildren(const SceneObject& parent, const Visit& visit) {
+    ForActiveChildObjects(parent, [&visit](const SceneObject& /*object*/, UiTransform& transform) {
+        visit(transform);
+    });
+}
+
+template <class Visit>
+void UiTransform::ForActiveChildObjects(const SceneObject& parent, const Visit& visit) {
     const auto& children = parent.Children();
     const size_t count = children.size();
     for (size_t i = 0; i < count; ++i) {
@@ -178,7 +191,7 @@ void UiTransform::ForActiveChildren(const SceneObject& parent, const Visit& visi
         if (i + 1 < count)
             __builtin_prefetch(&children[i + 1]->GetTransform());
         if (UiTransform* transform = children[i]->IsActive() ? Of(children[i].get()) : nullptr)
-            visit(*transform);
+            visit(*children[i], *transform);
     }
 }
 
