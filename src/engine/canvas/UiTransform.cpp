@@ -256,12 +256,13 @@ void UiTransform::Arrange(int axis, const SceneObject& object) {
             });
         MeasureMembers(1);
     } else {
-        ForActiveChildObjects(object, [axis, heedsWishes](const SceneObject& childObject, UiTransform& child) {
+        const auto visit = [axis, heedsWishes](const SceneObject& childObject, UiTransform& child) {
             if (heedsWishes)
                 child.Arrange(axis, childObject);
             else
                 child.LayOut(childObject);
-        });
+        };
+        ForActiveChildObjects(object, visit);
     }
 }
 

@@ -177,9 +177,8 @@ private:
 
 template <class Visit>
 void UiTransform::ForActiveChildren(const SceneObject& parent, const Visit& visit) {
-    ForActiveChildObjects(parent, [&visit](const SceneObject& /*object*/, UiTransform& transform) {
-        visit(transform);
-    });
+    ForActiveChildObjects(
+        parent, [&visit](const SceneObject& /*object*/, UiTransform& transform) { visit(transform); });
 }
 
 template <class Visit>
