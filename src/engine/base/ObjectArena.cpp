@@ -68,6 +68,8 @@ size_t RoomFor(size_t size) {
     return size == 0 ? 16 : (size + step - 1) / step * step;
 }
 
+constexpr size_t CACHE_LINE = 64;
+
 /// The fewest blocks that nothing lives in that a lane sweeps at once.
 constexpr size_t MIN_SWEPT = 4;
 
@@ -145,8 +147,15 @@ void* ObjectArena::Take(size_t room, ArenaLane lane) {
     if (taken) {
         first = *static_cast<void**>(taken);
     } else {
-        if (static_cast<size_t>(from.end - from.next) < room)
+        // Room of whole cache lines starts on one, so that an object whose walks read a few of its fields
+        // reads no more lines than it must. The gap serves smaller rooms.
+        const size_t gap = room % CACHE_LINE == 0 ? -reinterpret_cast<uintptr_t>(from.next) % CACHE_LINE : 0;
+        if (static_cast<size_t>(from.end - from.next) < gap + room) {
             StartBlock(lane);
+        } else if (gap > 0) {
+            from.Recycle(from.next, gap);
+            from.next += gap;
+        }
         taken = from.next;
         from.next += room;
     }

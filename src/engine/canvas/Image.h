@@ -45,6 +45,7 @@ public:
 protected:
     void OnPopulateMesh(Geometry& mesh) override;
     SizeWish Measure(int axis) override;
+    bool MayWish() const override { return true; }
 
 private:
     Insets Border() const { return _border == Insets() ? ShownSprite()->border : _border; }

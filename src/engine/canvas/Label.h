@@ -37,6 +37,7 @@ protected:
     SizeWish Measure(int axis) override {
         return {.preferred = axis == 0 ? PreferredWidth() : PreferredHeight()};
     }
+    bool MayWish() const override { return true; }
 
 private:
     Font* FindFont() const { return _font ? _font.get() : DefaultFont::Get(); }

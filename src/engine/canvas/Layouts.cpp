@@ -112,7 +112,7 @@ void StackLayout::Arrange(int axis) {
             const SizeWish wish = WishOf(child, axis);
             const bool stretches = Sizes(axis) && (_stretchesAcross || wish.flexible > 0);
             const float size = std::max(wish.min, stretches ? room : std::min(room, wish.preferred));
-            child.Place(axis, StartOf(axis, size), size);
+            Place(child, axis, StartOf(axis, size), size);
         });
         return;
     }
@@ -125,7 +125,7 @@ void StackLayout::Arrange(int axis) {
     ForEachChild([&](UiTransform& child) {
         const SizeWish wish = WishOf(child, axis);
         const float size = Lerp(wish.min, wish.preferred, growth) + wish.flexible * perShare;
-        child.Place(axis, next, size);
+        Place(child, axis, next, size);
         next += size + _spacing;
     });
 }
@@ -155,7 +155,7 @@ void GridLayout::Arrange(int axis) {
     int index = 0;
     ForEachChild([&](UiTransform& child) {
         const Vector2 cell(index % counts.x, index / counts.x);
-        child.Place(axis, start + cell[axis] * (_cellSize[axis] + _spacing[axis]), _cellSize[axis]);
+        Place(child, axis, start + cell[axis] * (_cellSize[axis] + _spacing[axis]), _cellSize[axis]);
         ++index;
     });
 }

@@ -13,6 +13,7 @@ class ChildLayout : public UiComponent {
 protected:
     bool ArrangesChildren() const override { return true; }
     bool MayArrange() const override { return true; }
+    bool MayWish() const override { return true; }
 
     /// Calls `visit` with each active child that the layout places, in order. Allocates nothing. For the
     /// hooks of a layout only.
@@ -23,6 +24,10 @@ protected:
     float Room(int axis) const { return GetRect().Size()[axis] - _padding.Total()[axis]; }
     /// How far from the left or top edge something of that size begins.
     float StartOf(int axis, float size) const;
+    /// `UiTransform::Place` of a child.
+    void Place(UiTransform& child, int axis, float inset, float size) const {
+        child.PlaceIn(GetRect(), axis, inset, size);
+    }
 
     Insets _padding;
     Alignment _alignment = Alignment::TopLeft;
@@ -89,6 +94,7 @@ class LayoutSize : public UiComponent {
 
 private:
     void OverrideWish(int axis, SizeWish& wish) const override;
+    bool MayWish() const override { return true; }
     bool KeepsOutOfLayout() const override { return _isIgnored; }
     bool MayKeepOutOfLayout() const override { return true; }
 

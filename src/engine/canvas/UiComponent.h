@@ -47,6 +47,9 @@ protected:
     /// The greatest of the members' wishes counts.
     virtual SizeWish Measure(int /*axis*/) { return {}; }
     virtual void OverrideWish(int /*axis*/, SizeWish& /*wish*/) const {}
+    /// Whether its class overrides either of those. A rectangle asks it once, when it lists its members, and
+    /// asks the others nothing of its size.
+    virtual bool MayWish() const { return false; }
     /// Either of these has `Arrange` called.
     virtual bool ArrangesChildren() const { return false; }
     virtual bool SizesItself() const { return false; }

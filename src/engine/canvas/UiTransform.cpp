@@ -80,11 +80,17 @@ void UiTransform::SetSize(int axis, float size) {
 }
 
 void UiTransform::Place(int axis, float inset, float size) {
+    PlaceIn(ParentRect(), axis, inset, size);
+}
+
+void UiTransform::PlaceIn(const Rect& parent, int axis, float inset, float size) {
     Vector2 position = _anchoredPosition;
     position[axis] = axis == 0 ? inset + size * _pivot.x : -inset - size * (1 - _pivot.y);
     SetAnchoredPosition(position);
     _sizeDelta[axis] = size;
-    SetAnchors(axis, static_cast<float>(axis), static_cast<float>(axis));
+    _anchorMin[axis] = static_cast<float>(axis);
+    _anchorMax[axis] = static_cast<float>(axis);
+    RefitIn(parent);
 }
 
 void UiTransform::FillParent() {
@@ -135,20 +141,22 @@ UiTransform* UiTransform::Of(const SceneObject* object) {
 }
 
 template <class Visit>
-void UiTransform::ForArrangers(const Visit& visit) const {
-    for (size_t i = 0; i < _members.size(); ++i) {
-        if (IsArranger(i))
-            visit(*_members[i]);
+void UiTransform::ForMembersIn(MemberSet members, const Visit& visit) const {
+    // A visit changes no listing (see `UiComponent`), so the list is read once.
+    const std::span<UiComponent* const> all = _members;
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (Has(members, i))
+            visit(*all[i]);
     }
 }
 
 template <class Visit>
-void UiTransform::ForChildrenInLayout(const Visit& visit) {
+void UiTransform::ForChildrenInLayout(const SceneObject& object, const Visit& visit) {
     _laidOutChildCount = 0;
-    ForActiveChildren(GetSceneObject(), [this, &visit](UiTransform& child) {
+    ForActiveChildObjects(object, [this, &visit](const SceneObject& childObject, UiTransform& child) {
         child._wasLaidOutByParent = child.IsLaidOutByParent();
         _laidOutChildCount += child._wasLaidOutByParent ? 1 : 0;
-        visit(child);
+        visit(childObject, child);
     });
 }
 
@@ -180,53 +188,53 @@ void UiTransform::RebuildLayoutNow() {
     const ScopeExit restore(
         [this, before = std::exchange(_isBeingLaidOut, true)] { _isBeingLaidOut = before; });
     ++CanvasUpdater::Instance()._counts.layouts;
-    LayOut();
+    LayOut(GetSceneObject());
 }
 
-void UiTransform::LayOut() {
+void UiTransform::LayOut(const SceneObject& object) {
     // Widths come first, because how high a text is depends on how wide it may be. The walk that arranges the
     // widths measures each rectangle's height as it leaves it, once all below it have theirs: a tree is
     // walked three times, not four.
-    MeasureWidths();
-    Arrange(0);
-    Arrange(1);
+    MeasureWidths(object);
+    Arrange(0, object);
+    Arrange(1, object);
 }
 
-void UiTransform::MeasureWidths() {
+void UiTransform::MeasureWidths(const SceneObject& object) {
     ++CanvasUpdater::Instance()._counts.rectangles;
     if (ArrangesChildren()) {
         // A layout that heeds no wish of its children measures each as it lays it out whole (see `Arrange`).
         const bool heedsWishes = HeedsWishesOfChildren();
-        ForChildrenInLayout([heedsWishes](UiTransform& child) {
+        ForChildrenInLayout(object, [heedsWishes](const SceneObject& childObject, UiTransform& child) {
             if (heedsWishes)
-                child.MeasureWidths();
+                child.MeasureWidths(childObject);
         });
     }
     MeasureMembers(0);
 }
 
 void UiTransform::MeasureMembers(int axis) {
+    // The others say nothing, and the pass then reads nothing of them.
     SizeWish wish{0, 0, 0};
-    for (UiComponent* member : _members) {
-        const SizeWish own = member->Measure(axis);
+    ForMembersIn(_wishers, [axis, &wish](UiComponent& member) {
+        const SizeWish own = member.Measure(axis);
         wish = {std::max(wish.min, own.min), std::max(wish.preferred, own.preferred),
                 std::max(wish.flexible, own.flexible)};
-    }
-    for (const UiComponent* member : _members)
-        member->OverrideWish(axis, wish);
+    });
+    ForMembersIn(_wishers, [axis, &wish](const UiComponent& member) { member.OverrideWish(axis, wish); });
     wish.preferred = std::max(wish.preferred, wish.min);
     _wishes[static_cast<size_t>(axis)] = wish;
 }
 
-void UiTransform::Arrange(int axis) {
+void UiTransform::Arrange(int axis, const SceneObject& object) {
     const bool measuresHeight = axis == 0;
     // Most rectangles arrange nothing, and the walk then visits none of their members.
     if (_arrangers != 0) {
-        ForArrangers([axis](UiComponent& member) {
+        ForMembersIn(_arrangers, [axis](UiComponent& member) {
             if (member.SizesItself())
                 member.Arrange(axis);
         });
-        ForArrangers([axis](UiComponent& member) {
+        ForMembersIn(_arrangers, [axis](UiComponent& member) {
             if (member.ArrangesChildren())
                 member.Arrange(axis);
         });
@@ -243,15 +251,18 @@ void UiTransform::Arrange(int axis) {
     if (measuresHeight) {
         // Which children the layout places is as the measuring walk of widths found it.
         if (heedsWishes)
-            ForActiveChildren(GetSceneObject(), [axis](UiTransform& child) { child.Arrange(axis); });
+            ForActiveChildObjects(object, [axis](const SceneObject& childObject, UiTransform& child) {
+                child.Arrange(axis, childObject);
+            });
         MeasureMembers(1);
     } else {
-        ForActiveChildren(GetSceneObject(), [axis, heedsWishes](UiTransform& child) {
+        const auto visit = [axis, heedsWishes](const SceneObject& childObject, UiTransform& child) {
             if (heedsWishes)
-                child.Arrange(axis);
+                child.Arrange(axis, childObject);
             else
-                child.LayOut();
-        });
+                child.LayOut(childObject);
+        };
+        ForActiveChildObjects(object, visit);
     }
 }
 
@@ -297,8 +308,7 @@ Rect UiTransform::ParentRect() const {
     return parent ? parent->_rect : Rect();
 }
 
-void UiTransform::Refit() {
-    const Rect parent = ParentRect();
+void UiTransform::RefitIn(const Rect& parent) {
     const Vector2 span = parent.Size() * (_anchorMax - _anchorMin);
     const Vector2 anchorPoint = parent.Min() + parent.Size() * _anchorMin + span * _pivot;
     if (std::exchange(_anchorPoint, anchorPoint) != anchorPoint)
@@ -318,7 +328,7 @@ void UiTransform::Refit() {
 void UiTransform::RefitChildren() {
     for (const auto& child : GetSceneObject().Children()) {
         if (UiTransform* transform = Of(child.get()))
-            transform->Refit();
+            transform->RefitIn(_rect);
     }
 }
 
@@ -334,11 +344,8 @@ void UiTransform::ListMembers() {
                 component->IsActiveAndEnabled() ? dynamic_cast<UiComponent*>(component.get()) : nullptr)
             _members.push_back(member);
     }
-    _arrangers = 0;
-    for (size_t i = 0; i < _members.size(); ++i) {
-        if (_members[i]->MayArrange())
-            _arrangers |= 1u << std::min(i, LAST_ARRANGER_BIT);
-    }
+    _arrangers = MembersWhose(&UiComponent::MayArrange);
+    _wishers = MembersWhose(&UiComponent::MayWish);
     _mayKeepOut = std::ranges::any_of(_members, &UiComponent::MayKeepOutOfLayout);
 }
 
@@ -358,9 +365,18 @@ bool UiTransform::HasMember(bool (UiComponent::*test)() const) const {
     return std::ranges::any_of(_members, [test](const UiComponent* member) { return (member->*test)(); });
 }
 
+UiTransform::MemberSet UiTransform::MembersWhose(bool (UiComponent::*test)() const) const {
+    MemberSet members = 0;
+    for (size_t i = 0; i < _members.size(); ++i) {
+        if ((_members[i]->*test)())
+            members |= MemberSet{1} << std::min(i, LAST_MEMBER_BIT);
+    }
+    return members;
+}
+
 bool UiTransform::HasArranger(bool (UiComponent::*test)() const) const {
     for (size_t i = 0; i < _members.size(); ++i) {
-        if (IsArranger(i) && (_members[i]->*test)())
+        if (Has(_arrangers, i) && (_members[i]->*test)())
             return true;
     }
     return false;

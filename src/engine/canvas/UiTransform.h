@@ -94,9 +94,12 @@ public:
 private:
     friend class Canvas;
     friend class CanvasUpdater;
+    friend class ChildLayout;
     friend class UiComponent;
 
-    static constexpr size_t LAST_ARRANGER_BIT = 31;
+    /// A set of members, as bits: bit i for member i, and the last bit for all the members from there on.
+    using MemberSet = uint32_t;
+    static constexpr size_t LAST_MEMBER_BIT = 31;
 
     void OnAttach() override;
     void OnEnable() override;
@@ -107,49 +110,62 @@ private:
     UiTransform* UiParent() const { return Of(GetSceneObject().Parent()); }
     Rect ParentRect() const;
     /// Works out the rectangle, and those below it that follow.
-    void Refit();
+    void Refit() { RefitIn(ParentRect()); }
+    /// The same, where the parent's rectangle is at hand: a layout of the parent then reads nothing of the
+    /// child but what it places.
+    void RefitIn(const Rect& parent);
+    /// `Place`, by a layout of the parent.
+    void PlaceIn(const Rect& parent, int axis, float inset, float size);
     void RefitChildren();
     void InvalidateDrawing() const;
     void ListMembers();
     bool HasMember(bool (UiComponent::*test)() const) const;
     /// The same, of the members whose class may arrange.
     bool HasArranger(bool (UiComponent::*test)() const) const;
-    bool IsArranger(size_t member) const {
-        return (_arrangers >> std::min(member, LAST_ARRANGER_BIT) & 1) != 0;
+    /// The members whose class answers `test` with true.
+    MemberSet MembersWhose(bool (UiComponent::*test)() const) const;
+    static bool Has(MemberSet members, size_t member) {
+        return (members >> std::min(member, LAST_MEMBER_BIT) & 1) != 0;
     }
     template <class Visit>
-    void ForArrangers(const Visit& visit) const;
+    void ForMembersIn(MemberSet members, const Visit& visit) const;
     bool ArrangesChildren() const;
     bool HeedsWishesOfChildren() const;
     /// Whether a new wish of the child, or its joining or leaving this rectangle's layout, changes that
     /// layout.
     bool IsMovedBy(const UiTransform& child) const;
+    // The walks of a layout pass hand each rectangle its object, which they have at hand: getting it from the
+    // rectangle would read a line of each that the pass needs nothing else of.
+
+    /// `ForActiveChildren`, with the object of each.
+    template <class Visit>
+    static void ForActiveChildObjects(const SceneObject& parent, const Visit& visit);
     /// Lays out the rectangle and those that its layout reaches.
-    void LayOut();
+    void LayOut(const SceneObject& object);
     /// Measures the widths of the rectangle and of those that its layout reaches.
-    void MeasureWidths();
+    void MeasureWidths(const SceneObject& object);
     /// Counts the children that the layout places, and visits each active child.
     template <class Visit>
-    void ForChildrenInLayout(const Visit& visit);
+    void ForChildrenInLayout(const SceneObject& object, const Visit& visit);
     /// The wish of the rectangle, from those of its members.
     void MeasureMembers(int axis);
     /// Arranges the rectangle and those that its layout reaches. The walk of widths also measures the height
     /// of each as it leaves it.
-    void Arrange(int axis);
+    void Arrange(int axis, const SceneObject& object);
 
     // What a layout pass reads of every rectangle comes first, together.
     /// In the lane of components, beside the members, which is where a pass reads it best.
     std::vector<UiComponent*, ArenaAllocator<UiComponent*, ArenaLane::Components>> _members;
     std::array<SizeWish, 2> _wishes;
     uint32_t _laidOutChildCount = 0;
+    /// Those whose class may arrange, and those whose class may wish for a size, as of the last listing.
+    MemberSet _arrangers = 0;
+    MemberSet _wishers = 0;
     bool _isLayoutQueued = false;
     bool _isBeingLaidOut = false;
     /// Whether a `Canvas` has ever been attached: the walks of a screen ask for one at every object, and
     /// search the components only of the few that may have one. It fills what would be padding.
     bool _hasHadCanvas = false;
-    /// Bit i: whether the class of member i may arrange, as of the last listing. The last bit stands for all
-    /// the members from there on.
-    uint32_t _arrangers = 0;
     /// Whether a member's class may keep the rectangle out of its parent's layout, as of the last listing.
     bool _mayKeepOut = false;
     /// As of the parent's last layout.
@@ -165,6 +181,12 @@ private:
 
 template <class Visit>
 void UiTransform::ForActiveChildren(const SceneObject& parent, const Visit& visit) {
+    ForActiveChildObjects(
+        parent, [&visit](const SceneObject& /*object*/, UiTransform& transform) { visit(transform); });
+}
+
+template <class Visit>
+void UiTransform::ForActiveChildObjects(const SceneObject& parent, const Visit& visit) {
     const auto& children = parent.Children();
     const size_t count = children.size();
     for (size_t i = 0; i < count; ++i) {
@@ -172,7 +194,7 @@ void UiTransform::ForActiveChildren(const SceneObject& parent, const Visit& visi
         if (i + 1 < count)
             __builtin_prefetch(&children[i + 1]->GetTransform());
         if (UiTransform* transform = children[i]->IsActive() ? Of(children[i].get()) : nullptr)
-            visit(*transform);
+            visit(*children[i], *transform);
     }
 }
 

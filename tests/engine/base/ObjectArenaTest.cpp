@@ -111,6 +111,20 @@ TEST_F(ObjectArenaTest, RoomIsUsedAgainAndItsBlockOutlastsTheApplicationOnlyWhil
     EXPECT_EQ(ObjectArena::BlockCount(), before);
 }
 
+TEST_F(ObjectArenaTest, RoomOfWholeCacheLinesStartsOnALineAndTheGapBeforeItServesSmallerRoom) {
+    const ServiceScope application;
+    const auto address = [](const void* room) { return reinterpret_cast<uintptr_t>(room); };
+    void* small = ObjectArena::Allocate(16, ArenaLane::Components);
+    void* lines = ObjectArena::Allocate(180, ArenaLane::Components);
+    EXPECT_EQ(address(lines) % 64, 0U);
+    void* gap = ObjectArena::Allocate(40, ArenaLane::Components);
+    EXPECT_GT(address(gap), address(small));
+    EXPECT_LT(address(gap), address(lines));
+    ObjectArena::Free(small, 16);
+    ObjectArena::Free(lines, 180);
+    ObjectArena::Free(gap, 40);
+}
+
 TEST_F(ObjectArenaTest, ABlockThatNothingLivesInServesOtherSizesAndGoesBackWhileTheApplicationRuns) {
     // 4 MiB of rooms of one size, and the blocks that it takes.
     const auto make = [](size_t size) {
