@@ -344,33 +344,35 @@ TEST_F(WebSocketManagerThreadTest, AServerThatAnswersNoPingsIsLost) {
 // A server that stopped reading took the game to gigabytes as the scripts went on sending, and the connection
 // stayed open, over ws and wss alike: the pings waited behind the blocked write, and were never counted.
 TEST_F(WebSocketManagerThreadTest, AServerThatStopsReadingCostsLittleAndIsLost) {
-    Service<GameServerPings>().interval = 250ms;
+    // Three pings outlast the sends that fill the sockets and the bound, even on an emulated machine, where a
+    // send of 1 MiB takes a tenth of a second.
+    Service<GameServerPings>().interval = 2s;
     const TempFolder folder;
     const GameServer secure = SecureServer(folder);
     setenv("SSL_CERT_FILE", (folder / "certificate").c_str(), 1);
     const ScopeExit distrust([] { unsetenv("SSL_CERT_FILE"); });
     game.Run(R"(
         message = ('x'):rep(1 << 20)
+        -- More than the bound and what the sockets hold at once, so that the writes stall at once.
         function send()
-            local sent, why = pcall(ws.SendAsync, ws, message)
-            refusal = refusal or why
+            for _ = 1, 64 do
+                local sent, why = pcall(ws.SendAsync, ws, message)
+                refusal = refusal or why
+            end
         end)");
     const std::pair<std::string, const GameServer*> servers[] = {
         {server.Url(), &server}, {"wss://localhost:" + secure.Port(), &secure}};
     for (const auto& [url, deaf] : servers) {
         SCOPED_TRACE(url);
         Connect(url);
-        game.Run("refusal = nil; ask('deafen')");
-        deaf->Await("deaf");
         game.Run("collectgarbage('collect')");
         ResetPeakMemory();
         [[maybe_unused]] const double steady = MemoryFigure("VmRSS");
-        int sends = 0;
-        game.StepUntil([&] {
-            if (sends++ < 200)
-                game.Run("send()");
-            return game.Eval("#trace") != "0";
-        });
+        // Sent behind the request to stop reading, before a ping could find the server deaf, however slowly
+        // this machine runs.
+        game.Run("refusal = nil; ask('deafen'); send()");
+        deaf->Await("deaf");
+        game.StepUntil([&] { return game.Eval("#trace") != "0"; });
         EXPECT_THAT(game.Eval("refusal"),
                     HasSubstr("not sent: 16 MiB sent before still wait for the server"));
         ExpectFailure("read nothing of what was sent for as long as three pings take");
@@ -382,10 +384,11 @@ TEST_F(WebSocketManagerThreadTest, AServerThatStopsReadingCostsLittleAndIsLost) 
 
 // A long upload holds up the pings behind it, but it is moving, and the server has not been lost.
 TEST_F(WebSocketManagerThreadTest, ALongUploadThatMovesIsNotLost) {
-    Service<GameServerPings>().interval = 100ms;
+    Service<GameServerPings>().interval = 50ms;
     Connect(server.Url());
     game.Run("ask('sip')");
-    const size_t size = WebSocketConnection::MAX_QUEUED_BYTES;
+    // It lasts many pings, and is little enough for an emulated server to read within the time a test waits.
+    const size_t size = 4 << 20;
     game.Run(fmt::format("ask('measure', ('x'):rep({}))", size));
     server.Await(fmt::format("measured {}", size));
     EXPECT_THAT(Drain(), IsEmpty());

@@ -80,8 +80,9 @@ async def obey(client, frame):
 
 
 async def sip(client):
-    """Reads a little every 50 ms, for as long as the connection lasts, into a buffer that holds little."""
-    client.transport.get_extra_info("socket").setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 1 << 20)
+    """Reads a little every 50 ms, for as long as the connection lasts, into a buffer that holds little: a
+    message of a few MiB takes seconds, and costs the server little work, which an emulated one needs."""
+    client.transport.get_extra_info("socket").setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 64 << 10)
     while not client.closed:
         client.transport.pause_reading()
         await asyncio.sleep(0.05)
