@@ -98,8 +98,9 @@ BENCHMARK_CAPTURE(Labels, Still, false);
 const Target SPRITE_CALLS =
     Limit("draw calls for 10,000 sprites of one texture", "MovingPictures/Sprites", "calls", 10);
 // Before a mesh of the same shape took the old one's place, and before the canvas's vertex shrank, a frame of
-// 1,000 changed labels took 1,750 still frames here (0.50 ms against 0.28 us), and 770 on a machine whose still
-// frame was slower; now about 500, of which most is laying out and placing the glyphs. The target is below both.
+// 1,000 changed labels took 1,750 still frames here (0.50 ms against 0.28 us), and 770 on a machine whose
+// still frame was slower; now about 500, of which most is laying out and placing the glyphs. The target is
+// below both.
 const Target LABELS = Ratio("a frame where 1,000 labels change, to one where they stand still, headless",
                             "Labels/Changing", "Labels/Still", 750);
 const Target SPRITE_FRAME = Ratio("a frame of 10,000 moving sprites drawn in software, to as many images",
