@@ -62,6 +62,23 @@ ws:SetRecvCb(function()
 end)
 ws:ConnectedToServer(URL))lua";
 
+/// Runs the game, which writes to "grown" the MiB by which its peak rose and one more figure, and gives them
+/// as the counters "MiB" and `other`.
+void ReadGrowth(benchmark::State& state, const test::TempFolder& folder, const char* unfinished,
+                const char* other) {
+    for ([[maybe_unused]] auto iteration : state) {
+        if (const auto failure = RunGame(folder))
+            return state.SkipWithError(failure->c_str());
+        const std::string grown = folder / "data/grown";
+        if (!IsFile(grown))
+            return state.SkipWithError(unfinished);
+        double mebibytes = 0, figure = 0;
+        std::istringstream(ReadWholeFile(grown)) >> mebibytes >> figure;
+        state.counters["MiB"] = mebibytes;
+        state.counters[other] = figure;
+    }
+}
+
 /// The counters "MiB", how much the peak rose while 512 MiB of pushes came faster than the game took them,
 /// and "gameFrames", how many frames ran meanwhile.
 void FloodMemory(benchmark::State& state) {
@@ -70,17 +87,7 @@ void FloodMemory(benchmark::State& state) {
     PackGame(folder, {},
              fmt::format("URL, COUNT, SIZE = '{}', 512, {}\n{}{}{}", server.Url(), 1 << 20, MEMORY_FIGURES,
                          MEASURING, FLOOD));
-    for ([[maybe_unused]] auto iteration : state) {
-        if (const auto failure = RunGame(folder))
-            return state.SkipWithError(failure->c_str());
-        const std::string grown = folder / "data/grown";
-        if (!IsFile(grown))
-            return state.SkipWithError("the flood never reached the scripts whole");
-        double mebibytes = 0, frames = 0;
-        std::istringstream(ReadWholeFile(grown)) >> mebibytes >> frames;
-        state.counters["MiB"] = mebibytes;
-        state.counters["gameFrames"] = frames;
-    }
+    ReadGrowth(state, folder, "the flood never reached the scripts whole", "gameFrames");
 }
 
 BENCHMARK(FloodMemory)->Iterations(1);
@@ -117,17 +124,7 @@ void DeafServerMemory(benchmark::State& state) {
     const test::GameServer server("tests/net/obedient_server.py", {});
     PackGame(folder, {},
              fmt::format("URL, COUNT = '{}', 400\n{}{}{}", server.Url(), MEMORY_FIGURES, MEASURING, DEAF));
-    for ([[maybe_unused]] auto iteration : state) {
-        if (const auto failure = RunGame(folder))
-            return state.SkipWithError(failure->c_str());
-        const std::string grown = folder / "data/grown";
-        if (!IsFile(grown))
-            return state.SkipWithError("the scripts never finished sending");
-        double mebibytes = 0, refused = 0;
-        std::istringstream(ReadWholeFile(grown)) >> mebibytes >> refused;
-        state.counters["MiB"] = mebibytes;
-        state.counters["refused"] = refused;
-    }
+    ReadGrowth(state, folder, "the scripts never finished sending", "refused");
 }
 
 BENCHMARK(DeafServerMemory)->Iterations(1);
