@@ -16,7 +16,7 @@ protected:
 
     Lines LogOf(const std::string& chunk, int frames) {
         game.Run(chunk);
-        game.Step(frames);
+        game.Settle(frames);
         return game.TakeInfos();
     }
 

@@ -85,8 +85,8 @@ void TestGame::Step(int frames) {
         _game->Step();
 }
 
-void TestGame::Settle() {
-    Step();
+void TestGame::Settle(int frames) {
+    Step(frames);
     StepUntil([] { return Mailbox::Main().Waiting() == 0; });
 }
 

@@ -48,10 +48,10 @@ public:
     Lines TakeTrace();
 
     void Step(int frames = 1);
-    /// Steps a frame, and then as many more as the mailbox needs to run what other threads handed over by
+    /// Steps `frames`, and then as many more as the mailbox needs to run what other threads handed over by
     /// then: a frame runs only what its budget has time for, and an emulated or loaded machine has time for
     /// fewer.
-    void Settle();
+    void Settle(int frames = 1);
     /// For what another thread or process does: steps until the condition holds, and throws after a minute.
     void StepUntil(const std::function<bool()>& condition);
     void StepUntil(const std::string& luaCondition);
