@@ -6,6 +6,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Screen.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <algorithm>
@@ -246,6 +247,9 @@ Vector2 Window::ToScreen(int x, int y) const {
 void Window::Present(int verticalBlanks) {
     if (std::exchange(_verticalBlanks, verticalBlanks) != verticalBlanks)
         SDL_GL_SetSwapInterval(verticalBlanks);
+    // A surface off screen swaps nothing, and its driver would leave the frame undrawn until something else
+    // made it draw: the frame is handed over here, as a swap on a display does.
+    glFlush();
     SDL_GL_SwapWindow(_window.get());
 
     // Not every driver waits, and none for a hidden window. This is a little short of the display's pace, so
