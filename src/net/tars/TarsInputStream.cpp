@@ -27,10 +27,14 @@ void ExpectByteHead(TarsStructType inner, int32_t tag) {
                                   Code(inner));
 }
 
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowEndOfData() {
+    throw EndOfDataError();
+}
+
 template <class T>
 T Take(std::string_view& bytes) {
-    if (bytes.size() < sizeof(T))
-        throw EndOfDataError();
+    if (bytes.size() < sizeof(T)) [[unlikely]]
+        ThrowEndOfData();
     T number;
     std::memcpy(&number, bytes.data(), sizeof(T));
     bytes.remove_prefix(sizeof(T));
