@@ -289,8 +289,6 @@ TEST_F(HttpManagerThreadTest, ADownloadReplacesTheFileOnlyWhenItIsWhole) {
     EXPECT_EQ(Answer("download('/hello', '/new/file')"), "你好 6");
     EXPECT_EQ(Answer("download('/cut', '/new/file')"), "fail");
     EXPECT_THAT(game.TakeErrors(), ElementsAre(testing::EndsWith("\n url " + server.Url("/cut"))));
-    // The partial file goes when the network thread lets go of the transfer, which may be after the answer.
-    game.StepUntil([&] { return !IsFile(game.DataFolder() + "/new/file.partial"); });
     EXPECT_EQ(ReadFiles(game.DataFolder() + "/new"), (Files{{"file", "你好"}}));
 
     // A file that could not be written was logged, and the scripts heard nothing.

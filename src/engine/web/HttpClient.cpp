@@ -77,7 +77,11 @@ public:
             SetForm(query.form);
     }
 
-    ~Exchange() { _transfer->Finish(std::move(_response)); }
+    ~Exchange() {
+        // What a failed transfer wrote goes before its answer, which may look in the folder.
+        _file.reset();
+        _transfer->Finish(std::move(_response));
+    }
 
     CURL* Handle() const { return _handle.get(); }
     bool IsAbandoned() const { return _transfer->isAbandoned; }
