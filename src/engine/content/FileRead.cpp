@@ -31,14 +31,10 @@ bool FileRead::Submit(const std::shared_ptr<FileRead>& read) {
         return false;
     }
     read->_isSubmitted = true;
-    try {
-        Workers::Instance().Add([weak = std::weak_ptr(read)] {
-            if (const auto submitted = weak.lock())
-                submitted->Finish();
-        });
-    } catch (const Error&) {
-        read->Finish();
-    }
+    Workers::Instance().AddOrRun([weak = std::weak_ptr(read)] {
+        if (const auto submitted = weak.lock())
+            submitted->Finish();
+    });
     return true;
 }
 

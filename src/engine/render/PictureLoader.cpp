@@ -59,11 +59,7 @@ void PictureLoader::Decode(const std::shared_ptr<HttpRequest>& request) {
                 loader->Finish(*request, std::move(*decoded));
         });
     };
-    try {
-        Workers::Instance().Add(decode);
-    } catch (const Error&) {
-        decode();
-    }
+    Workers::Instance().AddOrRun(decode);
 }
 
 void PictureLoader::Finish(const HttpRequest& request, Decoded decoded) {

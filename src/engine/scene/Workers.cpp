@@ -22,10 +22,20 @@ Workers::~Workers() {
 }
 
 void Workers::Add(std::function<void()> job) {
+    if (!TryAdd(std::move(job)))
+        throw Error("{} jobs wait for the worker threads already", MAX_WAITING);
+}
+
+void Workers::AddOrRun(const std::function<void()>& job) {
+    if (!TryAdd(job))
+        job();
+}
+
+bool Workers::TryAdd(std::function<void()> job) {
     {
         const std::lock_guard lock(_mutex);
         if (_jobs.size() >= MAX_WAITING)
-            throw Error("{} jobs wait for the worker threads already", MAX_WAITING);
+            return false;
         _jobs.push_back(std::move(job));
     }
     _hasWork.notify_one();
@@ -33,6 +43,7 @@ void Workers::Add(std::function<void()> job) {
         for (size_t i = 0; i < THREAD_COUNT; ++i)
             _threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
     }
+    return true;
 }
 
 void Workers::Work(const std::stop_token& stop) {

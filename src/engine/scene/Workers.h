@@ -30,8 +30,12 @@ public:
     /// Runs `job` on one of the threads, after those added before it. It must not touch services. Throws an
     /// `Error` while `MAX_WAITING` jobs wait. Main thread only.
     void Add(std::function<void()> job);
+    /// The same, for work that must be done either way: while `MAX_WAITING` jobs wait, it runs here and now.
+    void AddOrRun(const std::function<void()>& job);
 
 private:
+    /// Answers false, and keeps nothing, while `MAX_WAITING` jobs wait.
+    bool TryAdd(std::function<void()> job);
     void Work(const std::stop_token& stop);
 
     /// Made first, so that it outlives the threads that post to it.
