@@ -1,4 +1,3 @@
-#include "engine/base/Files.h"
 #include "engine/canvas/CanvasUpdater.h"
 #include "engine/canvas/Label.h"
 #include "engine/render/Renderer.h"
@@ -109,10 +108,7 @@ void LongText(benchmark::State& state, bool draws) {
         {{"scenes/Boot.scene", test::UiSceneWith(R"({"name": "Text", "components": [{"type": "Label"}]})")}},
         std::string(MEMORY_FIGURES) + LONG_TEXT_MAIN);
     const auto peakWith = [&](size_t characters) {
-        test::WriteFiles(folder / "data", {{"characters", std::to_string(characters)}});
-        if (const auto failure = RunGame(folder, draws))
-            throw std::runtime_error(*failure);
-        return std::stod(ReadWholeFile(folder / "data/peak")) * 1024;
+        return PeakWith(folder, "characters", characters, draws);
     };
     constexpr size_t CHARACTERS = 1 << 20;
     for ([[maybe_unused]] auto iteration : state) {

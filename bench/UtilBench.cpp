@@ -66,12 +66,7 @@ end)lua";
 void DroppedCaptures(benchmark::State& state) {
     const test::TempFolder folder;
     PackGame(folder, {}, std::string(MEMORY_FIGURES) + CAPTURES_MAIN);
-    const auto peakWith = [&](int captures) {
-        test::WriteFiles(folder / "data", {{"captures", std::to_string(captures)}});
-        if (const auto failure = RunGame(folder, true))
-            throw std::runtime_error(*failure);
-        return std::stod(ReadWholeFile(folder / "data/peak")) * 1024;
-    };
+    const auto peakWith = [&](size_t captures) { return PeakWith(folder, "captures", captures, true); };
     for ([[maybe_unused]] auto iteration : state) {
         try {
             const double idle = peakWith(0);

@@ -57,6 +57,13 @@ std::optional<std::string> RunGame(const test::TempFolder& folder, bool draws) {
     return std::nullopt;
 }
 
+double PeakWith(const test::TempFolder& folder, const std::string& name, size_t value, bool draws) {
+    test::WriteFiles(folder / "data", {{name, std::to_string(value)}});
+    if (const auto failure = RunGame(folder, draws))
+        throw std::runtime_error(*failure);
+    return std::stod(ReadWholeFile(folder / "data/peak")) * 1024;
+}
+
 void MeasurePeakMemory(benchmark::State& state, test::Files files, bool draws) {
     const test::TempFolder folder;
     PackGame(folder, std::move(files), std::string(MEMORY_FIGURES) + MAIN);

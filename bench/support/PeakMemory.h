@@ -26,4 +26,8 @@ void PackGame(const test::TempFolder& folder, test::Files files, const std::stri
 /// what the run wrote when it fails.
 std::optional<std::string> RunGame(const test::TempFolder& folder, bool draws = false);
 
+/// Writes `value` to the data file `name`, for the game to read, runs it, and answers the peak in bytes that
+/// it wrote to the data file "peak" in KiB. Throws what a failed run wrote.
+double PeakWith(const test::TempFolder& folder, const std::string& name, size_t value, bool draws);
+
 } // namespace nox::bench
